@@ -1,0 +1,70 @@
+#include "cli/cli.h"
+
+#include "version.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+const QList<cliVerb> &cliVerbs()
+{
+    static const QList<cliVerb> verbs{};
+    return verbs;
+}
+
+static void printUsage(QTextStream &out)
+{
+    out << "Usage: narrix-cli VERB [ARGUMENTS]\n"
+           "       narrix-cli --version | --help | VERB --help\n\n"
+           "Works on Narrix projects (.tvr, zip or folder) without opening a window.\n\n";
+    if (!cliVerbs().isEmpty()) {
+        out << "Verbs:\n";
+        for (const cliVerb &v : cliVerbs())
+            out << "  " << v.name.leftJustified(10) << v.summary << '\n';
+        out << '\n';
+    }
+    out << "Exit codes: 0 success, 1 project read with problems, 2 failure or bad arguments.\n";
+}
+
+int cliMain(int argc, char **argv)
+{
+    // Run anywhere, with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("tavrin"));
+    QApplication::setApplicationName(QStringLiteral("tavrin"));
+    QApplication::setApplicationVersion(getVersion());
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+
+    if (args.isEmpty()) {
+        printUsage(err);
+        return cliFailed;
+    }
+    const QString first = args.takeFirst();
+    if (first == QLatin1String("--version")) {
+        out << getVersion() << '\n';
+        return cliOk;
+    }
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        printUsage(out);
+        return cliOk;
+    }
+    for (const cliVerb &verb : cliVerbs()) {
+        if (verb.name != first)
+            continue;
+        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+            out << verb.help;
+            return cliOk;
+        }
+        return verb.run(args, out, err);
+    }
+    err << "narrix-cli: unknown verb '" << first << "'\n\n";
+    printUsage(err);
+    return cliFailed;
+}

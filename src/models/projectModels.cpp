@@ -1,0 +1,23 @@
+#include "models/projectModels.h"
+
+#include <QStandardItemModel>
+
+static projectModels *s_current = nullptr;
+
+projectModels *currentModels()
+{
+    return s_current;
+}
+
+void setCurrentModels(projectModels *models)
+{
+    s_current = models;
+}
+
+void projectModels::createEmpty(QObject *parent)
+{
+    mdlFlatData = new QStandardItemModel(parent);
+    mdlLabels = new QStandardItemModel(parent);
+    mdlStatus = new QStandardItemModel(parent);
+    // The story models are added here as they come into being.
+}

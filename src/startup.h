@@ -1,0 +1,31 @@
+#pragma once
+// The program's entry: crash log, application object and identity, the
+// preferences that must be in force before any window exists, and the loop.
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+class QApplication;
+class QTranslator;
+class MainWindow;
+
+// Opens "log.txt" in the working folder for appending and arranges that a
+// failure escaping start-up or the event loop is recorded there.
+void openCrashLog(const QString &path = QStringLiteral("log.txt"));
+// Writes one crash record: "ERROR:root:A critical error occurred." and the trace.
+void writeCrashRecord(const QString &trace);
+
+int run(int &argc, char **argv);
+std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv);
+int launch(QApplication *app, MainWindow *MW = nullptr);
+
+// The translation rule: the stored file first, then "tavrin_<locale>.qm" with
+// Qt's fallback look-up. Returns the installed translator or null.
+QTranslator *installTranslation(QApplication *app, const QString &i18nFolder, const QString &requested,
+                                const QString &localeName);
+// The project named on the command line: the first argument when it ends
+// exactly in ".tvr" and exists, made absolute; null otherwise.
+QString projectFromArguments(const QStringList &arguments);
+// "--console" must be the last argument.
+bool consoleRequested(const QStringList &arguments);

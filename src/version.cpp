@@ -1,0 +1,6 @@
+#include "version.h"
+
+QString getVersion()
+{
+    return QStringLiteral("0.9.0");
+}
