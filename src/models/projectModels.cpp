@@ -1,5 +1,7 @@
 #include "models/projectModels.h"
 
+#include "models/outlineModel.h"
+
 #include <QStandardItemModel>
 
 static projectModels *s_current = nullptr;
@@ -19,5 +21,6 @@ void projectModels::createEmpty(QObject *parent)
     mdlFlatData = new QStandardItemModel(parent);
     mdlLabels = new QStandardItemModel(parent);
     mdlStatus = new QStandardItemModel(parent);
+    mdlOutline = new outlineModel(parent);
     // The story models are added here as they come into being.
 }
