@@ -78,8 +78,9 @@ std::optional<QList<plotModel::subPlot>> plotModel::getSubPlotsByID(const QVaria
         return std::nullopt;
     QList<subPlot> result;
     const QModelIndex steps = stepsIndex(plot);
-    for (int row = 0; steps.isValid() && row < rowCount(steps); ++row) {
-        if (!itemFromIndex(index(row, PlotStep::ID, steps)))
+    const QStandardItem *stepsItem = item(plot.row(), Plot::steps);
+    for (int row = 0; stepsItem && row < stepsItem->rowCount(); ++row) {
+        if (!stepsItem->child(row, PlotStep::ID))
             continue;
         result << subPlot{cellText(this, row, PlotStep::ID, steps), cellText(this, row, PlotStep::name, steps),
                           cellText(this, row, PlotStep::summary, steps)};
