@@ -1,6 +1,9 @@
 #include "models/projectModels.h"
 
+#include "models/characterModel.h"
 #include "models/outlineModel.h"
+#include "models/plotModel.h"
+#include "models/worldModel.h"
 
 #include <QStandardItemModel>
 
@@ -22,5 +25,7 @@ void projectModels::createEmpty(QObject *parent)
     mdlLabels = new QStandardItemModel(parent);
     mdlStatus = new QStandardItemModel(parent);
     mdlOutline = new outlineModel(parent);
-    // The story models are added here as they come into being.
+    mdlCharacter = new characterModel(parent);
+    mdlPlots = new plotModel(parent);
+    mdlWorld = new worldModel(parent);
 }
