@@ -1,6 +1,7 @@
 #include "models/projectModels.h"
 
 #include "models/characterModel.h"
+#include "models/outlineModel.h"
 #include "models/plotModel.h"
 #include "models/worldModel.h"
 
@@ -23,8 +24,8 @@ void projectModels::createEmpty(QObject *parent)
     mdlFlatData = new QStandardItemModel(parent);
     mdlLabels = new QStandardItemModel(parent);
     mdlStatus = new QStandardItemModel(parent);
+    mdlOutline = new outlineModel(parent);
     mdlCharacter = new characterModel(parent);
     mdlPlots = new plotModel(parent);
     mdlWorld = new worldModel(parent);
-    // The story models are added here as they come into being.
 }
