@@ -4,6 +4,9 @@
 #include "functions/functions.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "models/projectLookups.h"
 #include "models/plotModel.h"
 #include "models/projectModels.h"
 #include "models/worldModel.h"
@@ -20,16 +23,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("references", text);
 }
 
-// Names and titles are plain text; the pages and links are HTML.
-QString esc(const QString &text)
+// Names and titles are plain text inside HTML: only what would start markup
+// is escaped, so that "Book > Part" stays as it is written.
+QString esc(QString text)
 {
-    return text.toHtmlEscaped();
+    return text.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;"));
 }
 
-// Inside a quoted attribute the apostrophe must be escaped as well.
+// A link target sits between apostrophes, which must be escaped as well.
 QString attr(const QString &text)
 {
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    return esc(text).replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QString link(const QString &target, const QString &text)
@@ -67,6 +71,18 @@ characterModel::Character *findCharacter(const QString &ID)
     return pm && pm->mdlCharacter ? pm->mdlCharacter->getCharacterByID(ID) : nullptr;
 }
 
+// The invisible root ("0") is no text or folder of the book.
+outlineItem *findOutlineItem(const QString &ID)
+{
+    projectModels *pm = models();
+    if (!pm || !pm->mdlOutline)
+        return nullptr;
+    abstractItem *item = pm->mdlOutline->getItemByID(ID);
+    if (!item || item == pm->mdlOutline->rootItem)
+        return nullptr;
+    return static_cast<outlineItem *>(item);
+}
+
 QModelIndex findPlot(const QString &ID)
 {
     projectModels *pm = models();
@@ -86,12 +102,68 @@ QString section(const QString &heading, const QString &content)
     return QStringLiteral("<h2>%1</h2>%2").arg(heading, content);
 }
 
+QString itemLinks(const QStringList &IDs)
+{
+    QString items;
+    for (const QString &id : IDs) {
+        if (const outlineItem *item = findOutlineItem(id))
+            items += QStringLiteral("<li>%1</li>").arg(link(textReference(id), item->title()));
+    }
+    return items.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(items);
+}
+
 // The outline items whose POV is the character, as a list of links.
 QString povSection(const QString &characterID)
 {
-    // TODO(outline): list the items through findItemsByPOV once the outline model exists.
-    Q_UNUSED(characterID)
-    return QString();
+    projectModels *pm = models();
+    if (!pm || !pm->mdlOutline)
+        return QString();
+    return section(tr("POV of:"), itemLinks(pm->mdlOutline->findItemsByPOV(characterID)));
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString withBreaks(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+QString outlineInfos(const QString &ref, const outlineItem *item)
+{
+    const projectModels *pm = models();
+    QString page = QStringLiteral("<h1>%1</h1>").arg(esc(item->title()));
+
+    QStringList path;
+    for (const auto &pair : item->pathID())
+        path << link(textReference(pair.first), pair.second);
+    page += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Path:"), path.join(QStringLiteral(" > ")));
+
+    QString stats = QStringLiteral("<b>%1</b> %2<br>").arg(tr("Stats:"), item->stats());
+    if (const characterModel::Character *c = item->POV().isEmpty() ? nullptr : findCharacter(item->POV()))
+        stats += QStringLiteral("<b>%1</b> %2<br>").arg(tr("POV:"), link(characterReference(c->ID()), c->name()));
+    const QString status = item->status().isEmpty() ? QString() : statusText(pm, toInt(item->status()));
+    if (!status.isEmpty())
+        stats += QStringLiteral("<b>%1</b> %2<br>").arg(tr("Status:"), esc(status));
+    const QString label = item->label().isEmpty() ? QString() : labelText(pm, toInt(item->label()));
+    if (!label.isEmpty())
+        stats += QStringLiteral("<b>%1</b> %2").arg(tr("Label:"), esc(label));
+    page += QStringLiteral("<p>%1</p>").arg(stats);
+
+    const QString sentence = item->data(Outline::summarySentence).toString();
+    if (!isBlank(sentence))
+        page += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Short summary:"), withBreaks(sentence));
+    const QString full = item->data(Outline::summaryFull).toString();
+    if (!isBlank(full))
+        page += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(tr("Long summary:"), withBreaks(full));
+    const QString notes = item->data(Outline::notes).toString();
+    if (!isBlank(notes))
+        page += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(tr("Notes:"), linkifyAllRefs(notes));
+
+    page += listReferences(ref);
+    return page;
 }
 
 QString goTo(const QString &ref)
@@ -216,7 +288,14 @@ QVariant shortInfos(const QString &ref)
     if (!r.valid)
         return -1;
     QVariantMap infos{{QStringLiteral("ID"), r.ID}, {QStringLiteral("type"), r.letter}};
-    if (r.letter == CharacterLetter) {
+    if (r.letter == TextLetter) {
+        const outlineItem *item = findOutlineItem(r.ID);
+        if (!item)
+            return QVariant();
+        infos.insert(QStringLiteral("text_type"), item->isFolder() ? QStringLiteral("folder") : QStringLiteral("text"));
+        infos.insert(QStringLiteral("title"), item->title());
+        infos.insert(QStringLiteral("path"), item->path());
+    } else if (r.letter == CharacterLetter) {
         const characterModel::Character *c = findCharacter(r.ID);
         if (!c)
             return QVariant();
@@ -316,6 +395,10 @@ QString infos(const QString &ref)
     if (!r.valid)
         return tr("Not a reference: %1.").arg(esc(ref));
     const QString unknown = tr("Unknown reference: %1.").arg(esc(ref));
+    if (r.letter == TextLetter) {
+        const outlineItem *item = findOutlineItem(r.ID);
+        return item ? outlineInfos(ref, item) : unknown;
+    }
     if (r.letter == CharacterLetter) {
         const characterModel::Character *c = findCharacter(r.ID);
         return c ? characterInfos(ref, c) : unknown;
@@ -333,19 +416,28 @@ QString infos(const QString &ref)
 
 QStringList findReferencesTo(const QString &ref, outlineItem *parent, bool recursive)
 {
-    // TODO(outline): search the notes of the outline items.
-    Q_UNUSED(ref)
-    Q_UNUSED(parent)
-    Q_UNUSED(recursive)
-    return {};
+    const parsedRef r = parse(ref);
+    projectModels *pm = models();
+    if (!r.valid || !pm)
+        return {};
+    const outlineItem *start = parent;
+    if (!start && pm->mdlOutline)
+        start = static_cast<const outlineItem *>(pm->mdlOutline->rootItem);
+    if (!start)
+        return {};
+    const QList<int> notes{Outline::notes};
+    // The open form ({L:ID: with any text after it) and the closed one ({L:ID}).
+    return start->findItemsContaining(EmptyRefSearchable.arg(r.letter, r.ID), notes, pm, false, recursive)
+           + start->findItemsContaining(QStringLiteral("{%1:%2}").arg(r.letter, r.ID), notes, pm, false, recursive);
 }
 
 QString listReferences(const QString &ref, const QString &title)
 {
-    Q_UNUSED(title)
-    if (findReferencesTo(ref).isEmpty())
+    const QString list = itemLinks(findReferencesTo(ref));
+    if (list.isEmpty())
         return QString();
-    return QString();
+    const QString heading = title.isNull() ? tr("Referenced in:") : title;
+    return QStringLiteral("<h2>%1</h2>%2").arg(heading, list);
 }
 
 } // namespace references

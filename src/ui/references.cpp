@@ -2,7 +2,9 @@
 
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "models/abstractItem.h"
 #include "models/characterModel.h"
+#include "models/outlineModel.h"
 #include "models/plotModel.h"
 #include "models/references.h"
 #include "models/worldModel.h"
@@ -26,6 +28,17 @@ std::optional<bool> open(const QString &ref)
     const QString id = m.captured(2);
 
     // Nothing changes unless the thing exists.
+    if (letter == TextLetter) {
+        abstractItem *item = mw->mdlOutline ? mw->mdlOutline->getItemByID(id) : nullptr;
+        if (!item || item == mw->mdlOutline->rootItem)
+            return false;
+        mw->tabMain->setCurrentIndex(MainWindow::TabRedac);
+        // The editor area opens the item in a tab of its own.
+        if (QObject *editor = mw->findChild<QObject *>(QStringLiteral("mainEditor")))
+            QMetaObject::invokeMethod(editor, "setCurrentModelIndex", Q_ARG(QModelIndex, item->index()),
+                                      Q_ARG(bool, true));
+        return true;
+    }
     if (letter == CharacterLetter) {
         if (!mw->mdlCharacter->getCharacterByID(id))
             return false;

@@ -2,12 +2,17 @@
 #include "mainwindow.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
 #include "models/plotModel.h"
 #include "models/projectModels.h"
 #include "models/references.h"
 #include "models/worldModel.h"
 #include "ui/references.h"
 #include "ui/style.h"
+#include "functions/functions.h"
+
+#include <QStandardItemModel>
 
 #include <QListView>
 #include <QTabWidget>
@@ -16,13 +21,30 @@
 
 using namespace references;
 
+// Stands in for the editor area, which opens referenced texts in new tabs.
+class fakeEditor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit fakeEditor(QObject *parent) : QObject(parent) { setObjectName("mainEditor"); }
+    QStringList opened;
+public slots:
+    void setCurrentModelIndex(const QModelIndex &index, bool newTab = false)
+    {
+        opened << index.siblingAtColumn(Outline::ID).data().toString() + (newTab ? ":new tab" : ":same tab");
+    }
+};
+
 class tst_references : public QObject
 {
     Q_OBJECT
 
 private:
     // A small project: characters 0 "Ann" and 1 (bare), plots 0 "Quest" and
-    // 1 "Removed" (deleted again), world Physical[0]{Climate[1]}.
+    // 1 "Removed" (deleted again), world Physical[0]{Climate[1]}, and the outline
+    //   Book[1] > Part[2] > Arrival[3] (POV Ann, label Draft, status First draft)
+    //   Book[1] > Departure[4], Loose[5], Hidden[6]
+    // whose notes mention plot 0 in both forms and in any case.
     struct project : projectModels {
         QObject owner;
         projectModels *previous = currentModels();
@@ -47,6 +69,34 @@ private:
         plots->removePlot(removed);
         QStandardItem *physical = pm->mdlWorld->addItem("Physical");
         pm->mdlWorld->addItem("Climate", physical);
+
+        pm->mdlLabels->appendRow(new QStandardItem(QString()));
+        pm->mdlLabels->appendRow(new QStandardItem(iconFromColor(Qt::red), "Draft"));
+        pm->mdlStatus->appendRow(new QStandardItem(QString()));
+        pm->mdlStatus->appendRow(new QStandardItem("First draft"));
+
+        outlineModel *outline = pm->mdlOutline;
+        auto add = [outline](const QString &title, const QString &type, outlineItem *parent) {
+            auto *item = new outlineItem(nullptr, title, type);
+            outline->appendItem(item, parent ? parent->index() : QModelIndex());
+            return item;
+        };
+        outlineItem *book = add("Book", "folder", nullptr);
+        outlineItem *part = add("Part", "folder", book);
+        outlineItem *arrival = add("Arrival", "md", part);
+        arrival->setData(Outline::text, "one two three");
+        arrival->setData(Outline::POV, "0");
+        arrival->setData(Outline::label, "1");
+        arrival->setData(Outline::status, "1");
+        arrival->setData(Outline::summarySentence, "Ann\narrives");
+        arrival->setData(Outline::summaryFull, "  \n ");
+        arrival->setData(Outline::notes, "Meets {C:0:Ann}.");
+        outlineItem *departure = add("Departure", "md", book);
+        departure->setData(Outline::notes, "see {p:0:x}\nand {P:0}");
+        outlineItem *loose = add("Loose", "md", nullptr);
+        loose->setData(Outline::notes, "{P:0:Other name} after {T:3}");
+        outlineItem *hidden = add("Hidden", "md", nullptr);
+        hidden->setData(Outline::text, "{P:0} only in the text");
     }
 
 private slots:
@@ -143,6 +193,14 @@ private slots:
         QTest::newRow("plot") << "{P:0}" << QVariantMap{{"ID", "0"}, {"type", "P"}, {"title", "Quest"}};
         QTest::newRow("world entry") << "{W:1:}"
                                      << QVariantMap{{"ID", "1"}, {"type", "W"}, {"title", "Climate"}, {"path", "Physical"}};
+        QTest::newRow("text") << "{T:3:x}"
+                              << QVariantMap{{"ID", "3"}, {"type", "T"}, {"text_type", "text"}, {"title", "Arrival"},
+                                             {"path", "Book > Part > Arrival"}};
+        QTest::newRow("folder") << "{T:1}"
+                                << QVariantMap{{"ID", "1"}, {"type", "T"}, {"text_type", "folder"}, {"title", "Book"},
+                                               {"path", "Book"}};
+        QTest::newRow("the invisible root") << "{T:0:}" << QVariantMap();
+        QTest::newRow("missing text") << "{T:12:Arrival}" << QVariantMap();
         QTest::newRow("deleted plot") << "{P:1:}" << QVariantMap();
         QTest::newRow("missing character") << "{C:9:}" << QVariantMap();
         QTest::newRow("unknown letter") << "{Z:0:}" << QVariantMap();
@@ -168,6 +226,8 @@ private slots:
     {
         QTest::addColumn<QString>("ref");
         QTest::addColumn<QString>("html");
+        QTest::newRow("text") << "{T:3:}" << "Text: <b>Arrival</b><br><i>Book > Part > Arrival</i>";
+        QTest::newRow("folder") << "{T:2}" << "Folder: <b>Part</b><br><i>Book > Part</i>";
         QTest::newRow("character") << "{C:0:}" << "Character: <b>Ann</b>";
         QTest::newRow("plot") << "{P:0:}" << "Plot: <b>Quest</b>";
         QTest::newRow("top-level world entry") << "{W:0:}" << "World: <b>Physical</b>";
@@ -189,11 +249,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("html");
+        QTest::newRow("text and character")
+            << "{T:3:Arrival} and, later, {C:0:}" << "<a href='{T:3:Arrival}'>Arrival</a> and, later, <a href='{C:0:}'>Ann</a>";
         QTest::newRow("found and missing")
             << "A {C:0:x} B {C:9:} C {P:0}" << "A <a href='{C:0:x}'>Ann</a> B {C:9:} C <a href='{P:0}'>Quest</a>";
         QTest::newRow("apostrophe in the reference text")
             << "{W:1:O'Neil's}" << "<a href='{W:1:O&#39;Neil&#39;s}'>Climate</a>";
         QTest::newRow("no reference") << "plain text" << "plain text";
+        QTest::newRow("markup in a name") << "{C:1}" << "<a href='{C:1}'>Tom &amp; &lt;Jerry></a>";
         QTest::newRow("empty") << "" << "";
     }
     void linkify()
@@ -201,6 +264,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, html);
         project p;
+        p.mdlCharacter->setData(p.mdlCharacter->index(1, Character::name), "Tom & <Jerry>");
         QCOMPARE(linkifyAllRefs(text), html);
         QCOMPARE(refToLink("{C:0:}"), QStringLiteral("<a href='{C:0:}'>Ann</a>"));
         QCOMPARE(refToLink("{C:9:}"), QStringLiteral("{C:9:}"));
@@ -214,11 +278,22 @@ private slots:
         QCOMPARE(basicFormat("a\n{P:0:}\nb"), QStringLiteral("a<br><a href='{P:0:}'>Quest</a><br>b"));
     }
 
+    void infosOfBareCharacter_data()
+    {
+        QTest::addColumn<QString>("povOf"); // ID of an outline item given this POV, or empty
+        QTest::addColumn<QString>("html");
+        const QString head = "<h1>New character</h1><p>Go to <a href='{C:1:}'>New character</a>.</p>";
+        QTest::newRow("no scene") << "" << head;
+        QTest::newRow("POV of a scene") << "4" << head + "<h2>POV of:</h2><ul><li><a href='{T:4:}'>Departure</a></li></ul>";
+    }
     void infosOfBareCharacter()
     {
+        QFETCH(QString, povOf);
+        QFETCH(QString, html);
         project p;
-        QCOMPARE(infos("{C:1:}"),
-                 QStringLiteral("<h1>New character</h1><p>Go to <a href='{C:1:}'>New character</a>.</p>"));
+        if (!povOf.isEmpty())
+            p.mdlOutline->getItemByID(povOf)->setData(Outline::POV, "1");
+        QCOMPARE(infos("{C:1:}"), html);
     }
 
     void infosOfCharacter()
@@ -235,7 +310,72 @@ private slots:
                  QStringLiteral("<h1>Ann</h1><p>Go to <a href='{C:0:}'>Ann</a>.</p>"
                                 "<h2>Basic info</h2><b>Motivation:</b> Love<br><b>Goal:</b> Home<br>"
                                 "<b>Longer summary:</b>\nLong"
-                                "<h2>Detailed info</h2><b>Eyes:</b> Green<br><b>Age:</b> 40"));
+                                "<h2>Detailed info</h2><b>Eyes:</b> Green<br><b>Age:</b> 40"
+                                "<h2>POV of:</h2><ul><li><a href='{T:3:}'>Arrival</a></li></ul>"
+                                "<h2>Referenced in:</h2><ul><li><a href='{T:3:}'>Arrival</a></li></ul>"));
+    }
+
+    void infosOfOutlineItem()
+    {
+        project p;
+        QCOMPARE(infos("{T:3:}"),
+                 QStringLiteral("<h1>Arrival</h1>"
+                                "<p><b>Path:</b> <a href='{T:1:}'>Book</a> > <a href='{T:2:}'>Part</a> > "
+                                "<a href='{T:3:}'>Arrival</a></p>"
+                                "<p><b>Stats:</b> 3 words<br><b>POV:</b> <a href='{C:0:}'>Ann</a><br>"
+                                "<b>Status:</b> First draft<br><b>Label:</b> Draft</p>"
+                                "<p><b>Short summary:</b> Ann<br>arrives</p>"
+                                "<p><b>Notes:</b><br>Meets <a href='{C:0:Ann}'>Ann</a>.</p>"
+                                "<h2>Referenced in:</h2><ul><li><a href='{T:5:}'>Loose</a></li></ul>"));
+        // A POV, label or status that names nothing is left out.
+        outlineItem *arrival = static_cast<outlineItem *>(p.mdlOutline->getItemByID("3"));
+        arrival->setData(Outline::POV, "8");
+        arrival->setData(Outline::label, "4");
+        arrival->setData(Outline::status, "0");
+        arrival->setData(Outline::notes, QString());
+        QVERIFY(infos("{T:3:}").contains("<p><b>Stats:</b> 3 words<br></p><p><b>Short summary:</b>"));
+        QVERIFY(!infos("{T:3:}").contains("Notes:"));
+    }
+
+    void findReferences_data()
+    {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("parent"); // outline ID, empty for the root
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("IDs");
+        QTest::newRow("both forms, any case, other text") << "{P:0:Quest}" << "" << true
+                                                          << QStringList{"4", "5", "4"};
+        QTest::newRow("closed form given") << "{P:0}" << "" << true << QStringList{"4", "5", "4"};
+        QTest::newRow("lower-case letter given") << "{p:0:}" << "" << true << QStringList{"4", "5", "4"};
+        QTest::newRow("below a folder") << "{P:0:}" << "1" << true << QStringList{"4", "4"};
+        QTest::newRow("the folder alone") << "{P:0:}" << "1" << false << QStringList{};
+        QTest::newRow("one item alone") << "{P:0:}" << "4" << false << QStringList{"4", "4"};
+        QTest::newRow("notes only, never texts") << "{P:0:}" << "6" << true << QStringList{};
+        QTest::newRow("character") << "{C:0:}" << "" << true << QStringList{"3"};
+        QTest::newRow("prefix of another ID") << "{T:3}" << "" << true << QStringList{"5"};
+        QTest::newRow("nothing") << "{W:0:}" << "" << true << QStringList{};
+        QTest::newRow("not a reference") << "P:0" << "" << true << QStringList{};
+    }
+    void findReferences()
+    {
+        QFETCH(QString, ref);
+        QFETCH(QString, parent);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, IDs);
+        project p;
+        // {P:01:} is another plot and must not count for plot 0.
+        p.mdlOutline->getItemByID("6")->setData(Outline::notes, "{P:01:}");
+        auto *start = parent.isEmpty() ? nullptr : static_cast<outlineItem *>(p.mdlOutline->getItemByID(parent));
+        QCOMPARE(findReferencesTo(ref, start, recursive), IDs);
+    }
+
+    void listReferencesSection()
+    {
+        project p;
+        QCOMPARE(listReferences("{P:0:}", "Plot in:"),
+                 QStringLiteral("<h2>Plot in:</h2><ul><li><a href='{T:4:}'>Departure</a></li>"
+                                "<li><a href='{T:5:}'>Loose</a></li><li><a href='{T:4:}'>Departure</a></li></ul>"));
+        QCOMPARE(listReferences("{W:1:}"), QString());
     }
 
     void infosOfPlot()
@@ -258,7 +398,9 @@ private slots:
                                 "<li><a href='{C:0:}'>Ann</a></li></ul>"
                                 "<h2>Result</h2>Victory"
                                 "<h2>Resolution steps</h2><ul><li><b>New step</b>: Leave</li>"
-                                "<li><b>Return</b> <span style='color:gray;'>(ch. 9)</span></li></ul>"));
+                                "<li><b>Return</b> <span style='color:gray;'>(ch. 9)</span></li></ul>"
+                                "<h2>Referenced in:</h2><ul><li><a href='{T:4:}'>Departure</a></li>"
+                                "<li><a href='{T:5:}'>Loose</a></li><li><a href='{T:4:}'>Departure</a></li></ul>"));
     }
 
     void infosOfWorldEntry()
@@ -296,6 +438,9 @@ private slots:
         QTest::addColumn<QString>("ref");
         QTest::addColumn<int>("result"); // -1: no value
         QTest::addColumn<int>("tab");    // expected tab afterwards
+        QTest::newRow("text") << "{T:3:}" << 1 << int(MainWindow::TabRedac);
+        QTest::newRow("missing text") << "{T:9:}" << 0 << int(MainWindow::TabInfos);
+        QTest::newRow("the invisible root") << "{T:0:}" << 0 << int(MainWindow::TabInfos);
         QTest::newRow("character") << "{C:0:}" << 1 << int(MainWindow::TabPersos);
         QTest::newRow("plot") << "{P:0}" << 1 << int(MainWindow::TabPlots);
         QTest::newRow("world entry") << "{W:1:}" << 1 << int(MainWindow::TabWorld);
@@ -311,12 +456,14 @@ private slots:
         QFETCH(int, tab);
         MainWindow mw;
         fill(&mw);
+        auto *editor = new fakeEditor(&mw);
         mw.tabMain->setCurrentIndex(MainWindow::TabInfos);
         const std::optional<bool> r = references::open(ref);
         QCOMPARE(r.has_value(), result >= 0);
         if (r)
             QCOMPARE(int(*r), result);
         QCOMPARE(mw.tabMain->currentIndex(), tab);
+        QCOMPARE(editor->opened, tab == MainWindow::TabRedac ? QStringList{"3:new tab"} : QStringList{});
         if (tab == MainWindow::TabPersos)
             QCOMPARE(mw.lstCharacters->currentIndex(), mw.mdlCharacter->index(0, 0));
         if (tab == MainWindow::TabPlots)
