@@ -123,13 +123,13 @@ void projectFolder::useFolder(const QString &folder)
     }
 }
 
-void projectFolder::read(const QString &folder, loadedFiles *files, QStringList *messages)
+bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList *messages)
 {
     clear();
     m_folder = QFileInfo(folder).absoluteFilePath();
     if (!QFileInfo(m_folder).isDir()) {
         messages->append(tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
-        return;
+        return false;
     }
     // Without QDir::Hidden the iterator neither lists hidden files nor enters
     // hidden folders such as ".git"; symbolic links to folders are not followed.
@@ -162,6 +162,7 @@ void projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         }
         files->insert(path, file);
     }
+    return true;
 }
 
 bool projectFolder::write(const QString &folder, const QList<projectFile> &files,

@@ -68,8 +68,9 @@ public:
     // Reads every file below `folder`, skipping hidden files and folders,
     // into `files`; fills the write cache for this folder. Files that cannot
     // be read or are not valid UTF-8 get one message each (naming the file);
-    // invalid bytes are replaced and the rest of the file is kept.
-    void read(const QString &folder, loadedFiles *files, QStringList *messages);
+    // invalid bytes are replaced and the rest of the file is kept. False
+    // (with a message) when the folder does not exist.
+    bool read(const QString &folder, loadedFiles *files, QStringList *messages);
 
     // Brings `folder` to hold `files`: applies the moves, writes every file
     // whose content differs from the cache, removes stale project files,
