@@ -9,8 +9,13 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractItemView;
+class QListView;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QTableView;
+class QTreeView;
 class QTimer;
 class statusLabel;
 
@@ -18,6 +23,9 @@ class MainWindow : public QMainWindow, public projectModels
 {
     Q_OBJECT
 public:
+    // Pages of tabMain.
+    enum Tab { TabInfos = 0, TabSummary, TabPersos, TabPlots, TabWorld, TabOutline, TabRedac, TabDebug };
+
     MainWindow();
     ~MainWindow() override;
 
@@ -36,11 +44,25 @@ public:
     QTabWidget *tabMain = nullptr;
     statusLabel *_statusLabel = nullptr;
     QTimer *saveTimer = nullptr;
+
+    // Story panels. The character and plot lists are typed loosely: any
+    // item view of the model will do, or a tree whose items carry IDs.
+    QAbstractItemView *lstCharacters = nullptr;
+    QTableView *tblPersoInfos = nullptr;
+    QAbstractItemView *lstPlots = nullptr;
+    QTableView *lstSubPlots = nullptr;
+    QListView *lstPlotPerso = nullptr;
+    QPushButton *btnAddPlotPerso = nullptr;
+    QTreeView *treeWorld = nullptr;
+    QPushButton *btnWorldEmptyData = nullptr;
     QTimer *saveTimerNoChanges = nullptr;
 
     void switchToWelcome();
     void switchToProject();
+    // Points the character, plot and world panels at the current models.
+    void bindStoryPanels();
 
 private:
     void setupUi();
+    void setupStoryPages();
 };
