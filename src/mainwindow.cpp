@@ -77,7 +77,6 @@ MainWindow::MainWindow()
     _defaultCursorFlashTime = 1000;
     loadEmptyDatas();
     setCurrentModels(this);
-    bindStoryPanels();
 
     saveTimer = new QTimer(this);
     saveTimerNoChanges = new QTimer(this);
@@ -184,6 +183,8 @@ void MainWindow::bindStoryPanels()
     characterPanel::bind(this);
     plotPanel::bind(this);
     worldPanel::bind(this);
+}
+
 QString MainWindow::titleFor(const QString &project)
 {
     QString name = QFileInfo(project).fileName();
@@ -309,6 +310,8 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 void MainWindow::loadEmptyDatas()
 {
     createEmpty(this);
+    if (tabMain)
+        bindStoryPanels();
 }
 
 void MainWindow::connectModelChanges()

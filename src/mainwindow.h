@@ -115,10 +115,6 @@ public:
     void switchToProject();
     // Points the character, plot and world panels at the current models.
     void bindStoryPanels();
-
-private:
-    void setupUi();
-    void setupStoryPages();
     void updateDockVisibility(bool restore = false);
     void readSettings();
     // Asks every editor to write what it holds back into the models; runs
@@ -169,6 +165,7 @@ protected:
 
 private:
     void setupUi();
+    void setupStoryPages();
     void setupDocks();
     void setupMenus();
     void setupFormatMenu();
