@@ -11,6 +11,8 @@ PACKAGES=(
   libxml2-dev libzip-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev nlohmann-json3-dev
   # running headless and the tests
   xvfb xauth fonts-dejavu-core zip unzip
+  # the outside converter used at run time (HTML conversions, pandoc formats)
+  pandoc
 )
 if [ "${NARRIX_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206

@@ -1,11 +1,18 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "models/characterModel.h"
+#include "models/outlineModel.h"
+#include "models/plotModel.h"
+#include "models/worldModel.h"
 #include "settings.h"
+#include "ui/characters.h"
 #include "ui/dialogs.h"
+#include "ui/plots.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
+#include "ui/world.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -13,16 +20,21 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListView>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,6 +78,7 @@ MainWindow::MainWindow()
     _defaultCursorFlashTime = 1000;
     loadEmptyDatas();
     setCurrentModels(this);
+    bindStoryPanels();
 
     saveTimer = new QTimer(this);
     saveTimerNoChanges = new QTimer(this);
@@ -122,8 +135,56 @@ void MainWindow::setupUi()
     tabMain->tabBar()->hide();
     layout->addWidget(tabMain);
     stack->addWidget(projectPage);
+    setupStoryPages();
 
     setCentralWidget(stack);
+}
+
+void MainWindow::setupStoryPages()
+{
+    const QStringList names{QStringLiteral("TabInfos"),   QStringLiteral("TabSummary"), QStringLiteral("TabPersos"),
+                            QStringLiteral("TabPlots"),   QStringLiteral("TabWorld"),   QStringLiteral("TabOutline"),
+                            QStringLiteral("TabRedac"),   QStringLiteral("TabDebug")};
+    const QStringList texts{tr("General"), tr("Summary"), tr("Characters"), tr("Plots"),
+                            tr("World"),   tr("Outline"), tr("Editor"),     tr("Debug")};
+    QList<QHBoxLayout *> layouts;
+    for (int i = 0; i < names.size(); ++i) {
+        auto *page = new QWidget(tabMain);
+        page->setObjectName(names.at(i));
+        layouts << new QHBoxLayout(page);
+        tabMain->addTab(page, texts.at(i));
+    }
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    lstCharacters = named(new QListView, "lstCharacters");
+    tblPersoInfos = named(new QTableView, "tblPersoInfos");
+    layouts[TabPersos]->addWidget(lstCharacters);
+    layouts[TabPersos]->addWidget(tblPersoInfos);
+
+    lstPlots = named(new QListView, "lstPlots");
+    lstPlotPerso = named(new QListView, "lstPlotPerso");
+    btnAddPlotPerso = named(new QPushButton(tr("Add character")), "btnAddPlotPerso");
+    lstSubPlots = named(new QTableView, "lstSubPlots");
+    layouts[TabPlots]->addWidget(lstPlots);
+    auto *persoBox = new QVBoxLayout;
+    persoBox->addWidget(lstPlotPerso);
+    persoBox->addWidget(btnAddPlotPerso);
+    layouts[TabPlots]->addLayout(persoBox);
+    layouts[TabPlots]->addWidget(lstSubPlots);
+
+    treeWorld = named(new QTreeView, "treeWorld");
+    btnWorldEmptyData = named(new QPushButton(tr("Populates with empty data")), "btnWorldEmptyData");
+    layouts[TabWorld]->addWidget(treeWorld);
+    layouts[TabWorld]->addWidget(btnWorldEmptyData, 0, Qt::AlignTop);
+}
+
+void MainWindow::bindStoryPanels()
+{
+    characterPanel::bind(this);
+    plotPanel::bind(this);
+    worldPanel::bind(this);
 }
 
 QString MainWindow::titleFor(const QString &project)
@@ -260,8 +321,8 @@ void MainWindow::connectModelChanges()
     _modelChangeConnections.clear();
 
     // Any change counts: new and removed rows as well as edited cells.
-    // The story models join this list as they come into the tree.
-    const QList<QAbstractItemModel *> models{mdlFlatData, mdlLabels, mdlStatus};
+    const QList<QAbstractItemModel *> models{mdlOutline, mdlCharacter, mdlPlots, mdlWorld,
+                                             mdlFlatData, mdlLabels, mdlStatus};
     for (QAbstractItemModel *model : models) {
         if (!model)
             continue;

@@ -12,16 +12,21 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractItemView;
 class QAction;
 class QActionGroup;
 class QDockWidget;
 class QLabel;
+class QListView;
 class QListWidget;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QTableView;
 class QTimer;
 class QToolBar;
+class QTreeView;
 class statusLabel;
 class welcomeWidget;
 
@@ -30,7 +35,7 @@ class MainWindow : public QMainWindow, public projectModels
     Q_OBJECT
 public:
     // Pages of tabMain.
-    enum tab { TabInfos = 0, TabSummary, TabPersos, TabPlots, TabWorld, TabOutline, TabRedac, TabDebug };
+    enum Tab { TabInfos = 0, TabSummary, TabPersos, TabPlots, TabWorld, TabOutline, TabRedac, TabDebug };
 
     MainWindow();
     ~MainWindow() override;
@@ -53,6 +58,17 @@ public:
     statusLabel *_statusLabel = nullptr;
     QTimer *saveTimer = nullptr;
     QTimer *saveTimerNoChanges = nullptr;
+
+    // Story panels. The character and plot lists are typed loosely: any
+    // item view of the model will do, or a tree whose items carry IDs.
+    QAbstractItemView *lstCharacters = nullptr;
+    QTableView *tblPersoInfos = nullptr;
+    QAbstractItemView *lstPlots = nullptr;
+    QTableView *lstSubPlots = nullptr;
+    QListView *lstPlotPerso = nullptr;
+    QPushButton *btnAddPlotPerso = nullptr;
+    QTreeView *treeWorld = nullptr;
+    QPushButton *btnWorldEmptyData = nullptr;
 
     // Docks and navigation.
     QDockWidget *dckNavigation = nullptr;
@@ -97,6 +113,8 @@ public:
     void loadDatas(const QString &project);
     void switchToWelcome();
     void switchToProject();
+    // Points the character, plot and world panels at the current models.
+    void bindStoryPanels();
     void updateDockVisibility(bool restore = false);
     void readSettings();
     // Asks every editor to write what it holds back into the models; runs
@@ -147,6 +165,7 @@ protected:
 
 private:
     void setupUi();
+    void setupStoryPages();
     void setupDocks();
     void setupMenus();
     void setupFormatMenu();

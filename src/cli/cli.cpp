@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
+cliVerb verbTokens();
+
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{};
+    static const QList<cliVerb> verbs{verbTokens()};
     return verbs;
 }
 

@@ -1,5 +1,10 @@
 #include "models/projectModels.h"
 
+#include "models/characterModel.h"
+#include "models/outlineModel.h"
+#include "models/plotModel.h"
+#include "models/worldModel.h"
+
 #include <QStandardItemModel>
 
 static projectModels *s_current = nullptr;
@@ -19,5 +24,8 @@ void projectModels::createEmpty(QObject *parent)
     mdlFlatData = new QStandardItemModel(parent);
     mdlLabels = new QStandardItemModel(parent);
     mdlStatus = new QStandardItemModel(parent);
-    // The story models are added here as they come into being.
+    mdlOutline = new outlineModel(parent);
+    mdlCharacter = new characterModel(parent);
+    mdlPlots = new plotModel(parent);
+    mdlWorld = new worldModel(parent);
 }

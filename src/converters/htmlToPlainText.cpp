@@ -1,0 +1,10 @@
+#include "converters/htmlToPlainText.h"
+
+#include <QTextDocument>
+
+QString htmlToPlainText(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}

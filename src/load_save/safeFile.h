@@ -1,0 +1,33 @@
+#pragma once
+// Writing and reading project files so that a writer's words are never lost:
+// every write goes to a hidden temporary file in the target's folder, is
+// flushed to the disk and only then renamed over the target. A failure at any
+// point leaves the previous file as it was.
+
+#include <QByteArray>
+#include <QString>
+
+namespace safeFile {
+
+// Writes `data` to `path` atomically. The temporary file is named
+// ".{name}.tmp-XXXXXX", so that a crash leaves at most a hidden file that the
+// project loader skips. Keeps the permissions of an existing target.
+// Returns false and sets `error` (naming the file) when anything fails.
+bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// Reads the whole file. Returns false and sets `error` (naming the file) when
+// it cannot be opened or read.
+bool read(const QString &path, QByteArray *data, QString *error = nullptr);
+
+// Renames `from` to `to`, replacing a file already at `to` (never a folder).
+bool rename(const QString &from, const QString &to, QString *error = nullptr);
+
+// Flushes a folder's entries (new names, renames) to the disk. Best effort.
+void syncFolder(const QString &folder);
+
+// True when a file can be created at or written over `path`: the file exists,
+// is no folder and is writable, or does not exist and its folder exists and is
+// writable.
+bool canWrite(const QString &path);
+
+} // namespace safeFile
