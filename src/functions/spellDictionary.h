@@ -1,0 +1,34 @@
+#pragma once
+// What the editors need of a spell-checking dictionary. The spell checker's
+// back ends implement it; views and highlighters only ever talk to this
+// interface, so they work (and are tested) without any back end installed.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class spellDictionary
+{
+public:
+    virtual ~spellDictionary() = default;
+
+    virtual bool isMisspelled(const QString &word) = 0;
+    virtual QStringList getSuggestions(const QString &word) = 0;
+    // Words the user added to this dictionary's own list.
+    virtual bool isCustomWord(const QString &word) = 0;
+    virtual void addWord(const QString &word) = 0;
+    virtual void removeWord(const QString &word) = 0;
+};
+
+// Dictionaries are shared by name ("<library>:<language>"): every view asking
+// for the same name gets the same object, so a word added in one view counts
+// in all of them.
+using spellDictionaryPtr = std::shared_ptr<spellDictionary>;
+using spellDictionaryProvider = std::function<spellDictionaryPtr(const QString &name)>;
+
+// The spell checker registers itself here; until then (or with no back end)
+// getDictionary gives nothing.
+void setSpellDictionaryProvider(spellDictionaryProvider provider);
+spellDictionaryPtr getDictionary(const QString &name);

@@ -1,0 +1,149 @@
+#include "ui/highlighters/basicHighlighter.h"
+
+#include "functions/functions.h"
+#include "functions/spellDictionary.h"
+#include "settings.h"
+#include "ui/highlighters/referencePattern.h"
+#include "ui/style.h"
+#include "ui/views/textEditView.h"
+
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextEdit>
+
+BasicHighlighter::BasicHighlighter(QTextEdit *editor)
+    : QSyntaxHighlighter(editor->document())
+    , editor(editor)
+    , defaultTextColor(S::text())
+    , backgroundColor(S::base())
+    , linkColor(S::link())
+{
+}
+
+textEditView *BasicHighlighter::view() const
+{
+    return qobject_cast<textEditView *>(editor);
+}
+
+bool BasicHighlighter::editorThemed() const
+{
+    const textEditView *v = view();
+    return v && v->_fromTheme && !v->_themeData.isEmpty();
+}
+
+QVariant BasicHighlighter::themeValue(const QString &key) const
+{
+    const textEditView *v = view();
+    return v ? v->_themeData.value(key) : QVariant();
+}
+
+void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &bf)
+{
+    _defaultBlockFormat = bf;
+    rehighlight();
+}
+
+void BasicHighlighter::setDefaultCharFormat(const QTextCharFormat &cf)
+{
+    _defaultCharFormat = cf;
+    rehighlight();
+}
+
+void BasicHighlighter::setMisspelledColor(const QColor &color)
+{
+    _misspelledColor = color;
+}
+
+static QColor colorOr(const QVariant &value, const QString &fallback)
+{
+    const QColor c(value.toString());
+    return c.isValid() ? c : QColor(fallback);
+}
+
+void BasicHighlighter::updateColorScheme(bool rehighlight)
+{
+    if (!editorThemed()) {
+        defaultTextColor = colorOr(settings::value(QStringLiteral("textEditor"), QStringLiteral("fontColor")), S::text());
+        if (settings::value(QStringLiteral("textEditor"), QStringLiteral("backgroundTransparent")).toBool())
+            backgroundColor = QColor(S::window());
+        else
+            backgroundColor = colorOr(settings::value(QStringLiteral("textEditor"), QStringLiteral("background")), S::base());
+        linkColor = QColor(S::link());
+        _defaultCharFormat.setForeground(defaultTextColor);
+    } else {
+        defaultTextColor = colorOr(themeValue(QStringLiteral("Text/Color")), S::text());
+        backgroundColor = mixColors(colorOr(themeValue(QStringLiteral("Foreground/Color")), S::base()),
+                                    colorOr(themeValue(QStringLiteral("Background/Color")), S::base()),
+                                    themeValue(QStringLiteral("Foreground/Opacity")).toDouble() / 100.0);
+        linkColor = QColor(S::link());
+    }
+    if (rehighlight)
+        this->rehighlight();
+}
+
+void BasicHighlighter::highlightBlock(const QString &text)
+{
+    highlightBlockBefore(text);
+    doHighlightBlock(text);
+    highlightBlockAfter(text);
+}
+
+void BasicHighlighter::doHighlightBlock(const QString &)
+{
+}
+
+void BasicHighlighter::highlightBlockBefore(const QString &)
+{
+    // Only when it differs: a second pass over a block must not add an undo
+    // step nor signal a change.
+    const QTextBlock block = currentBlock();
+    if (block.blockFormat() != _defaultBlockFormat) {
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(_defaultBlockFormat);
+    }
+}
+
+void BasicHighlighter::highlightBlockAfter(const QString &text)
+{
+    highlightReferences(text);
+    highlightMisspelled(text);
+}
+
+void BasicHighlighter::highlightReferences(const QString &text)
+{
+    if (!text.contains(QLatin1Char('{')))
+        return;
+    QRegularExpressionMatchIterator it = referencePattern::regex().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QTextCharFormat fmt = format(m.capturedStart());
+        fmt.setFontFixedPitch(true);
+        fmt.setFontWeight(QFont::DemiBold);
+        const QColor background = referencePattern::highlightColor(m.captured(1));
+        if (background.isValid())
+            fmt.setBackground(background);
+        setFormat(m.capturedStart(), m.capturedLength(), fmt);
+    }
+}
+
+void BasicHighlighter::highlightMisspelled(const QString &text)
+{
+    const textEditView *v = view();
+    if (!v || !v->spellcheck || !v->_dict)
+        return;
+    // Letters, digits and apostrophes: "l'homme" and "don't" stay whole while
+    // "snake_case" is two words.
+    static const QRegularExpression word(QStringLiteral("((?!_)[\\w'])+"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpressionMatchIterator it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!v->_dict->isMisspelled(m.captured()))
+            continue;
+        QTextCharFormat fmt = format(m.capturedStart());
+        fmt.setUnderlineColor(_misspelledColor);
+        fmt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        setFormat(m.capturedStart(), m.capturedLength(), fmt);
+    }
+}

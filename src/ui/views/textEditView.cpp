@@ -1,0 +1,545 @@
+#include "ui/views/textEditView.h"
+
+#include "enums.h"
+#include "functions/functions.h"
+#include "mainwindow.h"
+#include "settings.h"
+#include "ui/highlighters/basicHighlighter.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWheelEvent>
+
+SpellAction::SpellAction(const QString &word, QObject *parent)
+    : QAction(word, parent)
+{
+    connect(this, &QAction::triggered, this, [this] { emit correct(text()); });
+}
+
+textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QString &html,
+                           std::optional<bool> spellcheck, bool highlighting, const QString &dict, bool autoResize)
+    : QTextEdit(parent)
+    , _column(Outline::text)
+    , _highlighting(highlighting)
+    , _defaultFontSize(QApplication::font().pointSize())
+{
+    _placeholderText = placeholderText();
+    setAcceptRichText(false);
+    _highlighterClass = [](textEditView *view) { return new BasicHighlighter(view); };
+
+    this->spellcheck = spellcheck.has_value() ? *spellcheck : settings::value(QStringLiteral("spellcheck")).toBool();
+    currentDict = dict.isEmpty() ? settings::value(QStringLiteral("dict")).toString() : dict;
+
+    setAutoResize(autoResize);
+
+    updateTimer = new QTimer(this);
+    updateTimer->setSingleShot(true);
+    updateTimer->setInterval(500);
+    connect(updateTimer, &QTimer::timeout, this, &textEditView::submit);
+    connectTimer(true);
+
+    setEnabled(false);
+    if (index.isValid()) {
+        setCurrentModelIndex(index);
+    } else if (!html.isNull()) {
+        document()->setHtml(html);
+        setReadOnly(true);
+    }
+
+    if (this->spellcheck) {
+        _dict = getDictionary(currentDict);
+        if (!_dict)
+            this->spellcheck = false;
+    }
+
+    if (_highlighting && !highlighter) {
+        highlighter = _highlighterClass(this);
+        highlighter->setDefaultBlockFormat(_defaultBlockFormat);
+    }
+}
+
+textEditView::~textEditView()
+{
+    delete highlighter;
+}
+
+void textEditView::connectTimer(bool on)
+{
+    if (on)
+        connect(document(), &QTextDocument::contentsChanged, updateTimer, qOverload<>(&QTimer::start),
+                Qt::UniqueConnection);
+    else
+        disconnect(document(), &QTextDocument::contentsChanged, updateTimer, qOverload<>(&QTimer::start));
+}
+
+void textEditView::setModel(QAbstractItemModel *model)
+{
+    _model = model;
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &textEditView::modelDataChanged, Qt::UniqueConnection);
+}
+
+void textEditView::setColumn(int col)
+{
+    _column = col;
+}
+
+void textEditView::setHighlighting(bool on)
+{
+    _highlighting = on;
+}
+
+void textEditView::setDefaultBlockFormat(const QTextBlockFormat &bf)
+{
+    _defaultBlockFormat = bf;
+    if (highlighter)
+        highlighter->setDefaultBlockFormat(bf);
+}
+
+QModelIndex textEditView::currentIndex() const
+{
+    return _index.isValid() ? QModelIndex(_index) : QModelIndex();
+}
+
+QList<QModelIndex> textEditView::getSelection() const
+{
+    return {currentIndex()};
+}
+
+void textEditView::setupHighlighter()
+{
+    if (!_highlighting)
+        return;
+    delete highlighter;
+    highlighter = _highlighterClass(this);
+    // Configured while detached, so that the text is highlighted once, after
+    // it has been loaded, rather than once per setting handed over.
+    highlighter->setDocument(nullptr);
+    highlighter->setDefaultBlockFormat(_defaultBlockFormat);
+    highlighter->updateColorScheme();
+}
+
+void textEditView::setCurrentModelIndex(const QModelIndex &index)
+{
+    // Words typed in the last half second belong to the item edited so far.
+    if (updateTimer->isActive())
+        submit();
+    _indexes.clear();
+    if (index.isValid()) {
+        setEnabled(true);
+        _index = index.column() != _column ? index.sibling(index.row(), _column) : index;
+        setPlaceholderText(_placeholderText);
+        if (!_model)
+            setModel(const_cast<QAbstractItemModel *>(index.model()));
+        setupHighlighter();
+        loadFontSettings();
+        updateText();
+        if (highlighter && !highlighter->document())
+            highlighter->setDocument(document());
+    } else {
+        _index = QPersistentModelIndex();
+        _updating = true;
+        connectTimer(false);
+        setPlainText(QString());
+        connectTimer(true);
+        _updating = false;
+        setEnabled(false);
+    }
+}
+
+void textEditView::setCurrentModelIndexes(const QList<QModelIndex> &indexes)
+{
+    if (updateTimer->isActive())
+        submit();
+    _index = QPersistentModelIndex();
+    _indexes.clear();
+    for (const QModelIndex &i : indexes) {
+        if (!i.isValid())
+            continue;
+        setEnabled(true);
+        const QModelIndex moved = i.column() != _column ? i.sibling(i.row(), _column) : i;
+        _indexes.append(moved);
+        if (!_model)
+            setModel(const_cast<QAbstractItemModel *>(i.model()));
+    }
+    updateText();
+}
+
+QString textEditView::plainText() const
+{
+    // toPlainText() would turn non-breaking spaces into plain ones.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void textEditView::updateText()
+{
+    if (_updating)
+        return;
+    _updating = true;
+    connectTimer(false); // loading never schedules a write-back
+
+    if (_index.isValid()) {
+        const QString text = toString(_index.data());
+        if (text != plainText())
+            setPlainText(text);
+    } else if (!_indexes.isEmpty()) {
+        QStringList values;
+        for (const QPersistentModelIndex &i : qAsConst(_indexes))
+            values << toString(i.data());
+        bool same = true;
+        for (const QString &v : qAsConst(values))
+            same = same && v == values.first();
+        if (same) {
+            if (values.first() != plainText())
+                setPlainText(values.first());
+        } else {
+            setPlainText(QString());
+            if (_placeholderText.isNull())
+                _placeholderText = placeholderText();
+            setPlaceholderText(tr("Various"));
+        }
+        _loadedText = plainText();
+    }
+
+    connectTimer(true);
+    _updating = false;
+}
+
+void textEditView::submit()
+{
+    updateTimer->stop();
+    if (_updating)
+        return;
+    if (_index.isValid()) {
+        const QString text = plainText();
+        if (text != toString(_index.data())) {
+            _updating = true;
+            const_cast<QAbstractItemModel *>(_index.model())->setData(_index, text);
+            _updating = false;
+        }
+    } else if (!_indexes.isEmpty()) {
+        const QString text = plainText();
+        if (text == _loadedText)
+            return; // not typed in since loaded ("Various" stays "Various")
+        _updating = true;
+        for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
+            if (i.isValid() && toString(i.data()) != text)
+                const_cast<QAbstractItemModel *>(i.model())->setData(i, text);
+        }
+        _loadedText = text;
+        _updating = false;
+    }
+}
+
+void textEditView::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (_updating)
+        return;
+    if (_index.isValid()) {
+        if (topLeft.parent() != _index.parent())
+            return;
+        if (topLeft.row() <= _index.row() && _index.row() <= bottomRight.row() && topLeft.column() <= _column
+            && _column <= bottomRight.column())
+            updateText();
+    } else if (!_indexes.isEmpty()) {
+        for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
+            if (topLeft.row() <= i.row() && i.row() <= bottomRight.row()) {
+                updateText();
+                break;
+            }
+        }
+    }
+}
+
+void textEditView::loadFontSettings()
+{
+    if (_fromTheme || !_index.isValid() || !_indexes.isEmpty() || !_model || !_model->inherits("outlineModel")
+        || _column != Outline::text)
+        return;
+
+    const QVariantMap opt = settings::value(QStringLiteral("textEditor")).toMap();
+    QFont font;
+    font.fromString(opt.value(QStringLiteral("font")).toString());
+    const QString background = opt.value(QStringLiteral("backgroundTransparent")).toBool()
+        ? QStringLiteral("transparent")
+        : opt.value(QStringLiteral("background")).toString();
+    const QString foreground = opt.value(QStringLiteral("fontColor")).toString();
+    const int maxWidth = opt.value(QStringLiteral("maxWidth")).toInt();
+    const int marginsTB = opt.value(QStringLiteral("marginsTB")).toInt();
+    const int marginsLR = opt.value(QStringLiteral("marginsLR")).toInt();
+
+    setStyleSheet(QStringLiteral("QTextEdit{\n"
+                                 "    background: %1;\n"
+                                 "    color: %2;\n"
+                                 "    font-family: \"%3\";\n"
+                                 "    font-size: %4pt;\n"
+                                 "    margin-left: %5px;\n"
+                                 "    margin-right: %5px;\n"
+                                 "    margin-top: %6px;\n"
+                                 "    margin-bottom: %6px;\n"
+                                 "    %7\n"
+                                 "}")
+                      .arg(background, foreground, font.family(), QString::number(font.pointSizeF()))
+                      .arg(marginsLR)
+                      .arg(marginsTB)
+                      .arg(maxWidth ? QStringLiteral("max-width: %1px;").arg(maxWidth) : QString()));
+    _defaultFontSize = qRound(font.pointSizeF());
+
+    // Around a width-limited text the parent shows the same background.
+    QWidget *parent = parentWidget();
+    if (parent && parent->metaObject() == &QWidget::staticMetaObject)
+        parent->setStyleSheet(QStringLiteral("QWidget#%1{background: %2;}").arg(parent->objectName(), background));
+
+    setCursorWidth(opt.value(QStringLiteral("cursorWidth")).toInt());
+
+    QTextBlockFormat bf;
+    bf.setLineHeight(opt.value(QStringLiteral("lineSpacing")).toDouble(), QTextBlockFormat::ProportionalHeight);
+    bf.setTextIndent(opt.value(QStringLiteral("indent")).toBool() ? opt.value(QStringLiteral("tabWidth")).toDouble() : 0);
+    bf.setTopMargin(opt.value(QStringLiteral("spacingAbove")).toDouble());
+    bf.setBottomMargin(opt.value(QStringLiteral("spacingBelow")).toDouble());
+    switch (opt.value(QStringLiteral("textAlignment")).toInt()) {
+    case 0:
+        bf.setAlignment(Qt::AlignLeft);
+        break;
+    case 1:
+        bf.setAlignment(Qt::AlignCenter);
+        break;
+    case 2:
+        bf.setAlignment(Qt::AlignRight);
+        break;
+    default:
+        bf.setAlignment(Qt::AlignJustify);
+        break;
+    }
+    _defaultBlockFormat = bf;
+    _defaultCharFormat = QTextCharFormat();
+
+    if (highlighter) {
+        highlighter->updateColorScheme();
+        highlighter->setMisspelledColor(QColor(opt.value(QStringLiteral("misspelled")).toString()));
+        highlighter->setDefaultCharFormat(_defaultCharFormat);
+        highlighter->setDefaultBlockFormat(_defaultBlockFormat);
+    }
+}
+
+void textEditView::setAutoResize(bool on)
+{
+    _autoResize = on;
+    if (on) {
+        connect(document(), &QTextDocument::contentsChanged, this, &textEditView::sizeChange, Qt::UniqueConnection);
+        heightMin = 0;
+        heightMax = 65000;
+        sizeChange();
+    } else {
+        disconnect(document(), &QTextDocument::contentsChanged, this, &textEditView::sizeChange);
+    }
+}
+
+void textEditView::sizeChange()
+{
+    const int marginsTB = settings::value(QStringLiteral("textEditor"), QStringLiteral("marginsTB")).toInt();
+    const int height = int(document()->size().height()) + 2 * marginsTB;
+    if (heightMin <= height && height <= heightMax)
+        setMinimumHeight(height);
+}
+
+void textEditView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (_autoResize)
+        sizeChange();
+}
+
+void textEditView::setDict(const QString &name)
+{
+    currentDict = name;
+    if (!name.isEmpty())
+        _dict = getDictionary(name);
+    if (highlighter)
+        highlighter->rehighlight();
+}
+
+void textEditView::toggleSpellcheck(bool on)
+{
+    spellcheck = on;
+    if (on && !_dict) {
+        _dict = getDictionary(currentDict);
+        if (!_dict)
+            spellcheck = false;
+    }
+    if (highlighter)
+        highlighter->rehighlight();
+    else
+        spellcheck = false; // nothing would draw the underlines
+}
+
+void textEditView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier))
+        insertPlainText(QApplication::clipboard()->text());
+    else
+        QTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space)
+        submit();
+}
+
+void textEditView::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    submit();
+}
+
+void textEditView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // Move the cursor to the clicked word, for the context menu to act on it.
+        QMouseEvent left(QEvent::MouseButtonPress, event->localPos(), event->windowPos(), event->screenPos(),
+                         Qt::LeftButton, Qt::LeftButton, event->modifiers());
+        QTextEdit::mousePressEvent(&left);
+        return;
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void textEditView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    const double steps = event->angleDelta().y() / 120.0;
+    QFont font;
+    font.fromString(settings::value(QStringLiteral("textEditor"), QStringLiteral("font")).toString());
+    const double size = font.pointSizeF() + steps;
+    if (size >= 1) {
+        font.setPointSizeF(size);
+        settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"), font.toString());
+    }
+    QList<textEditView *> views = findWidgetsOfClass<textEditView>();
+    if (!mainWindow()) {
+        // Without a main window (a lone editor): every editor of the program.
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (auto *v = qobject_cast<textEditView *>(w))
+                views << v;
+        }
+    }
+    if (!views.contains(this))
+        views << this;
+    for (textEditView *v : qAsConst(views))
+        v->loadFontSettings();
+    event->accept();
+}
+
+QMenu *textEditView::createStandardContextMenu(const QPoint &position)
+{
+    QTextCursor cursor = textCursor();
+    if (spellcheck && !cursor.hasSelection()) {
+        cursor.select(QTextCursor::WordUnderCursor);
+        setTextCursor(cursor);
+    }
+    QMenu *popup = QTextEdit::createStandardContextMenu(position);
+    if (!spellcheck || !_dict || !cursor.hasSelection())
+        return popup;
+
+    const QString word = cursor.selectedText();
+    QAction *top = popup->actions().value(0);
+    if (_dict->isMisspelled(word)) {
+        auto *spellMenu = new QMenu(tr("Spelling Suggestions"), popup);
+        spellMenu->setIcon(themeIcon(QStringLiteral("spelling")));
+        for (const QString &suggestion : _dict->getSuggestions(word)) {
+            auto *action = new SpellAction(suggestion, spellMenu);
+            connect(action, &SpellAction::correct, this, &textEditView::correctWord);
+            spellMenu->addAction(action);
+        }
+        auto *add = new QAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("&Add to dictionary"), popup);
+        add->setData(word);
+        connect(add, &QAction::triggered, this, &textEditView::addWordToDict);
+        QAction *separator = popup->insertSeparator(top);
+        popup->insertAction(separator, add);
+        if (!spellMenu->isEmpty())
+            popup->insertMenu(add, spellMenu);
+    } else if (_dict->isCustomWord(word)) {
+        auto *remove = new QAction(QIcon::fromTheme(QStringLiteral("list-remove")),
+                                   tr("&Remove from custom dictionary"), popup);
+        remove->setData(word);
+        connect(remove, &QAction::triggered, this, &textEditView::rmWordFromDict);
+        QAction *separator = popup->insertSeparator(top);
+        popup->insertAction(separator, remove);
+    }
+    return popup;
+}
+
+void textEditView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *popup = createStandardContextMenu(event->pos());
+    popup->exec(event->globalPos());
+    delete popup;
+}
+
+void textEditView::correctWord(const QString &word)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(word);
+    cursor.endEditBlock();
+}
+
+void textEditView::addWordToDict()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !_dict)
+        return;
+    _dict->addWord(action->data().toString());
+    if (highlighter)
+        highlighter->rehighlight();
+}
+
+void textEditView::rmWordFromDict()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !_dict)
+        return;
+    _dict->removeWord(action->data().toString());
+    if (highlighter)
+        highlighter->rehighlight();
+}
+
+void textEditView::forwardToOutlineTree(const char *method)
+{
+    if (!_index.isValid() || _column != Outline::text || !mainWindow())
+        return;
+    if (QObject *tree = mainWindow()->findChild<QObject *>(QStringLiteral("treeRedacOutline")))
+        QMetaObject::invokeMethod(tree, method);
+}
+
+void textEditView::rename()
+{
+    forwardToOutlineTree("rename");
+}
+
+void textEditView::duplicate()
+{
+    forwardToOutlineTree("duplicate");
+}
+
+void textEditView::moveUp()
+{
+    forwardToOutlineTree("moveUp");
+}
+
+void textEditView::moveDown()
+{
+    forwardToOutlineTree("moveDown");
+}

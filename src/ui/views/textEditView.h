@@ -1,0 +1,120 @@
+#pragma once
+// The plain-text editor every text field of a story item is built on: bound to
+// one column of one item (or of several items at once), it loads the text,
+// writes changes back after a pause, follows other views' changes, takes the
+// editor appearance of the project for outline texts, and offers spelling
+// suggestions.
+
+#include "functions/spellDictionary.h"
+
+#include <QAction>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextEdit>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class QAbstractItemModel;
+class QTimer;
+class BasicHighlighter;
+class textEditView;
+
+// A suggestion of the spelling menu: triggering it emits the suggested word.
+class SpellAction : public QAction
+{
+    Q_OBJECT
+public:
+    SpellAction(const QString &word, QObject *parent);
+signals:
+    void correct(const QString &word);
+};
+
+class textEditView : public QTextEdit
+{
+    Q_OBJECT
+public:
+    using SpellAction = ::SpellAction;
+    // Makes the highlighter of a view; MDEditView makes Markdown highlighters.
+    using highlighterFactory = std::function<BasicHighlighter *(textEditView *)>;
+
+    explicit textEditView(QWidget *parent = nullptr, const QModelIndex &index = QModelIndex(),
+                          const QString &html = QString(), std::optional<bool> spellcheck = std::nullopt,
+                          bool highlighting = false, const QString &dict = QString(), bool autoResize = false);
+    ~textEditView() override;
+
+    void setModel(QAbstractItemModel *model);
+    void setColumn(int col);
+    void setHighlighting(bool on);
+    void setDefaultBlockFormat(const QTextBlockFormat &bf);
+    void setCurrentModelIndex(const QModelIndex &index);
+    void setCurrentModelIndexes(const QList<QModelIndex> &indexes);
+    QModelIndex currentIndex() const;
+    QList<QModelIndex> getSelection() const;
+    void loadFontSettings();
+    void updateText();
+    void setDict(const QString &name);
+    void toggleSpellcheck(bool on);
+    void setAutoResize(bool on);
+    // The text as stored in the model: lines joined by "\n", non-breaking spaces kept.
+    QString plainText() const;
+
+    QMenu *createStandardContextMenu(const QPoint &position);
+
+    int _column;
+    QPersistentModelIndex _index;
+    QList<QPersistentModelIndex> _indexes;
+    QPointer<QAbstractItemModel> _model;
+    QString _placeholderText;
+    bool _updating = false;
+    bool _highlighting = false;
+    QPointer<BasicHighlighter> highlighter;
+    highlighterFactory _highlighterClass;
+    bool spellcheck = false;
+    QString currentDict;
+    spellDictionaryPtr _dict;
+    int _defaultFontSize;
+    QTextBlockFormat _defaultBlockFormat;
+    QTextCharFormat _defaultCharFormat;
+    bool _fromTheme = false;
+    QVariantMap _themeData;
+    // True for the completing summary fields, which focus mode never fades.
+    bool _noFocusMode = false;
+    QTimer *updateTimer;
+    bool _autoResize = false;
+    int heightMin = 0;
+    int heightMax = 65000;
+
+public slots:
+    void submit();
+    // The model's dataChanged.
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void sizeChange();
+    void rename();
+    void duplicate();
+    void moveUp();
+    void moveDown();
+    void correctWord(const QString &word);
+    void addWordToDict();
+    void rmWordFromDict();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setupHighlighter();
+    void connectTimer(bool on);
+    void forwardToOutlineTree(const char *method);
+    // Text of the multi-item field when it was last loaded: only a change from
+    // it is written, so that differing values are never overwritten unless typed in.
+    QString _loadedText;
+};
