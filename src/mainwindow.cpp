@@ -1,20 +1,18 @@
 #include "mainwindow.h"
 
+#include "functions/functions.h"
+#include "models/characterModel.h"
+#include "models/outlineModel.h"
+#include "models/plotModel.h"
+#include "models/worldModel.h"
+#include "settings.h"
 #include "ui/characters.h"
+#include "ui/dialogs.h"
 #include "ui/plots.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
-#include "ui/world.h"
-
-#include <QHBoxLayout>
-#include <QListView>
-#include <QPushButton>
-#include "functions/functions.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/statusLabel.h"
-#include "ui/style.h"
 #include "ui/welcome.h"
+#include "ui/world.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -22,8 +20,11 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListView>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -32,8 +33,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 #include <QToolBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -321,8 +322,8 @@ void MainWindow::connectModelChanges()
     _modelChangeConnections.clear();
 
     // Any change counts: new and removed rows as well as edited cells.
-    // The story models join this list as they come into the tree.
-    const QList<QAbstractItemModel *> models{mdlFlatData, mdlLabels, mdlStatus};
+    const QList<QAbstractItemModel *> models{mdlOutline, mdlCharacter, mdlPlots, mdlWorld,
+                                             mdlFlatData, mdlLabels, mdlStatus};
     for (QAbstractItemModel *model : models) {
         if (!model)
             continue;

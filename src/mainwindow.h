@@ -13,20 +13,20 @@
 #include <QVariant>
 
 class QAbstractItemView;
-class QListView;
-class QPushButton;
 class QAction;
 class QActionGroup;
 class QDockWidget;
 class QLabel;
+class QListView;
 class QListWidget;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableView;
-class QTreeView;
 class QTimer;
 class QToolBar;
+class QTreeView;
 class statusLabel;
 class welcomeWidget;
 
@@ -57,6 +57,7 @@ public:
     QTabWidget *tabMain = nullptr;
     statusLabel *_statusLabel = nullptr;
     QTimer *saveTimer = nullptr;
+    QTimer *saveTimerNoChanges = nullptr;
 
     // Story panels. The character and plot lists are typed loosely: any
     // item view of the model will do, or a tree whose items carry IDs.
@@ -68,7 +69,6 @@ public:
     QPushButton *btnAddPlotPerso = nullptr;
     QTreeView *treeWorld = nullptr;
     QPushButton *btnWorldEmptyData = nullptr;
-    QTimer *saveTimerNoChanges = nullptr;
 
     // Docks and navigation.
     QDockWidget *dckNavigation = nullptr;

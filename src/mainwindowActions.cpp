@@ -354,6 +354,7 @@ void MainWindow::makeConnections()
     // button or a selection model goes into _projectConnections so that
     // breakConnections() can undo it and no click is ever delivered twice.
     breakConnections();
+    bindStoryPanels();
 }
 
 void MainWindow::breakConnections()

@@ -2,6 +2,9 @@
 
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "enums.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
 #include "settings.h"
 #include "ui/dialogs.h"
 #include "ui/style.h"
@@ -377,7 +380,26 @@ void welcomeWidget::loadDefaultDatas()
         _mw->mdlStatus->appendRow(new QStandardItem(status));
 
     if (_template >= 0 && !_templates.at(_template).levels.isEmpty())
-        buildOutline(nullptr, _templates.at(_template).levels);
+        buildOutline(_mw->mdlOutline->rootItem, _templates.at(_template).levels);
+}
+
+void welcomeWidget::buildOutline(abstractItem *parent, const QList<templateLevel> &levels)
+{
+    if (!parent || levels.isEmpty() || levels.first().words)
+        return;
+    const templateLevel &level = levels.first();
+    const bool textsNext = levels.size() == 1 || (levels.size() == 2 && levels.at(1).words);
+    for (int n = 1; n <= level.count; ++n) {
+        const QString title = level.name + QLatin1Char(' ') + QString::number(n);
+        if (textsNext) {
+            auto *item = new outlineItem(parent->model(), title, QStringLiteral("md"), QString(), parent);
+            if (levels.size() == 2)
+                item->setData(Outline::setGoal, levels.at(1).count);
+        } else {
+            auto *folder = new outlineItem(parent->model(), title, QStringLiteral("folder"), QString(), parent);
+            buildOutline(folder, levels.mid(1));
+        }
+    }
 }
 
 // ---------------------------------------------------------- settings store

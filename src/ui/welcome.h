@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class outlineItem;
+class abstractItem;
 
 // One level of a template: `count` items named `name` 1, 2, 3...; a
 // word-count level (only ever the last one) gives the texts of the level
@@ -70,7 +70,7 @@ public:
     double total() const;
     void loadDefaultDatas();
     // Builds the outline of `levels` under `parent`.
-    static void buildOutline(outlineItem *parent, const QList<templateLevel> &levels);
+    static void buildOutline(abstractItem *parent, const QList<templateLevel> &levels);
 
     // Settings-store helpers.
     static QStringList recentFiles();

@@ -2,6 +2,11 @@
 // the automatic opening preference and the file dialogs' flows.
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "enums.h"
+#include "models/characterModel.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "settings.h"
 #include "ui/dialogs.h"
 #include "ui/welcome.h"
 
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -342,6 +348,81 @@ private slots:
         QFile again(existing);
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), QByteArray("1"));
+    }
+
+    void createFromTemplate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dropWordCount");
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<QString>("viewMode");
+        QTest::addColumn<QString>("topName");
+        QTest::newRow("Novel") << "Novel" << false << 20 << 5 << 500 << "fiction" << "Chapter";
+        QTest::newRow("Short Story") << "Short Story" << false << 0 << 10 << 1000 << "fiction" << "Scene";
+        QTest::newRow("Research paper") << "Research paper" << false << 0 << 3 << 1000 << "simple" << "Section";
+        QTest::newRow("Novella without word count") << "Novella" << true << 10 << 5 << 0 << "fiction" << "Chapter";
+        QTest::newRow("Empty fiction") << "Empty fiction" << false << 0 << 0 << 0 << "fiction" << "";
+        QTest::newRow("no template") << "" << false << 0 << 0 << 0 << "fiction" << "";
+    }
+    void createFromTemplate()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dropWordCount);
+        QFETCH(int, folders);
+        QFETCH(int, texts);
+        QFETCH(int, goal);
+        QFETCH(QString, viewMode);
+        QFETCH(QString, topName);
+        if (!name.isEmpty())
+            choose(name);
+        if (dropWordCount)
+            w->deleteTemplateRow(2);
+        QTemporaryDir dir;
+        w->createFile(dir.filePath("New"));
+        QCOMPARE(mw->currentProject, dir.filePath("New.tvr"));
+        QCOMPARE(settings::value("viewMode").toString(), viewMode);
+
+        abstractItem *root = mw->mdlOutline->rootItem;
+        const int top = folders ? folders : texts;
+        QCOMPARE(root->childCount(), top);
+        for (int i = 0; i < top; ++i) {
+            auto *item = static_cast<outlineItem *>(root->child(i));
+            QCOMPARE(item->type(), QString(folders ? "folder" : "md"));
+            QCOMPARE(item->title(), QString("%1 %2").arg(topName).arg(i + 1));
+            QList<outlineItem *> leaves;
+            if (folders) {
+                QCOMPARE(item->childCount(), texts);
+                for (int c = 0; c < texts; ++c)
+                    leaves << static_cast<outlineItem *>(item->child(c));
+                QCOMPARE(leaves.last()->title(), QString("Scene %1").arg(texts));
+            } else {
+                leaves << item;
+            }
+            for (outlineItem *leaf : leaves) {
+                QCOMPARE(leaf->type(), QString("md"));
+                QCOMPARE(toInt(leaf->data(Outline::setGoal)), goal);
+            }
+        }
+        // The whole book adds the goals up.
+        QCOMPARE(toInt(root->data(Outline::goal)), goal * texts * (folders ? folders : 1));
+
+        // Default lists.
+        QCOMPARE(mw->mdlLabels->rowCount(), 6);
+        QCOMPARE(mw->mdlLabels->item(0)->text(), QString());
+        QCOMPARE(iconColor(mw->mdlLabels->item(0)->icon()).alpha(), 0);
+        QCOMPARE(mw->mdlLabels->item(1)->text(), QString("Idea"));
+        QCOMPARE(iconColor(mw->mdlLabels->item(1)->icon()), QColor(Qt::yellow));
+        QCOMPARE(mw->mdlLabels->item(5)->text(), QString("Research"));
+        QCOMPARE(iconColor(mw->mdlLabels->item(5)->icon()), QColor(Qt::cyan));
+        QStringList statuses;
+        for (int r = 0; r < mw->mdlStatus->rowCount(); ++r)
+            statuses << mw->mdlStatus->item(r)->text();
+        QCOMPARE(statuses, (QStringList{"", "TODO", "First draft", "Second draft", "Final"}));
+        QCOMPARE(mw->mdlFlatData->rowCount(), 2);
+        QCOMPARE(mw->mdlFlatData->columnCount(), 8);
+        QCOMPARE(mw->mdlCharacter->rowCount(), 0);
     }
 
     void cancelledCreateDoesNothing()
