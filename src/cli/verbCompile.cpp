@@ -82,7 +82,9 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: " << error << '\n';
         return cliFailed;
     }
-    if (text.isEmpty()) {
+    // Separators stand even where every item is left out: a manuscript of
+    // nothing but line breaks is no manuscript.
+    if (text.trimmed().isEmpty()) {
         err << "narrix-cli compile: the compiled manuscript is empty (every item is excluded or empty); nothing written\n";
         return status;
     }

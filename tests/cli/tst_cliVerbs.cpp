@@ -163,9 +163,9 @@ private slots:
         const QStringList lines = tree.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 7);
         QVERIFY(lines.at(0).startsWith("The Harbour  21 words / 120"));
-        QVERIFY(lines.at(1).startsWith("Part One/  16 words / 20 (80%)"));
-        QVERIFY(lines.at(2).startsWith("  Arrival  11 words / 20 (55%)"));
-        QVERIFY(lines.at(3).startsWith("  Harbour (not compiled)  5 words"));
+        QCOMPARE(lines.at(1), QString("  Part One/  16 words / 20 (80%)"));
+        QCOMPARE(lines.at(2), QString("    Arrival  11 words / 20 (55%)"));
+        QCOMPARE(lines.at(3), QString("    Harbour (not compiled)  5 words"));
     }
 
     void compile_data()
@@ -201,11 +201,11 @@ private slots:
     void compileSettingsFile()
     {
         const QString project = copyFixture("novel");
-        const QString settings = writeFile("guillemets.ini", R"j({
+        const QString settings = writeFile("guillemets.ini", R"({
             "Content": {"IgnoreCompile": true, "More": true, "TextTitle": [true, false]},
             "Separator": {"TT": "\n* * *\n"},
             "Transform": {"DoubleQuotes": "«___»", "Spaces": true, "Dash": true, "Ellipse": true}
-        })j");
+        })");
         const result r = cli({"compile", project, "--format", "plain", "--settings", settings});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.text(), QString("Part One\nThe train came in at dawn. She said «yes» and «no».\n\n* * *\n"
@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("regular expression that does not compile")
             << QStringList{"--format", "markdown"}
-            << QByteArray(R"j({"Transform": {"Custom": [[true, "([a-z", "x", true]]}})j")
+            << QByteArray(R"({"Transform": {"Custom": [[true, "\u0028\u005ba-z", "x", true]]}})")
             << "Error processing regular expression : \n";
         QTest::newRow("settings that are not JSON") << QStringList{"--format", "plain"} << QByteArray("[General]\nx=1\n")
                                                     << "not valid compile settings";
@@ -296,9 +296,14 @@ private slots:
         QCOMPARE(readFile(work.filePath("layouts/outline/0-Part_One/0-Arrival.md")), original);
         QVERIFY(zipArchive::looksLikeZip(readFile(zipped).left(4)));
 
-        // In place, the layout read is kept; a file of the writer's own in the folder stays.
+        // In place, the layout read is kept, unchanged files are not rewritten,
+        // and a file of the writer's own in the folder stays.
         writeFile("unzipped/notes-of-mine.txt", "mine");
+        const QString scene = work.filePath("unzipped/outline/0-Part_One/0-Arrival.md");
+        const QDateTime written = QFileInfo(scene).lastModified();
+        QTest::qWait(20);
         QCOMPARE(cli({"resave", work.filePath("unzipped.tvr")}).code, 0);
+        QCOMPARE(QFileInfo(scene).lastModified(), written);
         QCOMPARE(readFile(work.filePath("unzipped.tvr")), QByteArray("1"));
         QCOMPARE(readFile(work.filePath("unzipped/notes-of-mine.txt")), QByteArray("mine"));
     }
@@ -351,19 +356,20 @@ private slots:
             for (const QString &m : found.values(kind))
                 if (m.contains(part))
                     return true;
-            qWarning() << kind << part << found;
             return false;
         };
-        QVERIFY(has("missing-file", "infos.txt"));
-        QVERIFY(has("load-warning", "stray"));
-        QVERIFY(has("duplicate-id", "\"Harbour\", \"Epilogue\" share the ID 3"));
-        QVERIFY(has("unknown-character", "\"Arrival\" (ID 2) is character 7"));
-        QVERIFY(has("unknown-character", "plot \"Homecoming\" names character 9"));
-        QVERIFY(has("label-out-of-range", "\"Arrival\" (ID 2) has label 5"));
-        QVERIFY(has("status-out-of-range", "\"Storm\" (ID 5) has status 9"));
-        QVERIFY(has("orphan-revision", "2 earlier version(s) of item 42"));
-        QVERIFY(!has("orphan-revision", "item 2,"));
-        QCOMPARE(found.size(), 8);
+        QVERIFY2(has("missing-file", "infos.txt"), r.out.constData());
+        QVERIFY2(has("load-warning", "stray"), r.out.constData());
+        QVERIFY2(has("duplicate-id", "\"Harbour\", \"Epilogue\" share the ID 3"), r.out.constData());
+        QVERIFY2(has("unknown-character", "\"Arrival\" (ID 2) is character 7"), r.out.constData());
+        QVERIFY2(has("unknown-character", "plot \"Homecoming\" names character 9"), r.out.constData());
+        QVERIFY2(has("label-out-of-range", "\"Arrival\" (ID 2) has label 5"), r.out.constData());
+        QVERIFY2(has("status-out-of-range", "\"Storm\" (ID 5) has status 9"), r.out.constData());
+        QVERIFY2(has("orphan-revision", "2 earlier version(s) of item 42"), r.out.constData());
+        QVERIFY2(!has("orphan-revision", "item 2,"), r.out.constData());
+        // The reader's own report of the duplicate comes along.
+        QVERIFY2(has("load-warning", "same IDs: 3"), r.out.constData());
+        QCOMPARE(found.size(), 9);
 
         // What the core code prints while reading stays out of the JSON.
         const result stats = cli({"stats", project, "--json"});
@@ -405,8 +411,7 @@ private slots:
         QCOMPARE(readFile(path), before);
     }
 
-    // A project of format version 0 (written by the legacy writer, which keeps
-    // no characters) is read, its missing entry reported.
+    // A project of format version 0, as the legacy writer leaves it.
     void legacyProject()
     {
         const QString project = copyFixture("novel", "legacy-source");
@@ -421,11 +426,11 @@ private slots:
         setCurrentModels(nullptr);
 
         const result r = cli({"info", legacy, "--json"});
-        QCOMPARE(r.code, 1);
-        QVERIFY(r.err.contains("perso.xml"));
+        QCOMPARE(r.code, 0);
         QCOMPARE(r.json().value("title").toString(), QString("The Harbour"));
         QCOMPARE(r.json().value("texts").toInt(), 4);
-        QCOMPARE(r.json().value("characters").toInt(), 0);
+        QCOMPARE(r.json().value("characters").toInt(), 2);
+        QCOMPARE(r.json().value("labels").toInt(), 2);
         QCOMPARE(cli({"stats", legacy, "--json"}).json().value("outline"), outlineOf(copyFixture("novel")));
     }
 

@@ -16,6 +16,67 @@
 
 using outlineSpec = QString;
 
+// The rows of tst_compileEngine::compile(): format, outline, settings laid over
+// the defaults, expected output. Outside the class, where moc does not read.
+static void addCompileRows()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<outlineSpec>("outline");
+    QTest::addColumn<QByteArray>("settings"); // JSON laid over the defaults
+    QTest::addColumn<QString>("expected");
+
+    // No separator between a folder's title and its first child: separators go between siblings.
+    QTest::newRow("plain, defaults") << "plain" << "Part{A;B}" << QByteArray() << "Part\nText A\n\nText B\n";
+    QTest::newRow("markdown, defaults") << "markdown" << "Part{A;B}" << QByteArray() << "# Part\nText A\n\nText B\n";
+    QTest::newRow("markdown, text titles at the second level")
+        << "markdown" << "Part{A;B}"
+        << QByteArray(R"({"Content": {"More": true, "FolderTitle": [true, true], "TextTitle": [false, true], "TextText": [true, true]}})")
+        << "# Part\n## A\nText A\n\n## B\nText B\n";
+    QTest::newRow("per level, deeper levels take the defaults")
+        << "markdown" << "Book{Part{A}};Coda"
+        << QByteArray(R"({"Content": {"More": true, "FolderTitle": [false], "TextTitle": [true, false]}})")
+        << "## Part\nText A\n\n# Coda\nText Coda\n";
+    QTest::newRow("per level, texts left out") << "plain" << "Part{A};B"
+        << QByteArray(R"({"Content": {"More": true, "TextText": [true, false], "TextTitle": [false, true]}})")
+        << "Part\nA\n\nText B\n";
+    QTest::newRow("excluded text keeps its separators") << "plain" << "Part{A;!B;C}" << QByteArray()
+                                                         << "Part\nText A\n\n\nText C\n";
+    QTest::newRow("ignore compile status") << "plain" << "Part{A;!B;C}"
+                                           << QByteArray(R"({"Content": {"IgnoreCompile": true}})")
+                                           << "Part\nText A\n\nText B\n\nText C\n";
+    QTest::newRow("excluded folder takes its texts along") << "plain" << "!Part{A;B};Coda" << QByteArray()
+                                                            << "\nText Coda\n";
+    QTest::newRow("separators by kind of neighbours")
+        << "plain" << "Part{A};B;C;Coda{D};End{}"
+        << QByteArray(R"({"Separator": {"FF": "<FF>", "TT": "<TT>", "FT": "<FT>", "TF": "<TF>"}})")
+        << "Part\nText A\n<FT>Text B\n<TT>Text C\n<TF>Coda\nText D\n<FF>End\n";
+    QTest::newRow("five spaces") << "plain" << "A=a     b" << QByteArray(R"({"Transform": {"Spaces": true}})")
+                                 << "a b\n";
+    QTest::newRow("dash and ellipsis") << "plain" << "A=Wait... no --- yes"
+                                       << QByteArray(R"({"Transform": {"Dash": true, "Ellipse": true}})")
+                                       << "Wait… no — yes\n";
+    QTest::newRow("guillemets") << "plain" << "A=she said \"yes\" and \"no\""
+                                << QByteArray(R"({"Transform": {"DoubleQuotes": "«___»"}})")
+                                << "she said «yes» and «no»\n";
+    QTest::newRow("quotes do not pair across lines") << "plain" << "A=\"open\\nclose\" and 'x'"
+        << QByteArray(R"({"Transform": {"DoubleQuotes": "“___”", "SingleQuote": "‘___’"}})")
+        << "\"open\nclose\" and ‘x’\n";
+    QTest::newRow("custom, plain and with groups")
+        << "plain" << "A=Bob: ann@home (a.b)"
+        << QByteArray(R"({"Transform": {"Custom": [[true, "Bob", "Robert", false], [true, "(\\w+)@(\\w+\u0029", "\\2 of \\1", true],
+                      [true, "(a.b\u0029", "[a.b]", false], [false, "Robert", "never", false]]}})")
+        << "Robert: home of ann [a.b]\n";
+    QTest::newRow("custom, after the typographic ones") << "plain" << "A=x --- y"
+        << QByteArray(R"({"Transform": {"Dash": true, "Custom": [[true, "—", "(dash\u0029", false]]}})")
+        << "x (dash) y\n";
+    QTest::newRow("custom, before the quotes") << "plain" << "A='a'"
+        << QByteArray(R"({"Transform": {"SingleQuote": "<___>", "Custom": [[true, "\u0027", "\u0022", false]], "DoubleQuotes": "[___]"}})")
+        << "[a]\n";
+    QTest::newRow("HTML") << "html" << "Part{A=Some *words*.;B}" << QByteArray()
+                          << "<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n";
+    QTest::newRow("nothing to compile") << "html" << "!Part{A}" << QByteArray() << QString();
+}
+
 class tst_compileEngine : public QObject
 {
     Q_OBJECT
@@ -66,72 +127,15 @@ class tst_compileEngine : public QObject
     static compileSettings settingsFrom(const QByteArray &patch)
     {
         compileSettings s;
-        if (!patch.isEmpty())
-            Q_ASSERT(s.fromJson(patch));
+        if (!patch.isEmpty() && !s.fromJson(patch))
+            qFatal("settings of the test do not parse: %s", patch.constData());
         return s;
     }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void compile_data()
-    {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<outlineSpec>("outline");
-        QTest::addColumn<QByteArray>("settings"); // JSON laid over the defaults
-        QTest::addColumn<QString>("expected");
-
-        // No separator between a folder's title and its first child: separators go between siblings.
-        QTest::newRow("plain, defaults") << "plain" << "Part{A;B}" << QByteArray() << "Part\nText A\n\nText B\n";
-        QTest::newRow("markdown, defaults") << "markdown" << "Part{A;B}" << QByteArray() << "# Part\nText A\n\nText B\n";
-        QTest::newRow("markdown, text titles at the second level")
-            << "markdown" << "Part{A;B}"
-            << QByteArray(R"j({"Content": {"More": true, "FolderTitle": [true, true], "TextTitle": [false, true], "TextText": [true, true]}})j")
-            << "# Part\n## A\nText A\n\n## B\nText B\n";
-        QTest::newRow("per level, deeper levels take the defaults")
-            << "markdown" << "Book{Part{A}};Coda"
-            << QByteArray(R"j({"Content": {"More": true, "FolderTitle": [false], "TextTitle": [true, false]}})j")
-            << "## Part\nText A\n\n# Coda\nText Coda\n";
-        QTest::newRow("per level, texts left out") << "plain" << "Part{A};B"
-            << QByteArray(R"j({"Content": {"More": true, "TextText": [true, false], "TextTitle": [false, true]}})j")
-            << "Part\nA\n\nText B\n";
-        QTest::newRow("excluded text keeps its separators") << "plain" << "Part{A;!B;C}" << QByteArray()
-                                                             << "Part\nText A\n\n\nText C\n";
-        QTest::newRow("ignore compile status") << "plain" << "Part{A;!B;C}"
-                                               << QByteArray(R"j({"Content": {"IgnoreCompile": true}})j")
-                                               << "Part\nText A\n\nText B\n\nText C\n";
-        QTest::newRow("excluded folder takes its texts along") << "plain" << "!Part{A;B};Coda" << QByteArray()
-                                                                << "\nText Coda\n";
-        QTest::newRow("separators by kind of neighbours")
-            << "plain" << "Part{A};B;C;Coda{D};End{}"
-            << QByteArray(R"j({"Separator": {"FF": "<FF>", "TT": "<TT>", "FT": "<FT>", "TF": "<TF>"}})j")
-            << "Part\nText A\n<FT>Text B\n<TT>Text C\n<TF>Coda\nText D\n<FF>End\n";
-        QTest::newRow("five spaces") << "plain" << "A=a     b" << QByteArray(R"j({"Transform": {"Spaces": true}})j")
-                                     << "a b\n";
-        QTest::newRow("dash and ellipsis") << "plain" << "A=Wait... no --- yes"
-                                           << QByteArray(R"j({"Transform": {"Dash": true, "Ellipse": true}})j")
-                                           << "Wait… no — yes\n";
-        QTest::newRow("guillemets") << "plain" << "A=she said \"yes\" and \"no\""
-                                    << QByteArray(R"j({"Transform": {"DoubleQuotes": "«___»"}})j")
-                                    << "she said «yes» and «no»\n";
-        QTest::newRow("quotes do not pair across lines") << "plain" << "A=\"open\\nclose\" and 'x'"
-            << QByteArray(R"j({"Transform": {"DoubleQuotes": "“___”", "SingleQuote": "‘___’"}})j")
-            << "\"open\nclose\" and ‘x’\n";
-        QTest::newRow("custom, plain and with groups")
-            << "plain" << "A=Bob: ann@home (a.b)"
-            << QByteArray(R"j({"Transform": {"Custom": [[true, "Bob", "Robert", false], [true, "(\\w+)@(\\w+)", "\\2 of \\1", true],
-                          [true, "(a.b)", "[a.b]", false], [false, "Robert", "never", false]]}})j")
-            << "Robert: home of ann [a.b]\n";
-        QTest::newRow("custom, after the typographic ones") << "plain" << "A=x --- y"
-            << QByteArray(R"j({"Transform": {"Dash": true, "Custom": [[true, "—", "(dash)", false]]}})j")
-            << "x (dash) y\n";
-        QTest::newRow("custom, before the quotes") << "plain" << "A='a'"
-            << QByteArray(R"j({"Transform": {"SingleQuote": "<___>", "Custom": [[true, "'", "\"", false]], "DoubleQuotes": "[___]"}})j")
-            << "[a]\n";
-        QTest::newRow("HTML") << "html" << "Part{A=Some *words*.;B}" << QByteArray()
-                              << "<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n";
-        QTest::newRow("nothing to compile") << "html" << "!Part{A}" << QByteArray() << QString();
-    }
+    void compile_data() { addCompileRows(); }
     void compile()
     {
         QFETCH(QString, format);
@@ -156,7 +160,7 @@ private slots:
     {
         outlineModel model;
         build(model, "Part{A;B}");
-        compileSettings s = settingsFrom(R"j({"Transform": {"Custom": [[true, "(unclosed", "x", true]]}})j");
+        compileSettings s = settingsFrom(R"({"Transform": {"Custom": [[true, "\u0028unclosed", "x", true]]}})");
         QString error;
         markdown md;
         QCOMPARE(md.output(static_cast<outlineItem *>(model.rootItem), s, &error), QString());
