@@ -40,7 +40,7 @@ void MarkdownHighlighter::updateColorScheme(bool)
     BasicHighlighter::updateColorScheme(false);
     theme = defaultTheme();
     setLargeHeadingSizes();
-    this->rehighlight();
+    rehighlightDocument();
 }
 
 int MarkdownHighlighter::defaultFontSize() const
