@@ -3,6 +3,7 @@
 // project, stored inside the project. Any part reads and changes them in place;
 // there is no change notification.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -47,7 +48,16 @@ QString save();
 bool load(const QByteArray &json);
 // Fills the set from the legacy pickled form (file content). Same failure rule.
 bool loadPickled(const QByteArray &pickle);
+// The same from a file; a file that cannot be opened also leaves the settings as they are.
+bool loadPickledFile(const QString &path);
 // The whole map of the last successful load.
 QVariantMap lastLoaded();
+
+// The platform's cursor flash time, which the editors get back when
+// "cursorNotBlinking" is off. Start-up records it (until then: the flash time
+// in force when the settings were first used, or 1000 ms without a GUI). Loading a
+// "textEditor" map and reset() apply the setting when a GUI application exists.
+void setDefaultCursorFlashTime(int msecs);
+int defaultCursorFlashTime();
 
 } // namespace settings

@@ -1,13 +1,13 @@
 #include "load_save/safeFile.h"
 
+#include "load_save/fileBatch.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -30,24 +30,6 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
-QString temporaryName(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
-    return info.path() + QLatin1String("/.") + info.fileName() + QLatin1String(".tmp-") + suffix;
-}
-
-bool flushToDisk(QFile &file)
-{
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
 QString systemError()
 {
 #ifdef Q_OS_WIN
@@ -63,34 +45,8 @@ namespace safeFile {
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
-    const QString display = QDir::toNativeSeparators(path);
-    QFile temp;
-    for (int attempt = 0; attempt < 8 && !temp.isOpen(); ++attempt) {
-        temp.setFileName(temporaryName(path));
-        temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    }
-    if (!temp.isOpen()) {
-        setError(error, tr("Cannot create a file beside %1: %2").arg(display, temp.errorString()));
-        return false;
-    }
-    const QString tempName = temp.fileName();
-    const bool written = temp.write(data) == data.size() && flushToDisk(temp);
-    const QString writeError = temp.errorString();
-    temp.close();
-    if (!written) {
-        QFile::remove(tempName);
-        setError(error, tr("Cannot write %1: %2").arg(display, writeError));
-        return false;
-    }
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(tempName, QFile::permissions(path));
-    QString renameError;
-    if (!rename(tempName, path, &renameError)) {
-        QFile::remove(tempName);
-        setError(error, renameError);
-        return false;
-    }
-    return true;
+    fileBatch batch;
+    return batch.add(path, data, error) && batch.commit(error);
 }
 
 bool read(const QString &path, QByteArray *data, QString *error)

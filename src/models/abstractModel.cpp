@@ -139,9 +139,10 @@ QVariant abstractModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags abstractModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags f = QAbstractItemModel::flags(index) | Qt::ItemIsEditable;
+    // The root only takes drops (views expect nothing else of it).
     if (!index.isValid())
-        return f | Qt::ItemIsDropEnabled;
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f = QAbstractItemModel::flags(index) | Qt::ItemIsEditable;
     const abstractItem *item = itemFromIndex(index);
     if (index.column() == 0) {
         f |= Qt::ItemIsDragEnabled;

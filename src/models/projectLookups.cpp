@@ -1,20 +1,18 @@
 #include "models/projectLookups.h"
 
+#include "models/Character.h"
+#include "models/characterModel.h"
 #include "models/projectModels.h"
 
 #include <QStandardItemModel>
 
 QString characterName(const projectModels *models, const QString &ID, bool *found)
 {
-    // PENDING: the character list (characterModel) is not in this tree yet.
-    // Once it is: look the character up with
-    // models->mdlCharacter->getCharacterByID(ID) and return its name().
-    // Until then no character is ever found.
-    Q_UNUSED(models)
-    Q_UNUSED(ID)
+    const characterModel::Character *character =
+        models && models->mdlCharacter && !ID.isEmpty() ? models->mdlCharacter->getCharacterByID(ID) : nullptr;
     if (found)
-        *found = false;
-    return QString();
+        *found = character != nullptr;
+    return character ? character->name() : QString();
 }
 
 static QString rowText(const QStandardItemModel *list, int row)

@@ -1,6 +1,7 @@
 #include "ui/style.h"
 
 #include "functions/functions.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -191,6 +192,13 @@ QString mainEditorTabSS(bool backgroundTransparent, const QString &editorBackgro
         )").arg(highlightLight(), text());
     }
     return ss + simpleScrollBarV(mid(), 10);
+}
+
+QString mainEditorTabSS()
+{
+    return mainEditorTabSS(settings::value(QStringLiteral("textEditor"), QStringLiteral("backgroundTransparent")).toBool(),
+                           settings::value(QStringLiteral("textEditor"), QStringLiteral("background")).toString(),
+                           settings::value(QStringLiteral("textEditor"), QStringLiteral("fontColor")).toString());
 }
 
 QString simpleScrollBarV(const QString &handle, int width)

@@ -53,6 +53,8 @@ QString titleLabelSS();
 QString collapsibleGroupBoxButton();
 // The tab sheet follows the editor colours of the project settings.
 QString mainEditorTabSS(bool backgroundTransparent, const QString &editorBackground, const QString &editorFontColor);
+// The same with the editor colours of the open project.
+QString mainEditorTabSS();
 QString simpleScrollBarV(const QString &handle = QString(), int width = 8);
 QString searchResultSS();
 QString transparentSS();

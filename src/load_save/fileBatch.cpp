@@ -1,0 +1,140 @@
+#include "load_save/fileBatch.h"
+
+#include "load_save/safeFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// From this many files on, one flush of the whole file system is cheaper
+// than one flush per file.
+constexpr int wholeDiskFlushFrom = 16;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("safeFile", text);
+}
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+QString temporaryName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return info.path() + QLatin1String("/.") + info.fileName() + QLatin1String(".tmp-") + suffix;
+}
+
+bool flushFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+} // namespace
+
+fileBatch::~fileBatch()
+{
+    discard();
+}
+
+bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
+{
+    const QString display = QDir::toNativeSeparators(path);
+    QFile temp;
+    for (int attempt = 0; attempt < 8 && !temp.isOpen(); ++attempt) {
+        temp.setFileName(temporaryName(path));
+        temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!temp.isOpen()) {
+        setError(error, tr("Cannot create a file beside %1: %2").arg(display, temp.errorString()));
+        return false;
+    }
+    const bool written = temp.write(data) == data.size() && temp.flush();
+    const QString writeError = temp.errorString();
+    temp.close();
+    if (!written || temp.error() != QFileDevice::NoError) {
+        QFile::remove(temp.fileName());
+        setError(error, tr("Cannot write %1: %2").arg(display, writeError));
+        return false;
+    }
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(temp.fileName(), QFile::permissions(path));
+    m_pending.append({temp.fileName(), path});
+    return true;
+}
+
+bool fileBatch::flushAll(QString *error)
+{
+#ifdef Q_OS_LINUX
+    if (m_pending.size() >= wholeDiskFlushFrom) {
+        const int fd = ::open(QFile::encodeName(QFileInfo(m_pending.first().temp).path()).constData(),
+                              O_RDONLY | O_DIRECTORY);
+        const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (ok)
+            return true;
+    }
+#endif
+    for (const pending &p : qAsConst(m_pending)) {
+        if (!flushFile(p.temp)) {
+            setError(error, tr("Cannot write %1 to the disk.").arg(QDir::toNativeSeparators(p.target)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fileBatch::commit(QString *error)
+{
+    m_committed.clear();
+    if (!flushAll(error)) {
+        discard();
+        return false;
+    }
+    QSet<QString> folders;
+    bool ok = true;
+    while (!m_pending.isEmpty()) {
+        const pending p = m_pending.takeFirst();
+        if (!safeFile::rename(p.temp, p.target, error)) {
+            QFile::remove(p.temp);
+            ok = false;
+            break;
+        }
+        m_committed.append(p.target);
+        folders.insert(QFileInfo(p.target).path());
+    }
+    discard();
+    for (const QString &folder : qAsConst(folders))
+        safeFile::syncFolder(folder);
+    return ok;
+}
+
+void fileBatch::discard()
+{
+    for (const pending &p : qAsConst(m_pending))
+        QFile::remove(p.temp);
+    m_pending.clear();
+}

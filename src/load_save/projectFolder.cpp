@@ -1,0 +1,353 @@
+#include "load_save/projectFolder.h"
+
+#include "load_save/fileBatch.h"
+#include "load_save/safeFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+// Hidden, so that the loader skips whatever a crash might leave there.
+const QString stashFolder = QStringLiteral(".narrix-moves");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("projectFolder", text);
+}
+
+QByteArray toDisk(const projectFile &file)
+{
+#ifdef Q_OS_WIN
+    // Text files are written in text mode: the platform's line ends.
+    if (!isXmlFileName(file.path)) {
+        QByteArray crlf = file.content;
+        return crlf.replace("\n", "\r\n");
+    }
+#endif
+    return file.content;
+}
+
+QString parentPath(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+bool isEmptyFolder(const QString &path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+bool isXmlFileName(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xml")) || path.endsWith(QLatin1String("opml"));
+}
+
+QString decodeText(const QByteArray &bytes, bool convertLineEnds, bool *valid)
+{
+    QString text = QString::fromUtf8(bytes);
+    bool ok = true;
+    if (text.contains(QChar::ReplacementCharacter)) {
+        // The replacement character may also stand in the file itself.
+        QTextCodec::ConverterState state;
+        QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+        ok = state.invalidChars == 0;
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (convertLineEnds && text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    if (valid)
+        *valid = ok;
+    return text;
+}
+
+bool isSafeRelativePath(const QString &path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QLatin1Char('\\'))
+        || path.contains(QLatin1Char(':')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.startsWith(QLatin1Char('.')))
+            return false; // also "." and ".."
+    }
+    return true;
+}
+
+bool isProjectPath(const QString &path)
+{
+    if (!isSafeRelativePath(path))
+        return false;
+    if (path == QLatin1String("revisions.xml"))
+        return true;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.first() == QLatin1String("outline"))
+        return parts.size() >= 2;
+    return parts.first() == QLatin1String("characters") && parts.size() == 2;
+}
+
+bool isProjectFile(const QString &path)
+{
+    if (!isProjectPath(path))
+        return false;
+    if (path.startsWith(QLatin1String("characters/")))
+        return path.endsWith(QLatin1String(".txt"));
+    if (path.startsWith(QLatin1String("outline/")))
+        return path.endsWith(QLatin1String(".md")) || path.endsWith(QLatin1String("/folder.txt"));
+    return true;
+}
+
+void projectFolder::clear()
+{
+    m_cache.clear();
+    m_folder.clear();
+}
+
+void projectFolder::useFolder(const QString &folder)
+{
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    if (absolute != m_folder) {
+        m_cache.clear();
+        m_folder = absolute;
+    }
+}
+
+bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList *messages)
+{
+    clear();
+    m_folder = QFileInfo(folder).absoluteFilePath();
+    if (!QFileInfo(m_folder).isDir()) {
+        messages->append(tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
+        return false;
+    }
+    // Without QDir::Hidden the iterator neither lists hidden files nor enters
+    // hidden folders such as ".git"; symbolic links to folders are not followed.
+    QDirIterator it(m_folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const int prefix = m_folder.size() + 1;
+    while (it.hasNext()) {
+        const QString full = it.next();
+        const QString path = full.mid(prefix);
+        QByteArray bytes;
+        QString error;
+        if (!safeFile::read(full, &bytes, &error)) {
+            messages->append(error);
+            continue;
+        }
+        loadedFile file;
+        file.xml = isXmlFileName(path);
+        if (file.xml) {
+            file.bytes = bytes;
+            m_cache.insert(path, bytes);
+        } else {
+            bool valid = true;
+            file.text = decodeText(bytes, true, &valid);
+            if (!valid)
+                messages->append(tr("The file %1 is not valid UTF-8 text; the invalid bytes were replaced.")
+                                     .arg(QDir::toNativeSeparators(full)));
+            // The cache holds what a save would write, so that an unchanged
+            // file is not rewritten just for its line ends.
+            const bool asRead = valid && !bytes.contains('\r') && !bytes.startsWith("\xEF\xBB\xBF");
+            m_cache.insert(path, asRead ? bytes : file.text.toUtf8());
+        }
+        files->insert(path, file);
+    }
+    return true;
+}
+
+bool projectFolder::write(const QString &folder, const QList<projectFile> &files,
+                          const QList<projectMove> &moves, const QString &marker, QString *error)
+{
+    m_stats = saveStats();
+    useFolder(folder);
+    const QStringList oldFiles = m_cache.isEmpty() ? earlierProjectFiles() : QStringList();
+    if (!QDir().mkpath(m_folder)) {
+        if (error)
+            *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
+        return false;
+    }
+    applyMoves(moves);
+    if (!writeChanged(files, error))
+        return false;
+    QSet<QString> keep;
+    for (const projectFile &f : files)
+        keep.insert(f.path);
+    removeStale(keep, oldFiles);
+    pruneOutline();
+    return safeFile::write(marker, QByteArrayLiteral("1"), error);
+}
+
+// The files an earlier save left in a folder that the cache knows nothing
+// about. Only a folder that holds the marker "TAVRIN" was written by a save.
+QStringList projectFolder::earlierProjectFiles() const
+{
+    QStringList result;
+    if (!QFileInfo(m_folder + QLatin1String("/TAVRIN")).isFile())
+        return result;
+    for (const QString &top : {QStringLiteral("characters"), QStringLiteral("outline")}) {
+        QDirIterator it(m_folder + QLatin1Char('/') + top, QDir::Files | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next().mid(m_folder.size() + 1);
+            if (isProjectFile(path))
+                result.append(path);
+        }
+    }
+    if (QFileInfo(m_folder + QLatin1String("/revisions.xml")).isFile())
+        result.append(QStringLiteral("revisions.xml"));
+    return result;
+}
+
+void projectFolder::rekey(const QString &from, const QString &to)
+{
+    const auto exact = m_cache.find(from);
+    if (exact != m_cache.end()) {
+        const QByteArray content = exact.value();
+        m_cache.erase(exact);
+        m_cache.insert(to, content);
+    }
+    const QString prefix = from + QLatin1Char('/');
+    QList<QPair<QString, QByteArray>> below;
+    auto it = m_cache.lowerBound(prefix);
+    while (it != m_cache.end() && it.key().startsWith(prefix)) {
+        below.append({to + QLatin1Char('/') + it.key().mid(prefix.size()), it.value()});
+        it = m_cache.erase(it);
+    }
+    for (const auto &entry : qAsConst(below))
+        m_cache.insert(entry.first, entry.second);
+}
+
+// Renames a file or folder; an empty folder or a file at the target is replaced.
+bool projectFolder::moveInto(const QString &source, const QString &target)
+{
+    const QString from = m_folder + QLatin1Char('/') + source;
+    const QString to = m_folder + QLatin1Char('/') + target;
+    const QFileInfo targetInfo(to);
+    if (targetInfo.isDir() && !targetInfo.isSymLink()) {
+        if (!QFileInfo(from).isDir() || !isEmptyFolder(to) || !QDir().rmdir(to))
+            return false;
+    }
+    QDir().mkpath(QFileInfo(to).path());
+    return safeFile::rename(from, to);
+}
+
+// Every source is first set aside under a hidden folder, the deepest paths
+// first, and then put at its target: so no move can overwrite the file of
+// another (two siblings trading places whose titles give the same slug), and
+// a file moved out of a folder that moves too still finds its way.
+void projectFolder::applyMoves(const QList<projectMove> &moves)
+{
+    QList<QPair<int, QString>> stashed; // move index, stash path
+    for (int i = moves.size() - 1; i >= 0; --i) {
+        const projectMove &m = moves.at(i);
+        if (m.from == m.to || !isProjectPath(m.from) || !isProjectPath(m.to))
+            continue;
+        const QFileInfo source(m_folder + QLatin1Char('/') + m.from);
+        if (!source.exists() && !source.isSymLink())
+            continue;
+        const QString stash = stashFolder + QLatin1Char('/') + QString::number(i);
+        if (!QDir().mkpath(m_folder + QLatin1Char('/') + stashFolder) || !moveInto(m.from, stash))
+            continue;
+        rekey(m.from, stash);
+        stashed.prepend({i, stash});
+    }
+    for (const auto &s : qAsConst(stashed)) {
+        const projectMove &m = moves.at(s.first);
+        if (moveInto(s.second, m.to)) {
+            rekey(s.second, m.to);
+            m_stats.moved.append(m.to);
+        } else if (moveInto(s.second, m.from)) {
+            rekey(s.second, m.from); // written anew and removed as stale below
+        }
+    }
+    // Anything that could be put nowhere stays in the hidden folder.
+    const QString stashPath = m_folder + QLatin1Char('/') + stashFolder;
+    if (QFileInfo(stashPath).isDir())
+        QDir().rmdir(stashPath);
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (it.key().startsWith(stashFolder + QLatin1Char('/')))
+            it = m_cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool projectFolder::writeChanged(const QList<projectFile> &files, QString *error)
+{
+    fileBatch batch;
+    QSet<QString> folders;
+    QList<const projectFile *> changed;
+    for (const projectFile &f : files) {
+        const auto cached = m_cache.constFind(f.path);
+        if (cached != m_cache.constEnd() && cached.value() == f.content)
+            continue;
+        const QString full = m_folder + QLatin1Char('/') + f.path;
+        const QString dir = parentPath(f.path);
+        if (!folders.contains(dir)) {
+            if (!QDir().mkpath(QFileInfo(full).path())) {
+                if (error)
+                    *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));
+                return false;
+            }
+            folders.insert(dir);
+        }
+        if (!batch.add(full, toDisk(f), error))
+            return false;
+        changed.append(&f);
+    }
+    const bool ok = batch.commit(error);
+    // Only what reached the disk enters the cache.
+    for (int i = 0; i < batch.committed().size(); ++i) {
+        m_cache.insert(changed.at(i)->path, changed.at(i)->content);
+        m_stats.written.append(changed.at(i)->path);
+    }
+    return ok;
+}
+
+void projectFolder::removeStale(const QSet<QString> &keep, const QStringList &oldFiles)
+{
+    QStringList stale = oldFiles;
+    for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it) {
+        if (!keep.contains(it.key()) && isProjectFile(it.key()))
+            stale.append(it.key());
+    }
+    for (const QString &path : qAsConst(stale)) {
+        if (keep.contains(path))
+            continue;
+        const QFileInfo info(m_folder + QLatin1Char('/') + path);
+        // A folder at a file's path is not ours to empty.
+        if ((info.isFile() || info.isSymLink()) && QFile::remove(info.filePath()))
+            m_stats.deleted.append(path);
+        m_cache.remove(path);
+    }
+}
+
+// Removes the folders below "outline" (and "outline" itself) left empty,
+// deepest first; a folder that is not empty or cannot be removed stays.
+void projectFolder::pruneOutline()
+{
+    const QString outline = m_folder + QLatin1String("/outline");
+    if (!QFileInfo(outline).isDir())
+        return;
+    QStringList folders;
+    QDirIterator it(outline, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+    folders.append(outline);
+    for (const QString &f : qAsConst(folders)) {
+        if (!QFileInfo(f).isSymLink() && isEmptyFolder(f))
+            QDir().rmdir(f);
+    }
+}

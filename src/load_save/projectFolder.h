@@ -1,0 +1,103 @@
+#pragma once
+// The folder layout of a project on disk: reading every file of the folder,
+// and writing a new set of files into it with the least work. It keeps the
+// write cache (the content last read from or written to each relative path),
+// so that a save renames the files of moved items, writes only the files
+// whose content changed and removes the files of deleted items.
+//
+// Paths are relative to the folder, with "/" as separator. Only paths that
+// are project files by their place ("characters/...", "outline/...",
+// "revisions.xml") are ever moved or deleted; every other file in the folder
+// (notes, pictures, ".git", other tools' files) is left alone.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// One file of the set to write: text as UTF-8 with "\n" line ends, XML as bytes.
+struct projectFile {
+    QString path;
+    QByteArray content;
+};
+
+// A file or folder stored under `from` by the last save that now belongs at `to`.
+struct projectMove {
+    QString from;
+    QString to;
+};
+
+// A file read from a project: XML files keep their bytes, text files are
+// decoded from UTF-8 (in a folder with line ends turned into "\n").
+struct loadedFile {
+    bool xml = false;
+    QString text;
+    QByteArray bytes;
+};
+
+using loadedFiles = QMap<QString, loadedFile>;
+
+// A file is XML when the last four characters of its name are ".xml" or "opml".
+bool isXmlFileName(const QString &path);
+
+// Decodes UTF-8; with `convertLineEnds`, "\r\n" and a lone "\r" become "\n".
+// `valid` tells whether the bytes were valid UTF-8 (invalid ones are replaced).
+QString decodeText(const QByteArray &bytes, bool convertLineEnds, bool *valid = nullptr);
+
+// A relative path from stored data that stays inside the project: not
+// absolute, no "." or ".." component, no empty or hidden component.
+bool isSafeRelativePath(const QString &path);
+// A path that project storage may move: below "outline", a file of
+// "characters", or "revisions.xml"; always safe.
+bool isProjectPath(const QString &path);
+// A path that project storage may delete: a file it writes itself
+// ("characters/*.txt", "outline/**/*.md", "outline/**/folder.txt", "revisions.xml").
+bool isProjectFile(const QString &path);
+
+class projectFolder
+{
+public:
+    struct saveStats {
+        QStringList written; // relative paths, the project marker not included
+        QStringList moved;   // new paths of successful moves
+        QStringList deleted;
+    };
+
+    // Reads every file below `folder`, skipping hidden files and folders,
+    // into `files`; fills the write cache for this folder. Files that cannot
+    // be read or are not valid UTF-8 get one message each (naming the file);
+    // invalid bytes are replaced and the rest of the file is kept. False
+    // (with a message) when the folder does not exist.
+    bool read(const QString &folder, loadedFiles *files, QStringList *messages);
+
+    // Brings `folder` to hold `files`: applies the moves, writes every file
+    // whose content differs from the cache, removes stale project files,
+    // prunes empty folders below "outline", and writes "1" to `marker` last.
+    // Every file is replaced atomically. False, with `error`, when a write
+    // fails; files written before the failure stay written.
+    bool write(const QString &folder, const QList<projectFile> &files, const QList<projectMove> &moves,
+               const QString &marker, QString *error = nullptr);
+
+    // Forgets what the folder holds.
+    void clear();
+    bool isEmpty() const { return m_cache.isEmpty(); }
+    const QString &folder() const { return m_folder; }
+    const QMap<QString, QByteArray> &cache() const { return m_cache; }
+    const saveStats &lastSave() const { return m_stats; }
+
+private:
+    void useFolder(const QString &folder);
+    void rekey(const QString &from, const QString &to);
+    void applyMoves(const QList<projectMove> &moves);
+    bool moveInto(const QString &source, const QString &target);
+    bool writeChanged(const QList<projectFile> &files, QString *error);
+    void removeStale(const QSet<QString> &keep, const QStringList &oldFiles);
+    void pruneOutline();
+    QStringList earlierProjectFiles() const;
+
+    QString m_folder;
+    QMap<QString, QByteArray> m_cache;
+    saveStats m_stats;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Every message box and file dialog of the program goes through these
+// functions, so that a test (or a future scripted front end) can answer them
+// without a modal loop: install a handler and the dialog is never shown.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace dialogs {
+
+struct messageRequest {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+struct fileRequest {
+    enum kind { open, save };
+    kind mode = open;
+    QString caption;
+    QString dir;
+    QString filter;
+};
+
+// A handler answers instead of the user; without one the real dialog runs.
+using messageHandler = std::function<QMessageBox::StandardButton(const messageRequest &)>;
+using fileHandler = std::function<QString(const fileRequest &)>;
+void setMessageHandler(messageHandler handler);
+void setFileHandler(fileHandler handler);
+
+QMessageBox::StandardButton message(QWidget *parent, const messageRequest &request);
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
+
+// Empty when cancelled.
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
+} // namespace dialogs

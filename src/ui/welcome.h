@@ -1,0 +1,113 @@
+#pragma once
+// The welcome screen: page 0 of the main window, shown while no project is
+// open. It opens projects (also the recent ones and the demo projects),
+// creates new ones from templates that lay out a first outline, keeps the
+// recent-files list and the automatic opening of the last project, and hosts
+// the file dialogs of the main window's open and save-as actions.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <utility>
+
+class MainWindow;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class abstractItem;
+
+// One level of a template: `count` items named `name` 1, 2, 3...; a
+// word-count level (only ever the last one) gives the texts of the level
+// above it a goal of `count` words.
+struct templateLevel {
+    int count = 0;
+    QString name;
+    bool words = false;
+    bool operator==(const templateLevel &o) const { return count == o.count && name == o.name && words == o.words; }
+};
+
+struct projectTemplate {
+    QString name;
+    QList<templateLevel> levels;
+    QString category;
+};
+
+class welcomeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit welcomeWidget(MainWindow *mw, QWidget *parent = nullptr);
+
+    QLabel *lbl_into_logo = nullptr;
+    QTreeWidget *tree = nullptr;
+    QGridLayout *lytTemplate = nullptr;
+    QLabel *lblTotal = nullptr;
+    QPushButton *btnAddLevel = nullptr;
+    QPushButton *btnAddWC = nullptr;
+    QPushButton *btnOpen = nullptr;
+    QPushButton *btnRecent = nullptr;
+    QPushButton *btnCreate = nullptr;
+    QCheckBox *chkLoadLastProject = nullptr;
+
+    // The built-in templates, freshly made (translated texts).
+    static QList<projectTemplate> templates();
+    // The screen's own list, with the user's edits.
+    const QList<projectTemplate> &templateList() const { return _templates; }
+    // Index of the selected template in templateList(), -1 for none.
+    int currentTemplate() const { return _template; }
+    void selectTemplate(int index);
+
+    void populateTemplates();
+    void updateValues();
+    void updateTemplate();
+    void updateWordCount();
+    // Product of the current rows' values, 0 without rows.
+    double total() const;
+    void loadDefaultDatas();
+    // Builds the outline of `levels` under `parent`.
+    static void buildOutline(abstractItem *parent, const QList<templateLevel> &levels);
+
+    // Settings-store helpers.
+    static QStringList recentFiles();
+    static void appendToRecentFiles(const QString &project);
+    static std::pair<bool, QString> getAutoLoadValues();
+    static void setAutoLoad(const QVariant &value);
+    static QString getLastAccessedDirectory();
+    static void setLastAccessedDirectory(const QString &folder);
+    // The name with ".tvr" appended unless it already ends so (case-sensitive).
+    static QString withProjectExtension(const QString &name);
+
+public slots:
+    void openFile();
+    void saveAsFile();
+    void createFile(const QString &filename = QString(), bool overwrite = false);
+    void loadRecentFile();
+    void changeTemplate(QTreeWidgetItem *item, int column = 0);
+    void templateAddLevel();
+    void templateAddWordCount();
+    void deleteTemplateRow(int row);
+    // Opens the project of the command line or, when asked for, the last one.
+    void autoLoad();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupUi();
+    void rebuildRecentMenu();
+    void updateButtonImages();
+    void openDemo(const QString &fileName);
+    void createClicked();
+    QString defaultCreateText() const;
+
+    MainWindow *_mw;
+    QList<projectTemplate> _templates;
+    int _template = -1;
+    // Demo file chosen in the tree, while the create button offers to open it.
+    QString _demo;
+};
