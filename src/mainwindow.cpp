@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "loadSave.h"
 #include "models/characterModel.h"
 #include "models/outlineModel.h"
 #include "models/plotModel.h"
@@ -39,21 +40,14 @@
 
 namespace {
 
-// The storage dispatcher is not in this tree yet: until it is, opening reports
-// every file as missing and saving reports failure, so nothing is lost silently.
-QStringList readProject(const QString &project)
+bool writeProject(const QString &project, projectModels *models, QString *error)
 {
-    Q_UNUSED(project);
-    return {QStringLiteral("VERSION")};
-}
-
-bool writeProject()
-{
-    return false;
+    return saveProject(project, std::nullopt, models, error);
 }
 
 void forgetSaveCache()
 {
+    clearSaveCache();
 }
 
 const QStringList dockNames{QStringLiteral("dckCheatSheet"), QStringLiteral("dckNavigation"),
@@ -374,7 +368,11 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     if (loadFromFile) {
         settings::reset();
         loadEmptyDatas();
-        loadDatas(project);
+        if (!loadDatas(project)) {
+            settings::reset();
+            loadEmptyDatas();
+            return;
+        }
     }
 
     makeConnections();
@@ -401,16 +399,26 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     switchToProject();
 }
 
-void MainWindow::loadDatas(const QString &project)
+bool MainWindow::loadDatas(const QString &project)
 {
-    const QStringList missing = readProject(project);
-    if (missing.isEmpty()) {
-        statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
-        return;
+    const loadResult result = ::loadProject(project, this);
+    if (!result.ok) {
+        // Nothing is opened, so that no save can overwrite the file with an empty project.
+        dialogs::critical(this, tr("Error"), result.messages.join(QLatin1Char('\n')));
+        statusMessage(tr("Project {} not loaded.").replace(QLatin1String("{}"), project), 5000, 3);
+        return false;
     }
-    for (const QString &name : missing)
+    for (const QString &warning : result.warnings)
+        dialogs::warning(this, tr("Warning"), warning);
+    for (const QString &message : result.messages)
+        dialogs::critical(this, tr("Error"), message);
+    for (const QString &name : result.missing)
         dialogs::critical(this, tr("Error"), tr(" * {} wasn't found in project file.").replace(QLatin1String("{}"), name));
-    statusMessage(tr("Project {} loaded with some errors.").replace(QLatin1String("{}"), project), 5000, 3);
+    if (result.missing.isEmpty() && result.messages.isEmpty())
+        statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
+    else
+        statusMessage(tr("Project {} loaded with some errors.").replace(QLatin1String("{}"), project), 5000, 3);
+    return true;
 }
 
 void MainWindow::submitEditors()
@@ -429,6 +437,9 @@ bool MainWindow::saveDatas(const QString &projectName)
 {
     const QString previous = currentProject;
     if (!projectName.isEmpty()) {
+        // Under a new name, nothing is known about what the new folder holds.
+        if (projectName != previous)
+            forgetSaveCache();
         currentProject = projectName;
         QSettings().setValue(QStringLiteral("lastProject"), projectName);
     }
@@ -436,14 +447,16 @@ bool MainWindow::saveDatas(const QString &projectName)
         return false;
 
     submitEditors();
-    const bool saved = writeProject();
+    QString error;
+    const bool saved = writeProject(currentProject, this, &error);
     saveTimerNoChanges->stop();
 
     const QString name = QFileInfo(currentProject).fileName();
     if (saved) {
         statusMessage(tr("Project {} saved.").replace(QLatin1String("{}"), name), 5000, 0);
     } else {
-        statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name), 5000, 3);
+        statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name) + QLatin1Char(' ') + error,
+                      5000, 3);
         // A copy that could not be written leaves the project where it was.
         if (!projectName.isEmpty() && projectName != previous) {
             currentProject = previous;
