@@ -2,6 +2,7 @@
 
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "settings.h"
 #include "version.h"
 
 #include <QApplication>
@@ -183,6 +184,7 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
 
     auto *MW = new MainWindow();
     MW->_defaultCursorFlashTime = QApplication::cursorFlashTime();
+    settings::setDefaultCursorFlashTime(MW->_defaultCursorFlashTime);
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
