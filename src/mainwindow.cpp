@@ -372,15 +372,14 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     makeConnections();
 
     generateViewMenu();
+    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
+    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
+    if (lastTab >= 0 && lastTab < tabMain->count())
+        tabMain->setCurrentIndex(lastTab);
     if (settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
         setViewModeSimple();
     else
         setViewModeFiction();
-    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
-
-    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
-    if (lastTab >= 0 && lastTab < tabMain->count())
-        tabMain->setCurrentIndex(lastTab);
 
     configureTimers();
 
@@ -465,6 +464,8 @@ bool MainWindow::closeProject()
         return true;
 
     submitEditors();
+    // The project opens again on the tab it was closed on.
+    settings::setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
     // Closing always saves. When that fails the project stays open with its
     // edits in memory, so the writer can save it elsewhere.
     if (!saveDatas())
