@@ -4,6 +4,7 @@
 #include "enums.h"
 #include "functions/functions.h"
 #include "loadSave.h"
+#include "load_save/zipArchive.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "models/outlineItem.h"
@@ -13,7 +14,6 @@
 #include "models/worldModel.h"
 #include "settings.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -46,33 +46,19 @@ QList<outlineItem *> allItems(abstractItem *item)
     return items;
 }
 
-// Relative path -> content of every file below a folder.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
+// Entry name -> content of a zip project; empty when it is no zip archive.
+QMap<QString, QByteArray> entries(const QString &path)
 {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path), f.readAll());
-    }
-    return files;
-}
-
-// The project written again in the folder layout, for a file-by-file comparison.
-QMap<QString, QByteArray> asFolder(const QString &path, const QString &folder)
-{
-    project p(path);
-    if (!p.result.ok)
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
         return {};
-    settings::setValue("saveToZip", false);
-    const QString target = folder + "/demo.tvr";
-    QString error;
-    if (!::saveProject(target, std::nullopt, &p, &error))
-        qWarning() << error;
-    clearSaveCache();
-    return filesBelow(folder);
+    QList<zipEntry> list;
+    if (zipArchive::read(f.readAll(), &list) != zipArchive::readStatus::ok)
+        return {};
+    QMap<QString, QByteArray> map;
+    for (const zipEntry &e : list)
+        map.insert(e.name, e.data);
+    return map;
 }
 
 } // namespace
@@ -179,9 +165,10 @@ private slots:
         QVERIFY(make.waitForFinished(60000));
         QCOMPARE(make.exitCode(), 0);
 
-        QTemporaryDir a, b;
-        const auto shipped = asFolder(appPath("sample-projects/" + demoFile), a.path());
-        const auto generated = asFolder(fresh, b.path());
+        // Entry by entry, so that a change of the story or of what the writer
+        // produces both show up here.
+        const auto shipped = entries(appPath("sample-projects/" + demoFile));
+        const auto generated = entries(fresh);
         QVERIFY(!generated.isEmpty());
         QCOMPARE(shipped.keys(), generated.keys());
         for (const QString &name : generated.keys())
