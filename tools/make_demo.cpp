@@ -562,7 +562,6 @@ int main(int argc, char **argv)
 
     settings::reset();
     settings::setValue(QStringLiteral("saveToZip"), true);
-    settings::setValue(QStringLiteral("lastTab"), 6);
     // Fixed rather than taken from this machine's font and palette.
     settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"),
                        QFont(QStringLiteral("Sans Serif"), 12).toString());
