@@ -50,6 +50,7 @@ detected detect(const QString &project)
     case zipArchive::readStatus::corrupt:
         return d;
     case zipArchive::readStatus::notZip:
+        d.error.clear();
         if (!readNumber(bytes, &d.version)) {
             d.version = -1;
             d.error = tr("%1 is not a project file: it is neither a zip archive nor holds a format version.")

@@ -62,7 +62,6 @@ MainWindow::MainWindow()
     _defaultCursorFlashTime = 1000;
     loadEmptyDatas();
     setCurrentModels(this);
-    bindStoryPanels();
 
     saveTimer = new QTimer(this);
     saveTimerNoChanges = new QTimer(this);
@@ -296,6 +295,8 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 void MainWindow::loadEmptyDatas()
 {
     createEmpty(this);
+    if (tabMain)
+        bindStoryPanels();
 }
 
 void MainWindow::connectModelChanges()

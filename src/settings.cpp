@@ -170,6 +170,10 @@ state &current()
         initial.values = defaultValues();
         initial.rules = defaultRules();
         fillEditorColours(initial.values);
+        // Start-up records the platform's flash time; until it does, take it
+        // here, as no project has changed it yet.
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            initial.defaultCursorFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
         return initial;
     }();
     return s;

@@ -54,7 +54,8 @@ bool loadPickledFile(const QString &path);
 QVariantMap lastLoaded();
 
 // The platform's cursor flash time, which the editors get back when
-// "cursorNotBlinking" is off. Start-up records it (default 1000 ms). Loading a
+// "cursorNotBlinking" is off. Start-up records it (until then: the flash time
+// in force when the settings were first used, or 1000 ms without a GUI). Loading a
 // "textEditor" map and reset() apply the setting when a GUI application exists.
 void setDefaultCursorFlashTime(int msecs);
 int defaultCursorFlashTime();

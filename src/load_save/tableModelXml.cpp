@@ -72,10 +72,19 @@ QString iconColorName(const QStandardItem *item)
 
 QString cellText(xmlNodePtr col)
 {
-    const QString text = xmlDocument::text(col);
-    if (!xmlDocument::elementChildren(col).isEmpty() && text.trimmed().isEmpty())
-        return QString();
-    return text;
+    // The text before the first nested element; what follows nested rows is
+    // only the indentation of pretty-printing.
+    QString text;
+    bool nested = false;
+    for (xmlNodePtr c = col->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            nested = true;
+            break;
+        }
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+            text += QString::fromUtf8(reinterpret_cast<const char *>(c->content));
+    }
+    return nested && text.trimmed().isEmpty() ? QString() : text;
 }
 
 int cellNumber(xmlNodePtr element, const char *attribute)

@@ -8,11 +8,11 @@
 
 QString characterName(const projectModels *models, const QString &ID, bool *found)
 {
-    const characterModel::Character *c =
-        models && models->mdlCharacter ? models->mdlCharacter->getCharacterByID(ID) : nullptr;
+    const characterModel::Character *character =
+        models && models->mdlCharacter && !ID.isEmpty() ? models->mdlCharacter->getCharacterByID(ID) : nullptr;
     if (found)
-        *found = c != nullptr;
-    return c ? c->name() : QString();
+        *found = character != nullptr;
+    return character ? character->name() : QString();
 }
 
 static QString rowText(const QStandardItemModel *list, int row)

@@ -18,11 +18,6 @@ namespace references {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("references", text);
-}
-
 // Names and titles are plain text inside HTML: only what would start markup
 // is escaped, so that "Book > Part" stays as it is written.
 QString esc(QString text)
@@ -118,7 +113,8 @@ QString povSection(const QString &characterID)
     projectModels *pm = models();
     if (!pm || !pm->mdlOutline)
         return QString();
-    return section(tr("POV of:"), itemLinks(pm->mdlOutline->findItemsByPOV(characterID)));
+    return section(QCoreApplication::translate("references", "POV of:"),
+                   itemLinks(pm->mdlOutline->findItemsByPOV(characterID)));
 }
 
 bool isBlank(const QString &text)
@@ -139,28 +135,36 @@ QString outlineInfos(const QString &ref, const outlineItem *item)
     QStringList path;
     for (const auto &pair : item->pathID())
         path << link(textReference(pair.first), pair.second);
-    page += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Path:"), path.join(QStringLiteral(" > ")));
+    page += QStringLiteral("<p><b>%1</b> %2</p>")
+                .arg(QCoreApplication::translate("references", "Path:"), path.join(QStringLiteral(" > ")));
 
-    QString stats = QStringLiteral("<b>%1</b> %2<br>").arg(tr("Stats:"), item->stats());
+    QString stats =
+        QStringLiteral("<b>%1</b> %2<br>").arg(QCoreApplication::translate("references", "Stats:"), item->stats());
     if (const characterModel::Character *c = item->POV().isEmpty() ? nullptr : findCharacter(item->POV()))
-        stats += QStringLiteral("<b>%1</b> %2<br>").arg(tr("POV:"), link(characterReference(c->ID()), c->name()));
+        stats +=
+            QStringLiteral("<b>%1</b> %2<br>")
+                .arg(QCoreApplication::translate("references", "POV:"), link(characterReference(c->ID()), c->name()));
     const QString status = item->status().isEmpty() ? QString() : statusText(pm, toInt(item->status()));
     if (!status.isEmpty())
-        stats += QStringLiteral("<b>%1</b> %2<br>").arg(tr("Status:"), esc(status));
+        stats +=
+            QStringLiteral("<b>%1</b> %2<br>").arg(QCoreApplication::translate("references", "Status:"), esc(status));
     const QString label = item->label().isEmpty() ? QString() : labelText(pm, toInt(item->label()));
     if (!label.isEmpty())
-        stats += QStringLiteral("<b>%1</b> %2").arg(tr("Label:"), esc(label));
+        stats += QStringLiteral("<b>%1</b> %2").arg(QCoreApplication::translate("references", "Label:"), esc(label));
     page += QStringLiteral("<p>%1</p>").arg(stats);
 
     const QString sentence = item->data(Outline::summarySentence).toString();
     if (!isBlank(sentence))
-        page += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Short summary:"), withBreaks(sentence));
+        page += QStringLiteral("<p><b>%1</b> %2</p>")
+                    .arg(QCoreApplication::translate("references", "Short summary:"), withBreaks(sentence));
     const QString full = item->data(Outline::summaryFull).toString();
     if (!isBlank(full))
-        page += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(tr("Long summary:"), withBreaks(full));
+        page += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                    .arg(QCoreApplication::translate("references", "Long summary:"), withBreaks(full));
     const QString notes = item->data(Outline::notes).toString();
     if (!isBlank(notes))
-        page += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(tr("Notes:"), linkifyAllRefs(notes));
+        page += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                    .arg(QCoreApplication::translate("references", "Notes:"), linkifyAllRefs(notes));
 
     page += listReferences(ref);
     return page;
@@ -168,7 +172,7 @@ QString outlineInfos(const QString &ref, const outlineItem *item)
 
 QString goTo(const QString &ref)
 {
-    return QStringLiteral("<p>%1</p>").arg(tr("Go to %1.").arg(refToLink(ref)));
+    return QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("references", "Go to %1.").arg(refToLink(ref)));
 }
 
 QString characterInfos(const QString &ref, const characterModel::Character *c)
@@ -192,14 +196,16 @@ QString characterInfos(const QString &ref, const characterModel::Character *c)
     for (const field &f : fields) {
         const QString value = c->data(f.column);
         if (!value.isEmpty())
-            basic << QStringLiteral("<b>%1:</b>%2%3").arg(tr(f.label), f.summary ? QStringLiteral("\n") : QStringLiteral(" "), value);
+            basic << QStringLiteral("<b>%1:</b>%2%3")
+                         .arg(QCoreApplication::translate("references", f.label),
+                              f.summary ? QStringLiteral("\n") : QStringLiteral(" "), value);
     }
-    page += section(tr("Basic info"), basic.join(QStringLiteral("<br>")));
+    page += section(QCoreApplication::translate("references", "Basic info"), basic.join(QStringLiteral("<br>")));
 
     QStringList detailed;
     for (const CharacterInfo &info : c->infos)
         detailed << QStringLiteral("<b>%1:</b> %2").arg(info.description, info.value);
-    page += section(tr("Detailed info"), detailed.join(QStringLiteral("<br>")));
+    page += section(QCoreApplication::translate("references", "Detailed info"), detailed.join(QStringLiteral("<br>")));
 
     page += povSection(c->ID());
     page += listReferences(ref);
@@ -217,9 +223,10 @@ QString plotInfos(const QString &ref, const QModelIndex &plot)
         if (const characterModel::Character *c = findCharacter(id))
             chars += QStringLiteral("<li>%1</li>").arg(link(characterReference(id), c->name()));
     }
-    page += section(tr("Characters"), chars.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(chars));
-    page += section(tr("Description"), cell(Plot::description));
-    page += section(tr("Result"), cell(Plot::result));
+    page += section(QCoreApplication::translate("references", "Characters"),
+                    chars.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(chars));
+    page += section(QCoreApplication::translate("references", "Description"), cell(Plot::description));
+    page += section(QCoreApplication::translate("references", "Result"), cell(Plot::result));
 
     QString steps;
     const QModelIndex stepsParent = m->stepsIndex(plot);
@@ -234,7 +241,8 @@ QString plotInfos(const QString &ref, const QModelIndex &plot)
             item += QStringLiteral(" <span style='color:gray;'>(%1)</span>").arg(meta);
         steps += QStringLiteral("<li>%1</li>").arg(item);
     }
-    page += section(tr("Resolution steps"), steps.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(steps));
+    page += section(QCoreApplication::translate("references", "Resolution steps"),
+                    steps.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(steps));
     page += listReferences(ref);
     return page;
 }
@@ -244,10 +252,11 @@ QString worldInfos(const QString &ref, const QStandardItem *entry)
     const worldModel *m = models()->mdlWorld;
     const QModelIndex idx = entry->index();
     QString page = QStringLiteral("<h1>%1</h1>").arg(esc(m->name(idx))) + goTo(ref);
-    page += section(tr("Description"), basicFormat(m->description(idx)));
-    page += section(tr("Passion"), basicFormat(m->passion(idx)));
+    page += section(QCoreApplication::translate("references", "Description"), basicFormat(m->description(idx)));
+    page += section(QCoreApplication::translate("references", "Passion"), basicFormat(m->passion(idx)));
     const QString conflict = basicFormat(m->conflict(idx));
-    page += section(tr("Conflict"), conflict.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(conflict));
+    page += section(QCoreApplication::translate("references", "Conflict"),
+                    conflict.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(conflict));
     page += listReferences(ref);
     return page;
 }
@@ -267,15 +276,39 @@ const QRegularExpression &refRegex()
     return re;
 }
 
-QString TextHighlightColor() { return mixColors(QColor(Qt::blue).name(), S::window(), 0.3); }
-QString CharacterHighlightColor() { return mixColors(QColor(Qt::yellow).name(), S::window(), 0.3); }
-QString PlotHighlightColor() { return mixColors(QColor(Qt::red).name(), S::window(), 0.3); }
-QString WorldHighlightColor() { return mixColors(QColor(Qt::green).name(), S::window(), 0.3); }
+QString TextHighlightColor()
+{
+    return mixColors(QStringLiteral("blue"), S::window(), 0.3);
+}
+QString CharacterHighlightColor()
+{
+    return mixColors(QStringLiteral("yellow"), S::window(), 0.3);
+}
+QString PlotHighlightColor()
+{
+    return mixColors(QStringLiteral("red"), S::window(), 0.3);
+}
+QString WorldHighlightColor()
+{
+    return mixColors(QStringLiteral("green"), S::window(), 0.3);
+}
 
-QString textReference(const QString &ID, bool searchable) { return makeRef(TextLetter, ID, searchable); }
-QString characterReference(const QString &ID, bool searchable) { return makeRef(CharacterLetter, ID, searchable); }
-QString plotReference(const QString &ID, bool searchable) { return makeRef(PlotLetter, ID, searchable); }
-QString worldReference(const QString &ID, bool searchable) { return makeRef(WorldLetter, ID, searchable); }
+QString textReference(const QString &ID, bool searchable)
+{
+    return makeRef(TextLetter, ID, searchable);
+}
+QString characterReference(const QString &ID, bool searchable)
+{
+    return makeRef(CharacterLetter, ID, searchable);
+}
+QString plotReference(const QString &ID, bool searchable)
+{
+    return makeRef(PlotLetter, ID, searchable);
+}
+QString worldReference(const QString &ID, bool searchable)
+{
+    return makeRef(WorldLetter, ID, searchable);
+}
 
 bool isReference(const QString &ref)
 {
@@ -326,33 +359,44 @@ static QString infoField(const QString &ref, const char *key)
     return v.toMap().value(QLatin1String(key)).toString();
 }
 
-QString title(const QString &ref) { return infoField(ref, "title"); }
-QString type(const QString &ref) { return infoField(ref, "type"); }
-QString ID(const QString &ref) { return infoField(ref, "ID"); }
+QString title(const QString &ref)
+{
+    return infoField(ref, "title");
+}
+QString type(const QString &ref)
+{
+    return infoField(ref, "type");
+}
+QString ID(const QString &ref)
+{
+    return infoField(ref, "ID");
+}
 
 QString tooltip(const QString &ref)
 {
     const QVariant v = shortInfos(ref);
     if (v.userType() != QMetaType::QVariantMap) {
         if (v.isValid())
-            return tr("Not a reference: %1.").arg(esc(ref));
-        return tr("<b>Unknown reference:</b> %1.").arg(esc(ref));
+            return QCoreApplication::translate("references", "Not a reference: %1.").arg(esc(ref));
+        return QCoreApplication::translate("references", "<b>Unknown reference:</b> %1.").arg(esc(ref));
     }
     const QVariantMap m = v.toMap();
     const QString letter = m.value(QStringLiteral("type")).toString();
     const QString name = esc(m.value(QStringLiteral("title")).toString());
     if (letter == TextLetter) {
         const bool folder = m.value(QStringLiteral("text_type")).toString() == QLatin1String("folder");
-        return (folder ? tr("Folder: <b>%1</b>") : tr("Text: <b>%1</b>")).arg(name)
-               + QStringLiteral("<br><i>%1</i>").arg(esc(m.value(QStringLiteral("path")).toString()));
+        return (folder ? QCoreApplication::translate("references", "Folder: <b>%1</b>")
+                       : QCoreApplication::translate("references", "Text: <b>%1</b>"))
+                   .arg(name) +
+               QStringLiteral("<br><i>%1</i>").arg(esc(m.value(QStringLiteral("path")).toString()));
     }
     if (letter == CharacterLetter)
-        return tr("Character: <b>%1</b>").arg(name);
+        return QCoreApplication::translate("references", "Character: <b>%1</b>").arg(name);
     if (letter == PlotLetter)
-        return tr("Plot: <b>%1</b>").arg(name);
+        return QCoreApplication::translate("references", "Plot: <b>%1</b>").arg(name);
     const QString path = m.value(QStringLiteral("path")).toString();
-    return tr("World: <b>%1</b>").arg(name)
-           + (path.isEmpty() ? QString() : QStringLiteral(" <span style='color:gray;'>(%1)</span>").arg(esc(path)));
+    return QCoreApplication::translate("references", "World: <b>%1</b>").arg(name) +
+           (path.isEmpty() ? QString() : QStringLiteral(" <span style='color:gray;'>(%1)</span>").arg(esc(path)));
 }
 
 QString refToLink(const QString &ref)
@@ -393,8 +437,8 @@ QString infos(const QString &ref)
 {
     const parsedRef r = parse(ref);
     if (!r.valid)
-        return tr("Not a reference: %1.").arg(esc(ref));
-    const QString unknown = tr("Unknown reference: %1.").arg(esc(ref));
+        return QCoreApplication::translate("references", "Not a reference: %1.").arg(esc(ref));
+    const QString unknown = QCoreApplication::translate("references", "Unknown reference: %1.").arg(esc(ref));
     if (r.letter == TextLetter) {
         const outlineItem *item = findOutlineItem(r.ID);
         return item ? outlineInfos(ref, item) : unknown;
@@ -427,8 +471,8 @@ QStringList findReferencesTo(const QString &ref, outlineItem *parent, bool recur
         return {};
     const QList<int> notes{Outline::notes};
     // The open form ({L:ID: with any text after it) and the closed one ({L:ID}).
-    return start->findItemsContaining(EmptyRefSearchable.arg(r.letter, r.ID), notes, pm, false, recursive)
-           + start->findItemsContaining(QStringLiteral("{%1:%2}").arg(r.letter, r.ID), notes, pm, false, recursive);
+    return start->findItemsContaining(EmptyRefSearchable.arg(r.letter, r.ID), notes, pm, false, recursive) +
+           start->findItemsContaining(QStringLiteral("{%1:%2}").arg(r.letter, r.ID), notes, pm, false, recursive);
 }
 
 QString listReferences(const QString &ref, const QString &title)
@@ -436,7 +480,7 @@ QString listReferences(const QString &ref, const QString &title)
     const QString list = itemLinks(findReferencesTo(ref));
     if (list.isEmpty())
         return QString();
-    const QString heading = title.isNull() ? tr("Referenced in:") : title;
+    const QString heading = title.isNull() ? QCoreApplication::translate("references", "Referenced in:") : title;
     return QStringLiteral("<h2>%1</h2>%2").arg(heading, list);
 }
 

@@ -26,8 +26,7 @@ void bind(MainWindow *mw)
 
     if (QItemSelectionModel *sel = mw->lstPlots->selectionModel()) {
         QObject::disconnect(sel, nullptr, mw->lstSubPlots, nullptr);
-        QObject::connect(sel, &QItemSelectionModel::currentChanged, mw->lstSubPlots,
-                         [mw] { changeCurrentPlot(mw); });
+        QObject::connect(sel, &QItemSelectionModel::currentChanged, mw->lstSubPlots, [mw] { changeCurrentPlot(mw); });
     }
     changeCurrentPlot(mw);
 
@@ -147,7 +146,8 @@ void updatePlotPersoButton(MainWindow *mw)
 {
     QPushButton *btn = mw->btnAddPlotPerso;
     auto *menu = new QMenu(btn);
-    QMenu *mpr[3] = {menu->addMenu(QCoreApplication::translate("plotModel", "Main")), menu->addMenu(QCoreApplication::translate("plotModel", "Secondary")),
+    QMenu *mpr[3] = {menu->addMenu(QCoreApplication::translate("plotModel", "Main")),
+                     menu->addMenu(QCoreApplication::translate("plotModel", "Secondary")),
                      menu->addMenu(QCoreApplication::translate("plotModel", "Minor"))};
     for (const characterModel::Character *c : mw->mdlCharacter->list()) {
         const QString imp = c->importance();

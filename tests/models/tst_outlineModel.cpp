@@ -7,6 +7,8 @@
 #include "enums.h"
 #include "models/outlineItem.h"
 #include "models/outlineModel.h"
+#include "models/Character.h"
+#include "models/characterModel.h"
 #include "models/projectModels.h"
 
 #include <QDateTime>
@@ -538,6 +540,9 @@ void tst_outlineModel::search_data()
     QTest::newRow("label text") << "urgent" << QList<int>{Outline::label} << false << QStringList{"3"};
     QTest::newRow("label row 0 is none") << "x" << QList<int>{Outline::label} << false << QStringList();
     QTest::newRow("text column") << "ember" << QList<int>{Outline::text} << false << QStringList{"2"};
+    QTest::newRow("POV character name") << "aria" << QList<int>{Outline::POV} << false << QStringList{"2"};
+    QTest::newRow("empty text: every item with a POV") << "" << QList<int>{Outline::POV} << false
+                                                      << QStringList{"2", "3"};
 }
 
 void tst_outlineModel::search()
@@ -552,16 +557,20 @@ void tst_outlineModel::search()
     models.mdlStatus->appendRow(new QStandardItem("First draft"));
     models.mdlLabels->appendRow(new QStandardItem(""));
     models.mdlLabels->appendRow(new QStandardItem("Urgent"));
+    characterModel::Character *aria = models.mdlCharacter->addCharacter();
+    models.mdlCharacter->setData(models.mdlCharacter->indexFromItem(aria, Character::name), "Aria");
     setCurrentModels(&models);
     outlineModel &model = *models.mdlOutline;
     auto t = tester(&model);
     outlineItem *f = folder(model, "The Dragon");
     outlineItem *a = add(model, "a", "md", f, "Embers glow");
     model.setData(a->index(Outline::status), "1");
+    model.setData(a->index(Outline::POV), aria->ID());
     outlineItem *b = add(model, "b", "md", f);
     model.setData(b->index(Outline::notes), "a dragon sleeps");
     model.setData(b->index(Outline::label), "1");
     model.setData(b->index(Outline::status), "7"); // no such row
+    model.setData(b->index(Outline::POV), "42");   // no such character
     QCOMPARE(model.findItemsContaining(text, columns, caseSensitive), found);
     setCurrentModels(nullptr);
 }

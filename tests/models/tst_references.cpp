@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(TextHighlightColor(), QStringLiteral("#b2b2ff"));
         QCOMPARE(CharacterHighlightColor(), QStringLiteral("#ffffb2"));
         QCOMPARE(PlotHighlightColor(), QStringLiteral("#ffb2b2"));
-        QCOMPARE(WorldHighlightColor(), QStringLiteral("#b2ffb2"));
+        // Colour names as in SVG: "green" is #008000.
+        QCOMPARE(WorldHighlightColor(), QStringLiteral("#b2d8b2"));
     }
 
     void recognition_data()

@@ -1,0 +1,27 @@
+#pragma once
+// A project (a projectModels set with its owner) for the storage tests, and
+// small helpers to save and reopen it.
+
+#include "loadSave.h"
+#include "models/projectModels.h"
+#include "settings.h"
+
+#include <QObject>
+#include <QScopedPointer>
+
+struct testProject {
+    QObject owner;
+    projectModels m;
+    testProject() { m.createEmpty(&owner); }
+};
+
+// Resets the settings and reads the project into new models, as opening does.
+inline testProject *openProject(const QString &path, loadResult *result = nullptr)
+{
+    auto *p = new testProject;
+    settings::reset();
+    const loadResult r = loadProject(path, &p->m);
+    if (result)
+        *result = r;
+    return p;
+}

@@ -1,0 +1,347 @@
+// Opening projects: format version detection, the legacy format, and bad
+// input of every kind, which must end in a message and never in a crash.
+
+#include "load_save/safeFile.h"
+#include "load_save/version1.h"
+#include "load_save/zipArchive.h"
+#include "projectDump.h"
+#include "projectGenerator.h"
+#include "storageTestProject.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(zipEntry)
+
+class tst_storageInput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void versionDetection_data();
+    void versionDetection();
+    void badZip_data();
+    void badZip();
+    void badFolderFiles_data();
+    void badFolderFiles();
+    void invalidUtf8InZip();
+    void storedPathsCannotLeaveProject();
+
+    void legacyProject();
+    void legacyWithoutCharacters();
+    void legacyRoundTrip();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    void writeZip(const QString &name, const QList<zipEntry> &entries) const;
+    QString savedSmall(bool zip);
+    QStringList everything() const;
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_storageInput::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    settings::reset();
+    clearSaveCache();
+}
+
+void tst_storageInput::cleanup()
+{
+    setCurrentModels(nullptr);
+}
+
+void tst_storageInput::writeZip(const QString &name, const QList<zipEntry> &entries) const
+{
+    QVERIFY(zipArchive::write(path(name), entries));
+}
+
+QString tst_storageInput::savedSmall(bool zip)
+{
+    testProject p;
+    projectGenerator::size s;
+    s.chapters = 2;
+    s.textsPerChapter = 2;
+    s.wordsPerText = 20;
+    s.characters = 2;
+    s.plots = 1;
+    s.worldEntries = 3;
+    projectGenerator::generate(&p.m, s);
+    settings::setValue("saveToZip", zip);
+    const QString file = path(zip ? "Zip.tvr" : "Folder.tvr");
+    if (!saveProject(file, std::nullopt, &p.m))
+        qWarning("saving failed");
+    clearSaveCache();
+    return file;
+}
+
+QStringList tst_storageInput::everything() const
+{
+    QStringList all;
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all << it.next();
+    all.sort();
+    return all;
+}
+
+void tst_storageInput::versionDetection_data()
+{
+    QTest::addColumn<QList<zipEntry>>("entries"); // empty: `plain` is the file
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("version");
+    QTest::newRow("VERSION before TAVRIN") << QList<zipEntry>{{"TAVRIN", "0"}, {"VERSION", "1"}} << QByteArray() << 1;
+    QTest::newRow("VERSION 0 wins too") << QList<zipEntry>{{"TAVRIN", "1"}, {"VERSION", "0"}} << QByteArray() << 0;
+    QTest::newRow("TAVRIN with spaces") << QList<zipEntry>{{"TAVRIN", " 1\n"}} << QByteArray() << 1;
+    QTest::newRow("neither is version 0") << QList<zipEntry>{{"outline.xml", "<x/>"}} << QByteArray() << 0;
+    QTest::newRow("VERSION not a number") << QList<zipEntry>{{"VERSION", "one"}} << QByteArray() << -1;
+    QTest::newRow("folder marker") << QList<zipEntry>{} << QByteArray("1") << 1;
+    QTest::newRow("folder marker with line feed") << QList<zipEntry>{} << QByteArray("1\n") << 1;
+    QTest::newRow("text that is no number") << QList<zipEntry>{} << QByteArray("hello") << -1;
+    QTest::newRow("empty file") << QList<zipEntry>{} << QByteArray() << -1;
+    QTest::newRow("binary junk") << QList<zipEntry>{} << QByteArray("\xff\xfe\x00\x01", 4) << -1;
+}
+
+void tst_storageInput::versionDetection()
+{
+    QFETCH(QList<zipEntry>, entries);
+    QFETCH(QByteArray, plain);
+    QFETCH(int, version);
+    if (entries.isEmpty())
+        QVERIFY(safeFile::write(path("P.tvr"), plain));
+    else
+        writeZip("P.tvr", entries);
+    QString error;
+    QCOMPARE(projectVersion(path("P.tvr"), &error), version);
+    QCOMPARE(error.isEmpty(), version >= 0);
+    if (version < 0) {
+        // Opening ends with a message naming the file.
+        loadResult result;
+        QScopedPointer<testProject> p(openProject(path("P.tvr"), &result));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.messages.join(' ').contains("P.tvr"), qPrintable(result.messages.join(' ')));
+    }
+}
+
+void tst_storageInput::badZip_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("truncated") << "truncate";
+    QTest::newRow("damaged entry") << "flip";
+    QTest::newRow("missing file") << "remove";
+    QTest::newRow("a folder") << "folder";
+}
+
+void tst_storageInput::badZip()
+{
+    QFETCH(QString, damage);
+    const QString file = savedSmall(true);
+    QByteArray bytes;
+    QVERIFY(safeFile::read(file, &bytes));
+    if (damage == "truncate") {
+        QVERIFY(safeFile::write(file, bytes.left(bytes.size() * 2 / 3)));
+    } else if (damage == "flip") {
+        const int at = bytes.indexOf("outline/0-Chapter_1/0-Scene_1.md") + 40;
+        for (int i = 0; i < 16; ++i)
+            bytes[at + i] = char(bytes.at(at + i) ^ 0x5A);
+        QVERIFY(safeFile::write(file, bytes));
+    } else if (damage == "remove") {
+        QVERIFY(QFile::remove(file));
+    } else {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+    }
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(file, &result));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY2(result.messages.first().contains("Zip.tvr"), qPrintable(result.messages.first()));
+}
+
+void tst_storageInput::badFolderFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // part of the one expected message
+    QTest::newRow("plots not XML") << "plots.xml" << QByteArray("<root><plot") << "plots.xml";
+    QTest::newRow("world not XML") << "world.opml" << QByteArray("not xml") << "world.opml";
+    QTest::newRow("revisions not XML") << "revisions.xml" << QByteArray("<outlineItem>") << "revisions.xml";
+    QTest::newRow("settings not JSON") << "settings.txt" << QByteArray("{\"dict\": ") << "settings.txt";
+    QTest::newRow("scene not UTF-8") << "outline/0-Chapter_1/0-Scene_1.md"
+                                     << QByteArray("title: Sc\xe8ne\ntype: md\n\n\ncaf\xe9") << "0-Scene_1.md";
+    QTest::newRow("character not UTF-8") << "characters/0-Person_0.txt" << QByteArray("Name: \xff\n")
+                                         << "0-Person_0.txt";
+}
+
+void tst_storageInput::badFolderFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString project = savedSmall(false);
+    QVERIFY(safeFile::write(path("Folder/") + file, content));
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(project, &result));
+    QVERIFY(result.ok);
+    QVERIFY(result.missing.isEmpty());
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY2(result.messages.first().contains(message), qPrintable(result.messages.first()));
+    // Everything else was read.
+    QCOMPARE(p->m.mdlOutline->rootItem->childCount(), 2);
+    QCOMPARE(p->m.mdlCharacter->count(), 2);
+    QCOMPARE(p->m.mdlFlatData->item(0, 0)->text(), QString("The Harbour Lights"));
+    if (file.startsWith("outline/"))
+        QCOMPARE(p->m.mdlOutline->rootItem->child(0)->child(0)->title(), QString::fromUtf8("Sc\uFFFDne"));
+    if (file == "settings.txt")
+        QCOMPARE(settings::value("saveToZip").toBool(), false);
+}
+
+void tst_storageInput::invalidUtf8InZip()
+{
+    writeZip("Bad.tvr", {{"TAVRIN", "1"}, {"labels.txt", "Id\xe9" "e:  #ff0000\n"}});
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(path("Bad.tvr"), &result));
+    QVERIFY(result.ok);
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY(result.messages.first().contains("labels.txt"));
+    QCOMPARE(p->m.mdlLabels->rowCount(), 2);
+    QVERIFY(result.missing.contains("settings.txt"));
+    QVERIFY(!result.missing.contains("labels.txt"));
+}
+
+// Paths taken from a project's content (zip entry names, last paths in the
+// legacy outline) never make a save touch anything outside the project folder.
+void tst_storageInput::storedPathsCannotLeaveProject()
+{
+    QVERIFY(QDir().mkpath(path("inner")));
+    QVERIFY(safeFile::write(path("victim.md"), "precious"));
+    writeZip("inner/Evil.tvr",
+             {{"TAVRIN", "1"},
+              {"outline/../../victim.md", "title: Evil\nID: 5\ntype: md\n\n\nx"},
+              {"characters/../../victim.md", "Name: Evil\n"},
+              {"outline/0-Fine.md", "title: Fine\nID: 6\ntype: md\n\n\ny"}});
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(path("inner/Evil.tvr"), &result));
+    QVERIFY(result.ok);
+    QVERIFY(!result.warnings.isEmpty()); // the character entry is not in "characters"
+    settings::setValue("saveToZip", false);
+    QVERIFY(saveProject(path("inner/Evil.tvr"), std::nullopt, &p->m));
+    // And once more, now that items carry their new paths.
+    QVERIFY(saveProject(path("inner/Evil.tvr"), std::nullopt, &p->m));
+    QByteArray victim;
+    QVERIFY(safeFile::read(path("victim.md"), &victim));
+    QCOMPARE(victim, QByteArray("precious"));
+    for (const QString &f : everything())
+        QVERIFY2(f.startsWith(path("inner/")) || f == path("inner") || f == path("victim.md"), qPrintable(f));
+
+    // The legacy outline stores a last path "../../escape" for its folder.
+    QScopedPointer<testProject> legacy(openProject(QStringLiteral(NARRIX_TEST_DATA "/storage/legacy.tvr")));
+    settings::setValue("saveToZip", false);
+    clearSaveCache();
+    QVERIFY(saveProject(path("inner/Legacy.tvr"), std::nullopt, &legacy->m));
+    for (const QString &f : everything())
+        QVERIFY2(f.startsWith(path("inner/")) || f == path("inner") || f == path("victim.md"), qPrintable(f));
+}
+
+void tst_storageInput::legacyProject()
+{
+    const QString fixture = QStringLiteral(NARRIX_TEST_DATA "/storage/legacy.tvr");
+    QCOMPARE(projectVersion(fixture), 0);
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(fixture, &result));
+    setCurrentModels(&p->m);
+    QVERIFY(result.ok);
+    QVERIFY2(result.missing.isEmpty(), qPrintable(result.missing.join(", ")));
+    QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join(", ")));
+
+    QCOMPARE(p->m.mdlFlatData->item(0, 0)->text(), QString("Old Book"));
+    QCOMPARE(p->m.mdlFlatData->item(1, 2)->text(), QString("Para one\n\nPara two"));
+    QCOMPARE(p->m.mdlLabels->rowCount(), 3);
+    QCOMPARE(p->m.mdlLabels->item(0)->text(), QString());
+    QCOMPARE(iconColor(p->m.mdlLabels->item(1)->icon()).name(), QString("#ffff00"));
+    QCOMPARE(iconColor(p->m.mdlLabels->item(2)->icon()).alpha(), 0); // transparent stays transparent
+    QCOMPARE(p->m.mdlStatus->item(2)->text(), QString("Done"));
+
+    QCOMPARE(p->m.mdlCharacter->count(), 2);
+    characterModel::Character *mira = p->m.mdlCharacter->character(0);
+    QCOMPARE(mira->name(), QString("Mira"));
+    QCOMPARE(mira->importance(), QString("2"));
+    QCOMPARE(mira->data(Character::notes), QString("Notes on\ntwo lines"));
+    QCOMPARE(mira->color().name(), QString("#a0c0e0"));
+    QCOMPARE(mira->listInfos(), (QList<QPair<QString, QString>>{{"Age", "30"}, {"Eyes", "grey\nand sad"}}));
+    QCOMPARE(p->m.mdlCharacter->character(1)->name(), QString("Tavi"));
+
+    QCOMPARE(p->m.mdlWorld->item(0)->text(), QString("Physical"));
+    QCOMPARE(p->m.mdlWorld->item(0)->child(0, 2)->text(), QString("Hot"));
+    QCOMPARE(p->m.mdlPlots->item(0, Plot::characters)->rowCount(), 2);
+    QCOMPARE(p->m.mdlPlots->item(0, Plot::steps)->child(0, PlotStep::summary)->text(), QString("It starts"));
+
+    abstractItem *part = p->m.mdlOutline->rootItem->child(0);
+    auto *scene = static_cast<outlineItem *>(part->child(0));
+    QCOMPARE(scene->type(), QString("md"));
+    QCOMPARE(scene->text(), QString("Plain text\nsecond line"));
+    QCOMPARE(scene->revisions().size(), 1);
+    auto *html = static_cast<outlineItem *>(part->child(1));
+    QCOMPARE(html->type(), QString("md"));
+    QCOMPARE(html->text().trimmed(), QString("Hello world"));
+    QCOMPARE(html->data(Outline::notes).toString().trimmed(), QString("note"));
+
+    QCOMPARE(settings::value("corkSizeFactor").toInt(), 130);
+    QCOMPARE(settings::value("folderView").toString(), QString("outline"));
+
+    // Saving it writes format version 1.
+    QVERIFY(saveProject(path("Old.tvr"), std::nullopt, &p->m));
+    QCOMPARE(projectVersion(path("Old.tvr")), 1);
+    QScopedPointer<testProject> again(openProject(path("Old.tvr")));
+    QCOMPARE(again->m.mdlCharacter->count(), 2);
+    QCOMPARE(static_cast<outlineItem *>(again->m.mdlOutline->rootItem->child(0)->child(1))->text().trimmed(),
+             QString("Hello world"));
+}
+
+void tst_storageInput::legacyWithoutCharacters()
+{
+    loadResult result;
+    QScopedPointer<testProject> p(
+        openProject(QStringLiteral(NARRIX_TEST_DATA "/storage/legacy-no-perso.tvr"), &result));
+    QVERIFY(result.ok);
+    QCOMPARE(result.missing, QStringList{"perso.xml"});
+    QCOMPARE(p->m.mdlCharacter->count(), 0);
+    QCOMPARE(p->m.mdlOutline->rootItem->childCount(), 1);
+    QVERIFY(saveProject(path("Old.tvr"), std::nullopt, &p->m));
+    QCOMPARE(projectVersion(path("Old.tvr")), 1);
+}
+
+void tst_storageInput::legacyRoundTrip()
+{
+    testProject p;
+    setCurrentModels(&p.m);
+    projectGenerator::size s;
+    s.chapters = 2;
+    s.textsPerChapter = 2;
+    s.wordsPerText = 25;
+    s.characters = 3;
+    s.plots = 2;
+    s.worldEntries = 12;
+    projectGenerator::generate(&p.m, s);
+    settings::setValue("corkSizeFactor", 140);
+    settings::setValue("fullScreenTheme", QString::fromUtf8("Rêverie"));
+    const QString settingsBefore = settings::save();
+    QString error;
+    QVERIFY2(saveProject(path("V0.tvr"), 0, &p.m, &error), qPrintable(error));
+    QCOMPARE(projectVersion(path("V0.tvr")), 0);
+
+    loadResult result;
+    QScopedPointer<testProject> back(openProject(path("V0.tvr"), &result));
+    QVERIFY(result.ok);
+    QVERIFY2(result.missing.isEmpty(), qPrintable(result.missing.join(", ")));
+    QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join(", ")));
+    COMPARE_DUMPS(projectDump::dump(&back->m), projectDump::dump(&p.m));
+    QCOMPARE(settings::save(), settingsBefore);
+}
+
+QTEST_MAIN(tst_storageInput)
+#include "tst_storageInput.moc"
