@@ -10,7 +10,9 @@
 //     installed, as the reference for the HTML format.
 // The tool is given default compile settings, not the user's own.
 //
-//   bench_compile [runs]      (default 3; run on a Release build)
+//   bench_compile [runs] [PROJECT.tvr]
+// (runs default to 3; run on a Release build). Given a project, the benchmark
+// measures that project instead of generating one.
 
 #include "../tests/common/projectGenerator.h"
 #include "exporter/compileSettings.h"
@@ -114,12 +116,13 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir dir;
-    const QString zipProject = dir.filePath(QStringLiteral("Novel.tvr"));
+    const QString given = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() : QString();
+    const QString zipProject = given.isEmpty() ? dir.filePath(QStringLiteral("Novel.tvr")) : given;
     const QString settingsFile = dir.filePath(QStringLiteral("defaults.ini"));
     const QString mdFile = dir.filePath(QStringLiteral("Novel.md"));
     const QString htmlFile = dir.filePath(QStringLiteral("Novel.html"));
     compileSettings().save(settingsFile);
-    {
+    if (given.isEmpty()) {
         project generated;
         settings::reset();
         projectGenerator::generate(&generated.m);

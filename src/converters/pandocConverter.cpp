@@ -118,6 +118,13 @@ QString pandocConverter::convert(const QString &source, const QString &from, con
     return convert(source.toUtf8(), from, to, args, outputFile);
 }
 
+// pandoc wraps its output at 72 columns by default; a writer's paragraphs
+// must come back as the paragraphs they were.
+static QStringList keepLines()
+{
+    return {QStringLiteral("--wrap=none")};
+}
+
 static QString richTextToPlain(const QString &html)
 {
     QTextDocument doc;
@@ -128,7 +135,7 @@ static QString richTextToPlain(const QString &html)
 QString HTML2PlainText(const QString &html)
 {
     if (pandocConverter::isValid()) {
-        const QString text = pandocConverter::convert(html, QStringLiteral("html"), QStringLiteral("plain"));
+        const QString text = pandocConverter::convert(html, QStringLiteral("html"), QStringLiteral("plain"), keepLines());
         // A failed run must not cost the writer the text being converted.
         if (!text.isNull())
             return text;
@@ -139,7 +146,7 @@ QString HTML2PlainText(const QString &html)
 QString HTML2MD(const QString &html)
 {
     if (pandocConverter::isValid()) {
-        const QString text = pandocConverter::convert(html, QStringLiteral("html"), QStringLiteral("markdown"));
+        const QString text = pandocConverter::convert(html, QStringLiteral("html"), QStringLiteral("markdown"), keepLines());
         if (!text.isNull())
             return text;
     }

@@ -134,6 +134,10 @@ private slots:
         QCOMPARE(HTML2MD("<p><em>x</em> and <strong>y</strong></p>").trimmed(), QString("*x* and **y**"));
         QCOMPARE(HTML2PlainText("<h1>Title</h1><p>Body</p>").trimmed(), QString("Title\n\nBody"));
         QCOMPARE(pandocConverter::convert(QString("*hi*")).trimmed(), QString("<p><em>hi</em></p>"));
+        // Long paragraphs are not hard-wrapped.
+        const QString sentence = QString("word ").repeated(40).trimmed();
+        QCOMPARE(HTML2PlainText("<p>" + sentence + "</p>").trimmed(), sentence);
+        QCOMPARE(HTML2MD("<p>" + sentence + "</p>").trimmed(), sentence);
         QVERIFY(errors.isEmpty());
     }
 };
