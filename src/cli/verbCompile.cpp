@@ -46,6 +46,21 @@ static std::unique_ptr<plainText> formatByName(const QString &name)
     return nullptr;
 }
 
+// The manuscript must never be written over the project itself or into the
+// project's own folder, where it would replace or pose as project files.
+static bool overwritesProject(const QString &output, const cliProject &project)
+{
+    const QFileInfo out(output);
+    const QString target = out.exists() ? out.canonicalFilePath()
+                                        : QFileInfo(out.absolutePath()).canonicalFilePath() + QLatin1Char('/') + out.fileName();
+    const QFileInfo projectFile(project.path);
+    if (target == projectFile.canonicalFilePath())
+        return true;
+    const QString folder = QFileInfo(projectFile.absolutePath() + QLatin1Char('/') + projectFile.completeBaseName())
+                               .canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() && target.startsWith(folder + QLatin1Char('/'));
+}
+
 static int runCompile(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const cliArguments a(args, {{"--format", QString(), true}, {"--settings", QString(), true}, {"--output", "-o", true}});
@@ -77,6 +92,11 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
     if (status == cliFailed)
         return status;
 
+    if (a.isSet(QStringLiteral("--output")) && overwritesProject(a.value(QStringLiteral("--output")), project)) {
+        err << "narrix-cli compile: " << a.value(QStringLiteral("--output"))
+            << " is the project or lies in its folder; choose another output file\n";
+        return cliFailed;
+    }
     const QString text = format->output(project.root(), settings, &error);
     if (!error.isEmpty()) {
         err << "narrix-cli compile: " << error << '\n';

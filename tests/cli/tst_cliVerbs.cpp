@@ -254,6 +254,28 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    // The manuscript never lands on the project or among its files.
+    void compileOverProject_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the project file") << "guarded.tvr";
+        QTest::newRow("a file of the project") << "guarded/outline/2-Epilogue.md";
+        QTest::newRow("a new file in the project folder") << "guarded/book.md";
+        QTest::newRow("through a detour") << "guarded/../guarded.tvr";
+    }
+    void compileOverProject()
+    {
+        QFETCH(QString, output);
+        const QString project = copyFixture("novel", "guarded");
+        const QString target = work.filePath(output);
+        const QByteArray before = readFile(target);
+        const result r = cli({"compile", project, "--format", "plain", "-o", target});
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.err.contains("choose another output file"));
+        QCOMPARE(readFile(target), before);
+        QCOMPARE(cli({"check", project}).code, 0);
+    }
+
     void compileNothing()
     {
         const QString project = copyFixture("novel", "excluded");
