@@ -40,16 +40,6 @@
 
 namespace {
 
-bool writeProject(const QString &project, projectModels *models, QString *error)
-{
-    return saveProject(project, std::nullopt, models, error);
-}
-
-void forgetSaveCache()
-{
-    clearSaveCache();
-}
-
 const QStringList dockNames{QStringLiteral("dckCheatSheet"), QStringLiteral("dckNavigation"),
                             QStringLiteral("dckSearch")};
 
@@ -365,11 +355,16 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
         return;
     }
 
+    // Opening another project closes this one, which saves it. (Models filled
+    // by the caller replace the open ones already: the caller closes first.)
+    if (loadFromFile && !currentProject.isEmpty() && !closeProject())
+        return;
+
     if (loadFromFile) {
         settings::reset();
         loadEmptyDatas();
         if (!loadDatas(project)) {
-            settings::reset();
+            // Nothing usable was read: back to empty models and the welcome page.
             loadEmptyDatas();
             return;
         }
@@ -378,15 +373,14 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     makeConnections();
 
     generateViewMenu();
+    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
+    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
+    if (lastTab >= 0 && lastTab < tabMain->count())
+        tabMain->setCurrentIndex(lastTab);
     if (settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
         setViewModeSimple();
     else
         setViewModeFiction();
-    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
-
-    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
-    if (lastTab >= 0 && lastTab < tabMain->count())
-        tabMain->setCurrentIndex(lastTab);
 
     configureTimers();
 
@@ -403,17 +397,18 @@ bool MainWindow::loadDatas(const QString &project)
 {
     const loadResult result = ::loadProject(project, this);
     if (!result.ok) {
-        // Nothing is opened, so that no save can overwrite the file with an empty project.
-        dialogs::critical(this, tr("Error"), result.messages.join(QLatin1Char('\n')));
+        dialogs::critical(this, tr("Error"),
+                          tr("The project {} could not be opened.").replace(QLatin1String("{}"), project) +
+                              QLatin1Char('\n') + result.messages.join(QLatin1Char('\n')));
         statusMessage(tr("Project {} not loaded.").replace(QLatin1String("{}"), project), 5000, 3);
         return false;
     }
-    for (const QString &warning : result.warnings)
-        dialogs::warning(this, tr("Warning"), warning);
-    for (const QString &message : result.messages)
-        dialogs::critical(this, tr("Error"), message);
     for (const QString &name : result.missing)
         dialogs::critical(this, tr("Error"), tr(" * {} wasn't found in project file.").replace(QLatin1String("{}"), name));
+    for (const QString &message : result.messages)
+        dialogs::critical(this, tr("Error"), message);
+    for (const QString &warning : result.warnings)
+        dialogs::warning(this, tr("Warning"), warning);
     if (result.missing.isEmpty() && result.messages.isEmpty())
         statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
     else
@@ -439,7 +434,7 @@ bool MainWindow::saveDatas(const QString &projectName)
     if (!projectName.isEmpty()) {
         // Under a new name, nothing is known about what the new folder holds.
         if (projectName != previous)
-            forgetSaveCache();
+            ::clearSaveCache();
         currentProject = projectName;
         QSettings().setValue(QStringLiteral("lastProject"), projectName);
     }
@@ -448,15 +443,16 @@ bool MainWindow::saveDatas(const QString &projectName)
 
     submitEditors();
     QString error;
-    const bool saved = writeProject(currentProject, this, &error);
+    const bool saved = ::saveProject(currentProject, std::nullopt, this, &error);
     saveTimerNoChanges->stop();
 
     const QString name = QFileInfo(currentProject).fileName();
     if (saved) {
         statusMessage(tr("Project {} saved.").replace(QLatin1String("{}"), name), 5000, 0);
     } else {
-        statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name) + QLatin1Char(' ') + error,
-                      5000, 3);
+        statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name), 5000, 3);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
         // A copy that could not be written leaves the project where it was.
         if (!projectName.isEmpty() && projectName != previous) {
             currentProject = previous;
@@ -472,6 +468,8 @@ bool MainWindow::closeProject()
         return true;
 
     submitEditors();
+    // The project opens again on the tab it was closed on.
+    settings::setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
     // Closing always saves. When that fails the project stays open with its
     // edits in memory, so the writer can save it elsewhere.
     if (!saveDatas())
@@ -484,7 +482,7 @@ bool MainWindow::closeProject()
     loadEmptyDatas();
     saveTimer->stop();
     saveTimerNoChanges->stop();
-    forgetSaveCache();
+    ::clearSaveCache();
 
     setProjectActionsEnabled(false);
     setWindowTitle(QStringLiteral("Narrix"));

@@ -2,6 +2,7 @@
 
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "settings.h"
 #include "version.h"
 
 #include <QApplication>
@@ -162,27 +163,28 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
     QApplication::setWindowIcon(icon);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QSettings settings;
-    if (settings.contains(QStringLiteral("applicationStyle"))) {
-        const QString key = settings.value(QStringLiteral("applicationStyle")).toString();
+    QSettings store;
+    if (store.contains(QStringLiteral("applicationStyle"))) {
+        const QString key = store.value(QStringLiteral("applicationStyle")).toString();
         if (QStyleFactory::keys().contains(key, Qt::CaseInsensitive))
             QApplication::setStyle(QStyleFactory::create(key));
     }
 
     installTranslation(app, appPath(QStringLiteral("i18n")),
-                       settings.value(QStringLiteral("applicationTranslation")).toString(), QLocale::system().name());
+                       store.value(QStringLiteral("applicationTranslation")).toString(), QLocale::system().name());
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << appPath(QStringLiteral("icons")));
     QIcon::setThemeName(QStringLiteral("NumixTvr"));
 
-    if (settings.contains(QStringLiteral("appFontSize"))) {
+    if (store.contains(QStringLiteral("appFontSize"))) {
         QFont font = QApplication::font();
-        font.setPointSize(toInt(settings.value(QStringLiteral("appFontSize"))));
+        font.setPointSize(toInt(store.value(QStringLiteral("appFontSize"))));
         QApplication::setFont(font);
     }
 
     auto *MW = new MainWindow();
     MW->_defaultCursorFlashTime = QApplication::cursorFlashTime();
+    settings::setDefaultCursorFlashTime(MW->_defaultCursorFlashTime);
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself

@@ -20,22 +20,22 @@
 
 int wordCount(const QString &text)
 {
-    // Counted in place: a project's load counts a million words.
+    // Counted in place: this runs on every keystroke write-back of long texts.
     const QChar *begin = text.constData();
     const QChar *end = begin + text.size();
     while (begin < end && begin->isSpace())
         ++begin;
     while (end > begin && (end - 1)->isSpace())
         --end;
-    int words = 0;
+    int count = 0;
     bool inWord = false;
     for (const QChar *c = begin; c < end; ++c) {
         const bool separator = *c == QLatin1Char(' ') || *c == QLatin1Char('\n');
         if (!separator && !inWord)
-            ++words;
+            ++count;
         inWord = !separator;
     }
-    return words;
+    return count;
 }
 
 int toInt(const QVariant &value)
