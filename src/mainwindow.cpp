@@ -7,6 +7,7 @@
 #include "models/plotModel.h"
 #include "models/worldModel.h"
 #include "settings.h"
+#include "ui/exporters/exportErrorBox.h"
 #include "ui/characters.h"
 #include "ui/dialogs.h"
 #include "ui/plots.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow()
     _defaultCursorFlashTime = 1000;
     loadEmptyDatas();
     setCurrentModels(this);
+    installExportErrorBox();
 
     saveTimer = new QTimer(this);
     saveTimerNoChanges = new QTimer(this);
