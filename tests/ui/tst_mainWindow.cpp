@@ -71,6 +71,7 @@ class tst_mainWindow : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir store;
     MainWindow *mw = nullptr;
     QTemporaryDir *dir = nullptr;
     QList<dialogs::messageRequest> messages;
@@ -98,6 +99,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // A store of our own: other test programs may run at the same time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        QVERIFY(QSettings().fileName().startsWith(store.path()));
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << appPath("icons"));
         QIcon::setThemeName("NumixTvr");
         dialogs::setMessageHandler([this](const dialogs::messageRequest &r) {
