@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -424,6 +426,25 @@ private slots:
         editor->pending = "Typed, not yet submitted";
         QVERIFY(mw->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Typed, not yet submitted"));
+    }
+
+    void cellBeingEditedIsCommitted()
+    {
+        const QString path = makeProject("Cell.tvr");
+        mw->loadProject(path);
+        mw->tabMain->setCurrentIndex(MainWindow::TabInfos);
+        auto *table = new QTableView(mw->tabMain->widget(MainWindow::TabInfos));
+        table->setModel(mw->mdlFlatData);
+        table->show();
+        mw->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mw));
+        table->setCurrentIndex(mw->mdlFlatData->index(0, 0));
+        table->edit(mw->mdlFlatData->index(0, 0));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText("Typed in the cell");
+        mw->actSave->trigger();
+        QCOMPARE(onDisk(path).title(), QString("Typed in the cell"));
     }
 
     void failedSaveKeepsTheProjectOpen()
