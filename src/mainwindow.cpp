@@ -445,6 +445,9 @@ bool MainWindow::saveDatas(const QString &projectName)
 {
     const QString previous = currentProject;
     if (!projectName.isEmpty()) {
+        // Under a new name, nothing is known about what the new folder holds.
+        if (projectName != previous)
+            ::clearSaveCache();
         currentProject = projectName;
         QSettings().setValue(QStringLiteral("lastProject"), projectName);
     }

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cliVerbs.h"
 
 #include "version.h"
 
@@ -11,7 +12,7 @@ cliVerb verbTokens();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbTokens()};
+    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens()};
     return verbs;
 }
 

@@ -3,6 +3,7 @@
 #include "functions/functions.h"
 #include "functions/spellDictionary.h"
 #include "settings.h"
+#include "ui/highlighters/layoutPause.h"
 #include "ui/highlighters/referencePattern.h"
 #include "ui/style.h"
 #include "ui/views/textEditView.h"
@@ -37,16 +38,24 @@ QVariant BasicHighlighter::themeValue(const QString &key) const
     return v ? v->_themeData.value(key) : QVariant();
 }
 
+void BasicHighlighter::rehighlightDocument()
+{
+    if (!document())
+        return;
+    layoutPause pause(editor);
+    rehighlight();
+}
+
 void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &bf)
 {
     _defaultBlockFormat = bf;
-    rehighlight();
+    rehighlightDocument();
 }
 
 void BasicHighlighter::setDefaultCharFormat(const QTextCharFormat &cf)
 {
     _defaultCharFormat = cf;
-    rehighlight();
+    rehighlightDocument();
 }
 
 void BasicHighlighter::setMisspelledColor(const QColor &color)
@@ -78,7 +87,7 @@ void BasicHighlighter::updateColorScheme(bool rehighlight)
         linkColor = QColor(S::link());
     }
     if (rehighlight)
-        this->rehighlight();
+        rehighlightDocument();
 }
 
 void BasicHighlighter::highlightBlock(const QString &text)
