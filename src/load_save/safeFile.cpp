@@ -99,6 +99,24 @@ void syncFolder(const QString &folder)
 #endif
 }
 
+namespace {
+faultHook &hook()
+{
+    static faultHook h;
+    return h;
+}
+} // namespace
+
+void setFaultHook(faultHook h)
+{
+    hook() = std::move(h);
+}
+
+bool stepAllowed(const QString &target, bool renaming)
+{
+    return !hook() || hook()(target, renaming);
+}
+
 bool canWrite(const QString &path)
 {
     const QFileInfo info(path);

@@ -52,14 +52,18 @@ QByteArray utf8(const QString &text)
 
 void addCharacterFiles(characterModel *characters, QList<projectFile> *files, QList<projectMove> *moves)
 {
-    QSet<QString> taken;
+    QSet<QString> taken; // lower case: some file systems ignore case
     for (characterModel::Character *c : characters->list()) {
         QString path = characterPath(c);
-        // Two characters with the same ID and name (edited by hand) must not
-        // share a file.
-        for (int n = 2; taken.contains(path); ++n)
-            path = characterPath(c).chopped(4) + QStringLiteral("-%1.txt").arg(n);
-        taken.insert(path);
+        // Two characters with the same ID and name (edited by hand), or with
+        // IDs differing only by case, or whose long names were cut to the same
+        // name, must not share a file.
+        for (int n = 2; taken.contains(path.toLower()); ++n) {
+            const QString suffix = QStringLiteral("-%1.txt").arg(n);
+            path = QStringLiteral("characters/")
+                   + limitedFileName(characterPath(c).mid(11).chopped(4), suffix);
+        }
+        taken.insert(path.toLower());
         if (!c->lastPath.isEmpty() && c->lastPath != path)
             moves->append({c->lastPath, path});
         c->lastPath = path;
