@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "loadSave.h"
 #include "models/characterModel.h"
 #include "models/outlineModel.h"
 #include "models/plotModel.h"
 #include "models/worldModel.h"
 #include "settings.h"
+#include "ui/exporters/exportErrorBox.h"
 #include "ui/characters.h"
 #include "ui/dialogs.h"
 #include "ui/plots.h"
@@ -15,6 +17,7 @@
 #include "ui/world.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,23 +42,6 @@
 
 namespace {
 
-// The storage dispatcher is not in this tree yet: until it is, opening reports
-// every file as missing and saving reports failure, so nothing is lost silently.
-QStringList readProject(const QString &project)
-{
-    Q_UNUSED(project);
-    return {QStringLiteral("VERSION")};
-}
-
-bool writeProject()
-{
-    return false;
-}
-
-void forgetSaveCache()
-{
-}
-
 const QStringList dockNames{QStringLiteral("dckCheatSheet"), QStringLiteral("dckNavigation"),
                             QStringLiteral("dckSearch")};
 
@@ -78,6 +64,7 @@ MainWindow::MainWindow()
     _defaultCursorFlashTime = 1000;
     loadEmptyDatas();
     setCurrentModels(this);
+    installExportErrorBox();
 
     saveTimer = new QTimer(this);
     saveTimerNoChanges = new QTimer(this);
@@ -371,29 +358,38 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
         return;
     }
 
+    // Opening another project closes this one, which saves it. (Models filled
+    // by the caller replace the open ones already: the caller closes first.)
+    if (loadFromFile && !currentProject.isEmpty() && !closeProject())
+        return;
+
     if (loadFromFile) {
         settings::reset();
         loadEmptyDatas();
-        loadDatas(project);
+        if (!loadDatas(project)) {
+            // Nothing usable was read: back to empty models and the welcome page.
+            loadEmptyDatas();
+            return;
+        }
     }
 
     makeConnections();
 
     generateViewMenu();
+    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
+    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
+    if (lastTab >= 0 && lastTab < tabMain->count())
+        tabMain->setCurrentIndex(lastTab);
     if (settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
         setViewModeSimple();
     else
         setViewModeFiction();
-    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
-
-    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
-    if (lastTab >= 0 && lastTab < tabMain->count())
-        tabMain->setCurrentIndex(lastTab);
 
     configureTimers();
 
     setProjectActionsEnabled(true);
-    tabMainChanged();
+    // Everything that depends on the tab hears about it again.
+    emit tabMain->currentChanged(tabMain->currentIndex());
 
     setWindowTitle(titleFor(project));
     currentProject = project;
@@ -401,20 +397,42 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     switchToProject();
 }
 
-void MainWindow::loadDatas(const QString &project)
+bool MainWindow::loadDatas(const QString &project)
 {
-    const QStringList missing = readProject(project);
-    if (missing.isEmpty()) {
-        statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
-        return;
+    const loadResult result = ::loadProject(project, this);
+    if (!result.ok) {
+        dialogs::critical(this, tr("Error"),
+                          tr("The project {} could not be opened.").replace(QLatin1String("{}"), project) +
+                              QLatin1Char('\n') + result.messages.join(QLatin1Char('\n')));
+        statusMessage(tr("Project {} not loaded.").replace(QLatin1String("{}"), project), 5000, 3);
+        return false;
     }
-    for (const QString &name : missing)
+    for (const QString &name : result.missing)
         dialogs::critical(this, tr("Error"), tr(" * {} wasn't found in project file.").replace(QLatin1String("{}"), name));
-    statusMessage(tr("Project {} loaded with some errors.").replace(QLatin1String("{}"), project), 5000, 3);
+    for (const QString &message : result.messages)
+        dialogs::critical(this, tr("Error"), message);
+    for (const QString &warning : result.warnings)
+        dialogs::warning(this, tr("Warning"), warning);
+    if (result.missing.isEmpty() && result.messages.isEmpty())
+        statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
+    else
+        statusMessage(tr("Project {} loaded with some errors.").replace(QLatin1String("{}"), project), 5000, 3);
+    return true;
 }
 
 void MainWindow::submitEditors()
 {
+    // A cell being edited in a list or table holds its text in the cell
+    // editor; commitData ignores widgets that are no editor of the view.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        for (QWidget *w = focus->parentWidget(); w; w = w->parentWidget()) {
+            auto *view = qobject_cast<QAbstractItemView *>(w);
+            if (view && isAncestorOf(view)) {
+                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, focus));
+                break;
+            }
+        }
+    }
     emit aboutToSave();
     // Editors expose submit() as a slot or invokable; widgets without it are skipped.
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -429,6 +447,9 @@ bool MainWindow::saveDatas(const QString &projectName)
 {
     const QString previous = currentProject;
     if (!projectName.isEmpty()) {
+        // Under a new name, nothing is known about what the new folder holds.
+        if (projectName != previous)
+            ::clearSaveCache();
         currentProject = projectName;
         QSettings().setValue(QStringLiteral("lastProject"), projectName);
     }
@@ -436,7 +457,8 @@ bool MainWindow::saveDatas(const QString &projectName)
         return false;
 
     submitEditors();
-    const bool saved = writeProject();
+    QString error;
+    const bool saved = ::saveProject(currentProject, std::nullopt, this, &error);
     saveTimerNoChanges->stop();
 
     const QString name = QFileInfo(currentProject).fileName();
@@ -444,6 +466,8 @@ bool MainWindow::saveDatas(const QString &projectName)
         statusMessage(tr("Project {} saved.").replace(QLatin1String("{}"), name), 5000, 0);
     } else {
         statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name), 5000, 3);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
         // A copy that could not be written leaves the project where it was.
         if (!projectName.isEmpty() && projectName != previous) {
             currentProject = previous;
@@ -459,6 +483,8 @@ bool MainWindow::closeProject()
         return true;
 
     submitEditors();
+    // The project opens again on the tab it was closed on.
+    settings::setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
     // Closing always saves. When that fails the project stays open with its
     // edits in memory, so the writer can save it elsewhere.
     if (!saveDatas())
@@ -471,7 +497,7 @@ bool MainWindow::closeProject()
     loadEmptyDatas();
     saveTimer->stop();
     saveTimerNoChanges->stop();
-    forgetSaveCache();
+    ::clearSaveCache();
 
     setProjectActionsEnabled(false);
     setWindowTitle(QStringLiteral("Narrix"));

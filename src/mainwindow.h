@@ -110,7 +110,8 @@ public:
     // False when nothing was written; the project stays as it was in memory.
     bool saveDatas(const QString &projectName = QString());
     void loadEmptyDatas();
-    void loadDatas(const QString &project);
+    // False when the project could not be read at all.
+    bool loadDatas(const QString &project);
     void switchToWelcome();
     void switchToProject();
     // Points the character, plot and world panels at the current models.

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QStandardItemModel>
 #include <QTextStream>
 
@@ -561,7 +562,11 @@ int main(int argc, char **argv)
 
     settings::reset();
     settings::setValue(QStringLiteral("saveToZip"), true);
-    settings::setValue(QStringLiteral("lastTab"), 6);
+    // Fixed rather than taken from this machine's font and palette.
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"),
+                       QFont(QStringLiteral("Sans Serif"), 12).toString());
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("background"), QStringLiteral("#ffffff"));
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("fontColor"), QStringLiteral("#000000"));
 
     projectModels models;
     models.createEmpty(&app);

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cliVerbs.h"
 
 #include "version.h"
 
@@ -11,7 +12,7 @@ cliVerb verbTokens();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbTokens()};
+    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens()};
     return verbs;
 }
 
@@ -26,7 +27,12 @@ static void printUsage(QTextStream &out)
             out << "  " << v.name.leftJustified(10) << v.summary << '\n';
         out << '\n';
     }
-    out << "Exit codes: 0 success, 1 project read with problems, 2 failure or bad arguments.\n";
+    out << "Exit codes: 0 success, 1 project read with problems, 2 failure or bad arguments.\n\n"
+           "Examples:\n"
+           "  narrix-cli info Novel.tvr\n"
+           "  narrix-cli stats Novel.tvr --json\n"
+           "  narrix-cli compile Novel.tvr --format markdown -o Novel.md\n"
+           "  narrix-cli check Novel.tvr && git commit -a\n";
 }
 
 int cliMain(int argc, char **argv)

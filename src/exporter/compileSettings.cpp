@@ -2,9 +2,11 @@
 
 #include "functions/functions.h"
 
+#include <QFont>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>

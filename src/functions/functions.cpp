@@ -20,11 +20,22 @@
 
 int wordCount(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    t.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    // Counted in place: this runs on every keystroke write-back of long texts.
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (end > begin && (end - 1)->isSpace())
+        --end;
+    int count = 0;
+    bool inWord = false;
+    for (const QChar *c = begin; c < end; ++c) {
+        const bool separator = *c == QLatin1Char(' ') || *c == QLatin1Char('\n');
+        if (!separator && !inWord)
+            ++count;
+        inWord = !separator;
+    }
+    return count;
 }
 
 int toInt(const QVariant &value)

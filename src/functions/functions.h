@@ -10,12 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
+
 
 class MainWindow;
 class QPainter;
 class QPixmap;
 class QRect;
+class QWidget;
 class outlineItem;
 
 // Connection type for signals that may be connected again to the same slot:

@@ -52,7 +52,7 @@ bool write(const QString &path, const QByteArray &data, QString *error)
 bool read(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) { // also refuses a folder
         setError(error, tr("Cannot read %1: %2")
                             .arg(QDir::toNativeSeparators(path),
                                  QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString()));

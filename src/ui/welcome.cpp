@@ -1,6 +1,7 @@
 #include "ui/welcome.h"
 
 #include "functions/functions.h"
+#include "loadSave.h"
 #include "mainwindow.h"
 #include "enums.h"
 #include "models/outlineItem.h"
@@ -526,6 +527,7 @@ void welcomeWidget::saveAsFile()
     setLastAccessedDirectory(QFileInfo(chosen).absolutePath());
     const QString file = withProjectExtension(chosen);
     appendToRecentFiles(file);
+    clearSaveCache();
     if (_mw->saveDatas(file))
         _mw->setWindowTitle(MainWindow::titleFor(file));
 }
@@ -550,6 +552,8 @@ void welcomeWidget::createFile(const QString &filename, bool overwrite)
             return;
     }
 
+    if (!_mw->currentProject.isEmpty() && !_mw->closeProject())
+        return;
     appendToRecentFiles(file);
     loadDefaultDatas();
     _mw->loadProject(file, false);

@@ -55,7 +55,7 @@ void tst_markdownTokenizer::golden()
         QCOMPARE(actual.value(i), expected.value(i));
 }
 
-static QString tokensText(const QList<Token> &tokens)
+static QString tokensText(const QVector<Token> &tokens)
 {
     markdownLines::line l;
     l.tokens = tokens;

@@ -2,8 +2,9 @@
 
 #include "functions/functions.h"
 #include "functions/spellDictionary.h"
+#include "models/references.h"
 #include "settings.h"
-#include "ui/highlighters/referencePattern.h"
+#include "ui/highlighters/layoutPause.h"
 #include "ui/style.h"
 #include "ui/views/textEditView.h"
 
@@ -37,16 +38,24 @@ QVariant BasicHighlighter::themeValue(const QString &key) const
     return v ? v->_themeData.value(key) : QVariant();
 }
 
+void BasicHighlighter::rehighlightDocument()
+{
+    if (!document())
+        return;
+    layoutPause pause(editor);
+    rehighlight();
+}
+
 void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &bf)
 {
     _defaultBlockFormat = bf;
-    rehighlight();
+    rehighlightDocument();
 }
 
 void BasicHighlighter::setDefaultCharFormat(const QTextCharFormat &cf)
 {
     _defaultCharFormat = cf;
-    rehighlight();
+    rehighlightDocument();
 }
 
 void BasicHighlighter::setMisspelledColor(const QColor &color)
@@ -78,7 +87,7 @@ void BasicHighlighter::updateColorScheme(bool rehighlight)
         linkColor = QColor(S::link());
     }
     if (rehighlight)
-        this->rehighlight();
+        rehighlightDocument();
 }
 
 void BasicHighlighter::highlightBlock(const QString &text)
@@ -113,15 +122,24 @@ void BasicHighlighter::highlightReferences(const QString &text)
 {
     if (!text.contains(QLatin1Char('{')))
         return;
-    QRegularExpressionMatchIterator it = referencePattern::regex().globalMatch(text);
+    QRegularExpressionMatchIterator it = references::refSearchRegex().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         QTextCharFormat fmt = format(m.capturedStart());
         fmt.setFontFixedPitch(true);
         fmt.setFontWeight(QFont::DemiBold);
-        const QColor background = referencePattern::highlightColor(m.captured(1));
-        if (background.isValid())
-            fmt.setBackground(background);
+        const QString kind = m.captured(1);
+        QString background;
+        if (kind == references::TextLetter)
+            background = references::TextHighlightColor();
+        else if (kind == references::CharacterLetter)
+            background = references::CharacterHighlightColor();
+        else if (kind == references::PlotLetter)
+            background = references::PlotHighlightColor();
+        else if (kind == references::WorldLetter)
+            background = references::WorldHighlightColor();
+        if (!background.isEmpty())
+            fmt.setBackground(QColor(background));
         setFormat(m.capturedStart(), m.capturedLength(), fmt);
     }
 }

@@ -23,6 +23,8 @@ public:
     // Takes effect at the next highlighting.
     void setMisspelledColor(const QColor &color);
     virtual void updateColorScheme(bool rehighlight = true);
+    // Highlights the whole document with its layout paused (see layoutPause).
+    void rehighlightDocument();
 
     QTextEdit *editor;
     QColor _misspelledColor = Qt::red;

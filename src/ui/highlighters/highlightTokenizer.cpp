@@ -2,11 +2,15 @@
 
 #include <QDebug>
 
-#include <algorithm>
 
 void HighlightTokenizer::clear()
 {
-    tokens_.clear();
+    // Keeps the capacity for the next line, unless the list is still shared
+    // with the last getTokens(), where emptying it would copy it first.
+    if (tokens_.isDetached())
+        tokens_.resize(0);
+    else
+        tokens_ = QVector<Token>();
     backtrack_ = false;
     state_ = -1;
 }
@@ -18,10 +22,20 @@ void HighlightTokenizer::addToken(const Token &token)
     tokens_.append(token);
 }
 
-QList<Token> HighlightTokenizer::getTokens() const
+QVector<Token> HighlightTokenizer::getTokens() const
 {
-    QList<Token> sorted = tokens_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Token &a, const Token &b) { return a.position < b.position; });
+    // Tokens come nearly in order: a stable insertion sort, without the
+    // buffer std::stable_sort would allocate for every line.
+    QVector<Token> sorted = tokens_;
+    for (int i = 1; i < sorted.size(); ++i) {
+        const Token t = sorted.at(i);
+        int j = i;
+        while (j > 0 && sorted.at(j - 1).position > t.position) {
+            sorted[j] = sorted.at(j - 1);
+            --j;
+        }
+        if (j != i)
+            sorted[j] = t;
+    }
     return sorted;
 }

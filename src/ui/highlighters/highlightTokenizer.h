@@ -5,7 +5,7 @@
 
 #include "ui/highlighters/token.h"
 
-#include <QList>
+#include <QVector>
 #include <QString>
 
 class HighlightTokenizer
@@ -22,10 +22,10 @@ public:
     void requestBacktrack() { backtrack_ = true; }
     bool backtrackRequested() const { return backtrack_; }
     // By position; tokens at the same position keep the order they were added in.
-    QList<Token> getTokens() const;
+    QVector<Token> getTokens() const;
 
 private:
-    QList<Token> tokens_;
+    QVector<Token> tokens_;
     int state_ = -1;
     bool backtrack_ = false;
 };

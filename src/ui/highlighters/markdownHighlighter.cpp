@@ -40,7 +40,7 @@ void MarkdownHighlighter::updateColorScheme(bool)
     BasicHighlighter::updateColorScheme(false);
     theme = defaultTheme();
     setLargeHeadingSizes();
-    this->rehighlight();
+    rehighlightDocument();
 }
 
 int MarkdownHighlighter::defaultFontSize() const
@@ -232,7 +232,8 @@ MarkdownHighlighter::unfocus MarkdownHighlighter::unfocusCondition() const
 
     const QTextBlock block = currentBlock();
     const int cursorPosition = editor->textCursor().position();
-    const bool hasCursor = block.position() <= cursorPosition && cursorPosition <= block.position() + block.length();
+    // position + length is already the start of the next block.
+    const bool hasCursor = block.position() <= cursorPosition && cursorPosition < block.position() + block.length();
     if (!hasCursor) {
         result.what = unfocus::whole;
         return result;

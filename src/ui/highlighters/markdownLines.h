@@ -7,7 +7,6 @@
 
 #include "ui/highlighters/token.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,7 +15,7 @@ namespace markdownLines {
 
 struct line {
     int state = -1;
-    QList<Token> tokens;
+    QVector<Token> tokens;
 };
 
 // Lines as an editor's document holds them: "\n", "\r\n" and the paragraph

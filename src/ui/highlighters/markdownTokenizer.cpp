@@ -44,6 +44,16 @@ bool isLineBreakable(int state)
         || state == MS::MarkdownStateNumberedList || state == MS::MarkdownStateBulletPointList;
 }
 
+// A rule is made of "*", "_" or "-" and white space only.
+bool mayBeRule(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char('*') && c != QLatin1Char('_') && c != QLatin1Char('-') && !c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 bool startsIndented(const QString &text)
 {
     return text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1String("    "));
@@ -104,6 +114,8 @@ static bool matchesWhole(const QRegularExpression &re, const QString &text)
 
 QString MarkdownTokenizer::dummyOutEscapeCharacters(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString escaped = text;
     bool escape = false;
     for (int i = 0; i < escaped.length(); ++i) {
@@ -137,7 +149,8 @@ void MarkdownTokenizer::tokenize(const QString &text, int currentState, int prev
 
     if (isFence(previousState) && tokenizeCodeBlock(text)) {
         // Inside a fence nothing else applies.
-    } else if (previousState != MS::MarkdownStateComment && matchesWhole(rx.paragraphBreakRegex, text)) {
+    } else if (previousState != MS::MarkdownStateComment && (text.isEmpty() || text.at(0).isSpace())
+               && matchesWhole(rx.paragraphBreakRegex, text)) {
         if (isList(previousState)) {
             setState(MS::MarkdownStateListLineBreak);
         } else if (previousState != MS::MarkdownStateCodeBlock
@@ -225,6 +238,8 @@ bool MarkdownTokenizer::tokenizeSetextHeadingLine2(const QString &text)
 
 bool MarkdownTokenizer::tokenizeAtxHeading(const QString &text)
 {
+    if (!text.startsWith(QLatin1Char('#')))
+        return false;
     const QString escaped = dummyOutEscapeCharacters(text);
     const int length = escaped.length();
     int level = 0;
@@ -248,6 +263,8 @@ bool MarkdownTokenizer::tokenizeNumberedList(const QString &text)
     const bool afterBlank = previousState == MS::MarkdownStateParagraphBreak
         || previousState == MS::MarkdownStateUnknown || previousState == MS::MarkdownStateCodeBlock
         || previousState == MS::MarkdownStateCodeFenceEnd;
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char(')')))
+        return false;
     if (!(afterBlank && matchesWhole(rx.numberedListRegex, text))
         && !(isList(previousState) && matchesWhole(rx.numberedNestedListRegex, text)))
         return false;
@@ -318,7 +335,7 @@ bool MarkdownTokenizer::tokenizeBulletPointList(const QString &text)
 
 bool MarkdownTokenizer::tokenizeHorizontalRule(const QString &text)
 {
-    if (!matchesWhole(expressions().hruleRegex, text))
+    if (!mayBeRule(text) || !matchesWhole(expressions().hruleRegex, text))
         return false;
     setState(MS::MarkdownStateHorizontalRule);
     addWholeLineToken(MT::TokenHorizontalRule, text);
@@ -345,7 +362,8 @@ bool MarkdownTokenizer::tokenizeLineBreak(const QString &text)
 
 bool MarkdownTokenizer::tokenizeBlockquote(const QString &text)
 {
-    if (previousState != MS::MarkdownStateBlockquote && !matchesWhole(expressions().blockquoteRegex, text))
+    if (previousState != MS::MarkdownStateBlockquote
+        && (!text.contains(QLatin1Char('>')) || !matchesWhole(expressions().blockquoteRegex, text)))
         return false;
 
     int markupLength = 0;
@@ -445,12 +463,57 @@ bool MarkdownTokenizer::tokenizeTableDivider(const QString &text)
     return false;
 }
 
+namespace {
+// Characters an inline construct cannot do without, one bit each.
+enum inlineChar : unsigned {
+    cBang = 1u << 0, cOpenBracket = 1u << 1, cCloseBracket = 1u << 2, cOpenParen = 1u << 3,
+    cCloseParen = 1u << 4, cAmp = 1u << 5, cLess = 1u << 6, cStar = 1u << 7, cUnderscore = 1u << 8,
+    cAt = 1u << 9, cBrace = 1u << 10, cTilde = 1u << 11, cCaret = 1u << 12, cBacktick = 1u << 13,
+    cColon = 1u << 14, cGreater = 1u << 15,
+};
+
+unsigned inlineChars(const QString &text)
+{
+    unsigned mask = 0;
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '!': mask |= cBang; break;
+        case '[': mask |= cOpenBracket; break;
+        case ']': mask |= cCloseBracket; break;
+        case '(': mask |= cOpenParen; break;
+        case ')': mask |= cCloseParen; break;
+        case '&': mask |= cAmp; break;
+        case '<': mask |= cLess; break;
+        case '>': mask |= cGreater; break;
+        case '*': mask |= cStar; break;
+        case '_': mask |= cUnderscore; break;
+        case '@': mask |= cAt; break;
+        case '{': mask |= cBrace; break;
+        case '~': mask |= cTilde; break;
+        case '^': mask |= cCaret; break;
+        case '`': mask |= cBacktick; break;
+        case ':': mask |= cColon; break;
+        default: break;
+        }
+    }
+    return mask;
+}
+
+bool hasAll(unsigned mask, unsigned needed)
+{
+    return (mask & needed) == needed;
+}
+} // namespace
+
 void MarkdownTokenizer::tokenizeInline(const QString &text)
 {
     const Expressions &rx = expressions();
     QString escaped = dummyOutEscapeCharacters(text);
+    // Each step only runs when the characters it needs are on the line: the
+    // result is the same, and most lines of prose skip nearly every step.
+    const unsigned chars = inlineChars(escaped);
 
-    if (text.contains(QLatin1String("]:")) && matchesWhole(rx.referenceDefinitionRegex, text)) {
+    if (hasAll(chars, cOpenBracket | cCloseBracket | cColon) && matchesWhole(rx.referenceDefinitionRegex, text)) {
         Token token;
         token.type = MT::TokenReferenceDefinition;
         token.position = 0;
@@ -461,53 +524,48 @@ void MarkdownTokenizer::tokenizeInline(const QString &text)
             escaped[bracket] = DUMMY_CHAR;
     }
 
-    tokenizeVerbatim(escaped);
-    tokenizeHtmlComments(escaped);
+    if (chars & cBacktick)
+        tokenizeVerbatim(escaped);
+    if (previousState == MS::MarkdownStateComment || hasAll(chars, cLess | cBang))
+        tokenizeHtmlComments(escaped);
     tokenizeTableHeaderRow(escaped);
     tokenizeTableRow(escaped);
 
-    // Each pass only runs when the characters its expression needs are there;
-    // the result is the same and most lines of prose skip every pass.
-    auto has = [&escaped](const char *needle) { return escaped.contains(QLatin1String(needle)); };
-    auto hasChar = [&escaped](char c) { return escaped.contains(QLatin1Char(c)); };
-
-    if (has("!["))
+    if (hasAll(chars, cBang | cOpenBracket | cCloseBracket | cOpenParen | cCloseParen))
         tokenizeMatches(MT::TokenImage, escaped, rx.imageRegex, 0, 0, false, true);
-    if (has("]("))
+    if (hasAll(chars, cOpenBracket | cCloseBracket | cOpenParen | cCloseParen))
         tokenizeMatches(MT::TokenInlineLink, escaped, rx.inlineLinkRegex, 0, 0, false, true);
-    if (hasChar('[') && hasChar(']'))
+    if (hasAll(chars, cOpenBracket | cCloseBracket))
         tokenizeMatches(MT::TokenReferenceLink, escaped, rx.referenceLinkRegex, 0, 0, false, true);
-    if (hasChar('&'))
+    if (chars & cAmp)
         tokenizeMatches(MT::TokenHtmlEntity, escaped, rx.htmlEntityRegex, 0, 0, false, false);
-    if (hasChar('<'))
+    if (hasAll(chars, cLess | cGreater))
         tokenizeMatches(MT::TokenAutomaticLink, escaped, rx.automaticLinkRegex, 0, 0, false, true);
-    if (has("**") || has("__"))
+    if (chars & (cStar | cUnderscore)) {
         tokenizeMatches(MT::TokenStrong, escaped, rx.strongRegex, 2, 2, true, false);
-    if (hasChar('*') || hasChar('_'))
         tokenizeMatches(MT::TokenEmphasis, escaped, rx.emphasisRegex, 1, 1, true, false);
-    if (hasChar('@'))
+    }
+    if (chars & cAt)
         tokenizeMatches(MT::TokenMention, escaped, rx.mentionRegex, 0, 0, false, true);
-    if (hasChar('{')) {
+    if (chars & cBrace) {
         tokenizeMatches(MT::TokenCMAddition, escaped, rx.CMAdditionRegex, 3, 3, true, false);
         tokenizeMatches(MT::TokenCMDeletion, escaped, rx.CMDeletionRegex, 3, 3, true, false);
         tokenizeMatches(MT::TokenCMSubstitution, escaped, rx.CMSubstitutionRegex, 3, 3, true, false);
         tokenizeMatches(MT::TokenCMComment, escaped, rx.CMCommentRegex, 3, 3, true, false);
         tokenizeMatches(MT::TokenCMHighlight, escaped, rx.CMHighlightRegex, 3, 3, true, false);
     }
-    if (has("~~"))
+    if (chars & cTilde)
         tokenizeMatches(MT::TokenStrikethrough, escaped, rx.strikethroughRegex, 2, 2, true, false);
-    if (hasChar('<'))
+    if (hasAll(chars, cLess | cGreater))
         tokenizeMatches(MT::TokenHtmlTag, escaped, rx.htmlTagRegex, 0, 0, false, false);
-    if (hasChar('~'))
+    if (chars & cTilde)
         tokenizeMatches(MT::TokenSubScript, escaped, rx.subScriptRegex, 1, 1, true, false);
-    if (hasChar('^'))
+    if (chars & cCaret)
         tokenizeMatches(MT::TokenSuperScript, escaped, rx.superScriptRegex, 1, 1, true, false);
 }
 
 void MarkdownTokenizer::tokenizeVerbatim(QString &text)
 {
-    if (!text.contains(QLatin1Char('`')))
-        return;
     const QRegularExpression &verbatim = expressions().verbatimRegex;
     int index = 0;
     QRegularExpressionMatch m = verbatim.match(text, index);

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "settings.h"
 #include "ui/highlighters/basicHighlighter.h"
+#include "ui/highlighters/layoutPause.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -68,6 +69,7 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
 
 textEditView::~textEditView()
 {
+    layoutPause pause(this); // the highlighter clears its formats on leaving
     delete highlighter;
 }
 
@@ -118,6 +120,7 @@ void textEditView::setupHighlighter()
 {
     if (!_highlighting)
         return;
+    layoutPause pause(this);
     delete highlighter;
     highlighter = _highlighterClass(this);
     // Configured while detached, so that the text is highlighted once, after
@@ -125,6 +128,40 @@ void textEditView::setupHighlighter()
     highlighter->setDocument(nullptr);
     highlighter->setDefaultBlockFormat(_defaultBlockFormat);
     highlighter->updateColorScheme();
+}
+
+void textEditView::attachHighlighter()
+{
+    if (!highlighter || highlighter->document())
+        return;
+    highlighter->setDocument(document());
+    // At once rather than at Qt's delayed pass, and with the layout suspended.
+    highlighter->rehighlightDocument();
+}
+
+void textEditView::loadText(const QString &text)
+{
+    // Detached while the text is replaced: the highlighter then does the whole
+    // text in one pass instead of following the insertion block by block; and
+    // the layout waits until text, paragraph format and highlighting are done.
+    layoutPause pause(this);
+    const bool reattach = highlighter && highlighter->document();
+    if (reattach)
+        highlighter->setDocument(nullptr);
+    setPlainText(text);
+    if (highlighter) {
+        // The paragraph format the highlighter imposes, set on all blocks at
+        // once and outside the undo history, like the text itself.
+        QTextDocument *doc = document();
+        const bool undo = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        all.setBlockFormat(highlighter->_defaultBlockFormat);
+        doc->setUndoRedoEnabled(undo);
+    }
+    if (reattach)
+        attachHighlighter();
 }
 
 void textEditView::setCurrentModelIndex(const QModelIndex &index)
@@ -142,8 +179,7 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         setupHighlighter();
         loadFontSettings();
         updateText();
-        if (highlighter && !highlighter->document())
-            highlighter->setDocument(document());
+        attachHighlighter();
     } else {
         _index = QPersistentModelIndex();
         _updating = true;
@@ -192,7 +228,7 @@ void textEditView::updateText()
     if (_index.isValid()) {
         const QString text = toString(_index.data());
         if (text != plainText())
-            setPlainText(text);
+            loadText(text);
     } else if (!_indexes.isEmpty()) {
         QStringList values;
         for (const QPersistentModelIndex &i : qAsConst(_indexes))
@@ -202,9 +238,9 @@ void textEditView::updateText()
             same = same && v == values.first();
         if (same) {
             if (values.first() != plainText())
-                setPlainText(values.first());
+                loadText(values.first());
         } else {
-            setPlainText(QString());
+            loadText(QString());
             if (_placeholderText.isNull())
                 _placeholderText = placeholderText();
             setPlaceholderText(tr("Various"));
@@ -367,7 +403,7 @@ void textEditView::setDict(const QString &name)
     if (!name.isEmpty())
         _dict = getDictionary(name);
     if (highlighter)
-        highlighter->rehighlight();
+        highlighter->rehighlightDocument();
 }
 
 void textEditView::toggleSpellcheck(bool on)
@@ -379,7 +415,7 @@ void textEditView::toggleSpellcheck(bool on)
             spellcheck = false;
     }
     if (highlighter)
-        highlighter->rehighlight();
+        highlighter->rehighlightDocument();
     else
         spellcheck = false; // nothing would draw the underlines
 }
@@ -503,7 +539,7 @@ void textEditView::addWordToDict()
         return;
     _dict->addWord(action->data().toString());
     if (highlighter)
-        highlighter->rehighlight();
+        highlighter->rehighlightDocument();
 }
 
 void textEditView::rmWordFromDict()
@@ -513,7 +549,7 @@ void textEditView::rmWordFromDict()
         return;
     _dict->removeWord(action->data().toString());
     if (highlighter)
-        highlighter->rehighlight();
+        highlighter->rehighlightDocument();
 }
 
 void textEditView::forwardToOutlineTree(const char *method)

@@ -112,6 +112,8 @@ protected:
 
 private:
     void setupHighlighter();
+    void attachHighlighter();
+    void loadText(const QString &text);
     void connectTimer(bool on);
     void forwardToOutlineTree(const char *method);
     // Text of the multi-item field when it was last loaded: only a change from

@@ -1,0 +1,193 @@
+// Markdown engine benchmark on the King James Bible turned into Markdown.
+//
+// Getting the text: install Debian's bible-kjv (optional package:
+//   NARRIX_SETUP_OPTIONAL=1 scripts/setup.sh, or apt-get install bible-kjv)
+// and run the benchmark without arguments: it prints the whole Bible with
+//   bible -f Gen1:1-Rev22:21
+// and converts it with scripts/kjv-to-markdown.py (books as level-1 headings,
+// chapters as level-2, verses as paragraphs, some emphasis, lists and quotes).
+// Or convert it yourself and name the Markdown file:
+//   bible -f Gen1:1-Rev22:21 | scripts/kjv-to-markdown.py > kjv.md
+//   build-release/bench/bench_markdown kjv.md
+//
+// Prints the tokenizer throughput over all lines (as the highlighter drives
+// it, backtracks included), the time to load the whole text into a
+// textEditView with the Markdown highlighter attached (offscreen) until
+// highlighting and layout are done, and the median time of one character
+// typed in the middle of the text, its re-highlighting included.
+
+#include "enums.h"
+#include "ui/highlighters/markdownHighlighter.h"
+#include "ui/highlighters/markdownLines.h"
+#include "ui/views/textEditView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+static QByteArray makeMarkdown(QTextStream &err)
+{
+    const QString bible = QStandardPaths::findExecutable(QStringLiteral("bible"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (bible.isEmpty() || python.isEmpty()) {
+        err << "bench_markdown: needs the text of the King James Bible.\n"
+               "Install Debian's bible-kjv (NARRIX_SETUP_OPTIONAL=1 scripts/setup.sh) or name a Markdown file:\n"
+               "  bible -f Gen1:1-Rev22:21 | scripts/kjv-to-markdown.py > kjv.md\n"
+               "  bench_markdown kjv.md\n";
+        return QByteArray();
+    }
+    QProcess print;
+    print.start(bible, {QStringLiteral("-f"), QStringLiteral("Gen1:1-Rev22:21")});
+    print.waitForFinished(120000);
+    QProcess convert;
+    convert.start(python, {QStringLiteral(NARRIX_SOURCE_DIR "/scripts/kjv-to-markdown.py")});
+    convert.waitForStarted();
+    convert.write(print.readAllStandardOutput());
+    convert.closeWriteChannel();
+    convert.waitForFinished(120000);
+    return convert.readAllStandardOutput();
+}
+
+// CPU time of this thread: on a busy machine wall-clock figures mostly
+// measure the other processes.
+static double cpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+static double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+// Median wall-clock and CPU milliseconds of one "x" typed in the middle of
+// the view's text, with the events it leads to (re-highlighting, layout).
+static QPair<double, double> typeInTheMiddle(textEditView &view, int keys)
+{
+    QTextBlock block = view.document()->findBlockByNumber(view.document()->blockCount() / 2);
+    while (block.isValid() && block.userState() != MarkdownState::MarkdownStateParagraph)
+        block = block.next();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfWord);
+    view.setTextCursor(cursor);
+    view.setFocus();
+    QVector<double> wall, cpu;
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QElapsedTimer t;
+        t.start();
+        const double start = cpuSeconds();
+        QApplication::sendEvent(&view, &press);
+        QApplication::sendEvent(&view, &release);
+        QCoreApplication::processEvents();
+        cpu << (cpuSeconds() - start) * 1000;
+        wall << t.nsecsElapsed() / 1e6;
+    }
+    return {median(wall), median(cpu)};
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QByteArray bytes;
+    if (argc > 1) {
+        QFile f(QString::fromLocal8Bit(argv[1]));
+        if (!f.open(QIODevice::ReadOnly)) {
+            err << "bench_markdown: cannot read " << f.fileName() << '\n';
+            return 1;
+        }
+        bytes = f.readAll();
+    } else {
+        bytes = makeMarkdown(err);
+    }
+    if (bytes.isEmpty())
+        return 1;
+    const QString text = QString::fromUtf8(bytes);
+    const QStringList lines = markdownLines::split(text);
+    out << "Text: " << bytes.size() / 1e6 << " MB, " << lines.size() << " lines\n";
+
+    // Tokenizer throughput: the best of three runs.
+    double best = 1e9, bestCpu = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = cpuSeconds();
+        const auto result = markdownLines::tokenize(lines);
+        bestCpu = std::min(bestCpu, cpuSeconds() - cpu);
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+        Q_UNUSED(result);
+    }
+    out << "Tokenizer: " << QString::number(bytes.size() / 1e6 / best, 'f', 1) << " MB/s ("
+        << QString::number(best * 1000, 'f', 0) << " ms for all lines; CPU time "
+        << QString::number(bytes.size() / 1e6 / bestCpu, 'f', 1) << " MB/s)\n";
+    out.flush();
+    if (qEnvironmentVariableIsSet("BENCH_TOKENIZER_ONLY"))
+        return 0;
+
+    // Load into an editor with the Markdown highlighter.
+    QStandardItemModel model(1, Outline::text + 1);
+    model.setData(model.index(0, Outline::text), text);
+    textEditView view(nullptr, QModelIndex(), QString(), false, !qEnvironmentVariableIsSet("BENCH_NO_HIGHLIGHTER"));
+    view._highlighterClass = [](textEditView *v) { return new MarkdownHighlighter(v); };
+    view.resize(1000, 800);
+    view.show();
+    app.processEvents();
+
+    QElapsedTimer load;
+    load.start();
+    const double loadCpu = cpuSeconds();
+    view.setCurrentModelIndex(model.index(0, Outline::text));
+    app.processEvents(); // the highlighter's first pass and the queued backtracks
+    const double highlightSeconds = load.nsecsElapsed() / 1e9;
+    const double highlightCpu = cpuSeconds() - loadCpu;
+    view.document()->documentLayout()->documentSize(); // finishes the layout
+    app.processEvents();
+    const double loadSeconds = load.nsecsElapsed() / 1e9;
+    const double loadCpuSeconds = cpuSeconds() - loadCpu;
+    out << "Load + highlight + layout: " << QString::number(loadSeconds * 1000, 'f', 0) << " ms ("
+        << QString::number(highlightSeconds * 1000, 'f', 0) << " ms until highlighted, "
+        << view.document()->blockCount() << " blocks; CPU time "
+        << QString::number(loadCpuSeconds * 1000, 'f', 0) << " ms, " << QString::number(highlightCpu * 1000, 'f', 0)
+        << " ms until highlighted)\n";
+    out.flush();
+
+    // Typing in the middle of the text.
+    const int keys = qEnvironmentVariableIsSet("BENCH_KEYS") ? qEnvironmentVariableIntValue("BENCH_KEYS") : 200;
+    const auto typing = typeInTheMiddle(view, keys);
+    out << "Keystroke in the whole text (median of " << keys << "): " << QString::number(typing.first, 'f', 3)
+        << " ms (CPU time " << QString::number(typing.second, 'f', 3) << " ms)\n";
+
+    // The same in a text of a long scene (the first 50 KB), for comparison:
+    // Qt's document layout places every block after the edited one anew.
+    QString scene = text.left(50000);
+    scene.truncate(scene.lastIndexOf(QLatin1Char('\n')));
+    QStandardItemModel sceneModel(1, Outline::text + 1);
+    sceneModel.setData(sceneModel.index(0, Outline::text), scene);
+    view.setCurrentModelIndex(sceneModel.index(0, Outline::text));
+    app.processEvents();
+    view.document()->documentLayout()->documentSize();
+    const auto sceneTyping = typeInTheMiddle(view, keys);
+    out << "Keystroke in a 50 KB text (median of " << keys << "): " << QString::number(sceneTyping.first, 'f', 3)
+        << " ms (CPU time " << QString::number(sceneTyping.second, 'f', 3) << " ms)\n";
+    return 0;
+}

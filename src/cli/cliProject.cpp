@@ -1,0 +1,168 @@
+#include "cli/cliProject.h"
+
+#include "cli/cli.h"
+#include "cli/cliArguments.h"
+#include "loadSave.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "models/characterModel.h"
+#include "models/plotModel.h"
+#include "models/worldModel.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardItemModel>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Sends what is written to standard output into a temporary file until stop().
+class stdoutCapture
+{
+public:
+    stdoutCapture()
+    {
+        if (!m_file.open())
+            return;
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        if (m_saved >= 0 && ::dup2(m_file.handle(), STDOUT_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    ~stdoutCapture() { stop(); }
+    QString stop()
+    {
+        if (m_saved < 0)
+            return QString();
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+} // namespace
+
+cliProject::cliProject() = default;
+
+cliProject::~cliProject()
+{
+    if (currentModels() == &models)
+        setCurrentModels(nullptr);
+}
+
+int cliProject::open(const QString &projectPath, QTextStream &err)
+{
+    const QFileInfo fi(projectPath);
+    path = fi.absoluteFilePath();
+    if (!fi.exists()) {
+        err << "narrix-cli: " << projectPath << ": no such project\n";
+        return cliFailed;
+    }
+    if (fi.isDir()) {
+        err << "narrix-cli: " << projectPath << ": is a folder; give the project file (.tvr) beside it\n";
+        return cliFailed;
+    }
+    settings::reset();
+    models.createEmpty(&m_owner);
+    setCurrentModels(&models);
+
+    stdoutCapture capture;
+    const loadResult result = loadProject(path, &models);
+    const QString printed = capture.stop().trimmed();
+
+    if (!result.ok) {
+        for (const QString &m : result.messages)
+            err << "narrix-cli: " << m << '\n';
+        if (result.messages.isEmpty())
+            err << "narrix-cli: " << projectPath << ": the project cannot be read\n";
+        return cliFailed;
+    }
+    missing = result.missing;
+    notes = result.messages + result.warnings;
+    if (!printed.isEmpty())
+        notes += printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &name : qAsConst(missing))
+        err << "narrix-cli: " << name << " wasn't found in project file.\n";
+    for (const QString &note : qAsConst(notes))
+        err << "narrix-cli: " << note << '\n';
+    return missing.isEmpty() && notes.isEmpty() ? cliOk : cliProblems;
+}
+
+bool cliProject::save(const QString &newPath, QString *error)
+{
+    if (!newPath.isEmpty() && newPath != path) {
+        // What the writer knows about the old folder says nothing about the new one.
+        clearSaveCache();
+        path = newPath;
+    }
+    return saveProject(path, std::nullopt, &models, error);
+}
+
+outlineItem *cliProject::root() const
+{
+    return static_cast<outlineItem *>(models.mdlOutline->rootItem);
+}
+
+QString cliProject::info(int column) const
+{
+    const QStandardItem *cell = models.mdlFlatData->item(0, column);
+    return cell ? cell->text() : QString();
+}
+
+static void countOutline(const outlineItem *item, projectCounts &c)
+{
+    for (int row = 0; row < item->childCount(); ++row) {
+        const outlineItem *child = item->childItem(row);
+        ++(child->isFolder() ? c.folders : c.texts);
+        countOutline(child, c);
+    }
+}
+
+static int countRows(const QStandardItem *item)
+{
+    int n = 0;
+    for (int row = 0; row < item->rowCount(); ++row)
+        n += 1 + countRows(item->child(row));
+    return n;
+}
+
+projectCounts cliProject::counts() const
+{
+    projectCounts c;
+    countOutline(root(), c);
+    c.characters = models.mdlCharacter->rowCount();
+    c.plots = models.mdlPlots->rowCount();
+    c.world = countRows(models.mdlWorld->invisibleRootItem());
+    // Row 0 of both lists is the empty "none" entry.
+    c.labels = qMax(0, models.mdlLabels->rowCount() - 1);
+    c.statuses = qMax(0, models.mdlStatus->rowCount() - 1);
+    return c;
+}
+
+bool checkArguments(const cliArguments &args, const QString &verb, QTextStream &err)
+{
+    if (!args.ok()) {
+        err << "narrix-cli " << verb << ": " << args.error() << "\nTry 'narrix-cli " << verb << " --help'.\n";
+        return false;
+    }
+    if (args.positional().size() != 1) {
+        err << "narrix-cli " << verb << ": "
+            << (args.positional().isEmpty() ? QStringLiteral("no project given")
+                                            : QStringLiteral("one project only, got: %1").arg(args.positional().join(' ')))
+            << "\nTry 'narrix-cli " << verb << " --help'.\n";
+        return false;
+    }
+    return true;
+}

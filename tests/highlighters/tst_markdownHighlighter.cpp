@@ -1,0 +1,363 @@
+// Formats drawn by the Markdown, basic and MultiMarkdown highlighters at given
+// positions, focus mode, backtracking, and what a pass leaves untouched.
+
+#include "enums.h"
+#include "functions/functions.h"
+#include "functions/spellDictionary.h"
+#include "settings.h"
+#include "ui/highlighters/MMDHighlighter.h"
+#include "ui/highlighters/markdownHighlighter.h"
+#include "models/references.h"
+#include "ui/style.h"
+#include "ui/views/textEditView.h"
+
+#include <QStandardItemModel>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+namespace {
+
+// The format the highlighter gave the character at `pos` of block `blockNumber`.
+QTextCharFormat formatAt(QTextDocument *doc, int blockNumber, int pos)
+{
+    const QTextBlock block = doc->findBlockByNumber(blockNumber);
+    QTextCharFormat result;
+    for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
+        if (r.start <= pos && pos < r.start + r.length)
+            result = r.format;
+    }
+    return result;
+}
+
+class countingHighlighter : public MarkdownHighlighter
+{
+public:
+    using MarkdownHighlighter::MarkdownHighlighter;
+    QList<int> highlighted;
+
+protected:
+    void doHighlightBlock(const QString &text) override
+    {
+        highlighted << currentBlock().blockNumber();
+        MarkdownHighlighter::doHighlightBlock(text);
+    }
+};
+
+class fakeDictionary : public spellDictionary
+{
+public:
+    QStringList misspelled;
+    QStringList asked;
+    bool isMisspelled(const QString &word) override
+    {
+        asked << word;
+        return misspelled.contains(word);
+    }
+    QStringList getSuggestions(const QString &) override { return {}; }
+    bool isCustomWord(const QString &) override { return false; }
+    void addWord(const QString &) override {}
+    void removeWord(const QString &) override {}
+};
+
+} // namespace
+
+class tst_markdownHighlighter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void headingsAtTwelvePoints_data();
+    void headingsAtTwelvePoints();
+    void nestedStrongAndEmphasis();
+    void codeSpan();
+    void pipeTableKeepsDefaultSize();
+    void setextHeadingAfterBacktrack();
+    void focusSentence();
+    void focusParagraphRehighlightsTwoBlocks();
+    void focusLine();
+    void themedEditor();
+    void blockInDefaultFormatUntouched();
+    void references();
+    void spellingWords();
+    void noSpellingWithoutProperty();
+    void multiMarkdown();
+
+private:
+    // A Markdown view on a one-cell model, 12-point editor font.
+    struct fixture {
+        QStandardItemModel model{1, Outline::text + 1};
+        textEditView view;
+        MarkdownHighlighter *hl = nullptr;
+        explicit fixture(const QString &text, bool counting = false)
+            : view(nullptr, QModelIndex(), QString(), false, true)
+        {
+            view._highlighterClass = [counting](textEditView *v) -> BasicHighlighter * {
+                return counting ? new countingHighlighter(v) : new MarkdownHighlighter(v);
+            };
+            view._defaultFontSize = 12;
+            model.setData(model.index(0, Outline::text), text);
+            view.setCurrentModelIndex(model.index(0, Outline::text));
+            hl = qobject_cast<MarkdownHighlighter *>(view.highlighter.data());
+            QCoreApplication::processEvents();
+        }
+        QTextCharFormat at(int block, int pos) { return formatAt(view.document(), block, pos); }
+    };
+};
+
+void tst_markdownHighlighter::init()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    settings::reset();
+    setSpellDictionaryProvider(nullptr);
+}
+
+void tst_markdownHighlighter::headingsAtTwelvePoints_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("markupPos");
+    QTest::addColumn<int>("contentPos");
+    QTest::addColumn<int>("size"); // 0: no size set
+    QTest::addColumn<double>("mix"); // of the title colour with the background
+
+    QTest::newRow("level 1") << "# Title" << 0 << 2 << 19 << 1.0;
+    QTest::newRow("level 2") << "## Title" << 1 << 3 << 17 << 0.9;
+    QTest::newRow("level 5") << "##### x" << 4 << 6 << 13 << 0.6;
+    QTest::newRow("level 6 keeps the editor size") << "###### x" << 5 << 7 << 0 << 0.5;
+}
+
+void tst_markdownHighlighter::headingsAtTwelvePoints()
+{
+    QFETCH(QString, text);
+    QFETCH(int, markupPos);
+    QFETCH(int, contentPos);
+    QFETCH(int, size);
+    QFETCH(double, mix);
+    fixture f(text);
+    const QColor background = f.hl->backgroundColor;
+    const QColor title(S::highlightedTextDark());
+
+    const QTextCharFormat markup = f.at(0, markupPos);
+    const QTextCharFormat content = f.at(0, contentPos);
+    QCOMPARE(markup.foreground().color(), mixColors(title, background, 0.3));
+    QCOMPARE(content.foreground().color(), mix == 1.0 ? title : mixColors(title, background, mix));
+    QCOMPARE(markup.fontWeight(), int(QFont::Bold));
+    QCOMPARE(content.fontWeight(), int(QFont::Bold));
+    if (size) {
+        QCOMPARE(content.fontPointSize(), double(size));
+        QCOMPARE(markup.fontPointSize(), double(size));
+    } else {
+        QVERIFY(!content.hasProperty(QTextFormat::FontPointSize));
+    }
+}
+
+void tst_markdownHighlighter::nestedStrongAndEmphasis()
+{
+    fixture f(QStringLiteral("a **b *c* d** e"));
+    const QColor markup = f.hl->theme.markup;
+    // 'c': bold from the strong content, italic from the emphasis
+    QCOMPARE(f.at(0, 7).fontWeight(), int(QFont::Bold));
+    QVERIFY(f.at(0, 7).fontItalic());
+    // the asterisks around 'c': bold (inherited), in the markup colour
+    QCOMPARE(f.at(0, 6).fontWeight(), int(QFont::Bold));
+    QCOMPARE(f.at(0, 6).foreground().color(), markup);
+    QCOMPARE(f.at(0, 8).foreground().color(), markup);
+    // the outer pairs: markup colour, not bold
+    for (int pos : {2, 3, 11, 12}) {
+        QCOMPARE(f.at(0, pos).foreground().color(), markup);
+        QVERIFY(f.at(0, pos).fontWeight() != QFont::Bold);
+    }
+    QVERIFY(f.at(0, 0).fontWeight() != QFont::Bold);
+}
+
+void tst_markdownHighlighter::codeSpan()
+{
+    fixture f(QStringLiteral("x `code` y"));
+    const QColor veryLight = mixColors(f.hl->defaultTextColor, f.hl->backgroundColor, 0.25);
+    for (int pos : {2, 3, 7}) {
+        const QTextCharFormat fmt = f.at(0, pos);
+        QCOMPARE(fmt.fontFamily(), QStringLiteral("Monospace"));
+        QCOMPARE(fmt.fontPointSize(), 11.0);
+        QCOMPARE(fmt.background().color(), veryLight);
+    }
+    QCOMPARE(f.at(0, 2).foreground().color(), f.hl->theme.markup);
+    QCOMPARE(f.at(0, 7).foreground().color(), f.hl->theme.markup);
+    QVERIFY(f.at(0, 3).foreground().color() != f.hl->theme.markup);
+    QVERIFY(f.at(0, 0).fontFamily().isEmpty());
+}
+
+void tst_markdownHighlighter::pipeTableKeepsDefaultSize()
+{
+    fixture f(QStringLiteral("a | b\n--- | ---\n1 | 2"));
+    f.view._defaultFontSize = 20;
+    f.hl->rehighlight();
+    QCOMPARE(f.view.document()->findBlockByNumber(0).userState(), int(MarkdownState::MarkdownStatePipeTableHeader));
+    for (int block : {0, 1, 2}) {
+        const QTextCharFormat fmt = f.at(block, 0);
+        QCOMPARE(fmt.fontFamily(), QStringLiteral("Monospace"));
+        QCOMPARE(fmt.fontPointSize(), QFont().pointSizeF());
+    }
+}
+
+void tst_markdownHighlighter::setextHeadingAfterBacktrack()
+{
+    fixture f(QStringLiteral("Title\n"));
+    QCOMPARE(f.view.document()->firstBlock().userState(), int(MarkdownState::MarkdownStateParagraph));
+    QTextCursor c(f.view.document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("====="));
+    QCoreApplication::processEvents(); // the queued backtrack
+    QCOMPARE(f.view.document()->firstBlock().userState(), int(MarkdownState::MarkdownStateSetextHeading1Line1));
+    QCOMPARE(f.view.document()->lastBlock().userState(), int(MarkdownState::MarkdownStateSetextHeading1Line2));
+    QCOMPARE(f.at(0, 1).fontPointSize(), 19.0);
+}
+
+static bool faded(const QTextCharFormat &fmt)
+{
+    return fmt.foreground().color().alpha() == 75;
+}
+
+void tst_markdownHighlighter::focusSentence()
+{
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("sentence"));
+    fixture f(QStringLiteral("A. B. C.\nnext"));
+    QTextCursor c(f.view.document());
+    c.setPosition(3); // in 'B'
+    f.view.setTextCursor(c);
+    f.hl->rehighlight();
+    const QString expected = QStringLiteral("ff...fff"); // f: faded
+    for (int pos = 0; pos < expected.length(); ++pos)
+        QCOMPARE(faded(f.at(0, pos)), expected.at(pos) == QLatin1Char('f'));
+    QVERIFY(faded(f.at(1, 0)));
+}
+
+void tst_markdownHighlighter::focusParagraphRehighlightsTwoBlocks()
+{
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("paragraph"));
+    fixture f(QStringLiteral("one\n\ntwo\n\nthree\n\nfour"), true);
+    auto *counting = static_cast<countingHighlighter *>(f.hl);
+    QVERIFY(!faded(f.at(0, 0)));
+    QVERIFY(faded(f.at(2, 0)));
+
+    // What the Markdown editor does after a cursor move: the old and the new block.
+    QTextCursor c(f.view.document()->findBlockByNumber(4));
+    f.view.setTextCursor(c);
+    counting->highlighted.clear();
+    counting->rehighlightBlock(f.view.document()->findBlockByNumber(0));
+    counting->rehighlightBlock(f.view.document()->findBlockByNumber(4));
+    QCoreApplication::processEvents();
+    QCOMPARE(counting->highlighted, (QList<int>{0, 4}));
+    QVERIFY(faded(f.at(0, 0)));
+    QVERIFY(!faded(f.at(4, 0)));
+}
+
+void tst_markdownHighlighter::focusLine()
+{
+    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("line"));
+    fixture f(QStringLiteral("first\nsecond"));
+    QTextCursor c(f.view.document()->findBlockByNumber(1));
+    f.view.setTextCursor(c);
+    f.hl->rehighlight();
+    QVERIFY(faded(f.at(0, 0)));
+    QVERIFY(!faded(f.at(1, 0)));
+}
+
+void tst_markdownHighlighter::themedEditor()
+{
+    fixture f(QStringLiteral("# Title\n**b**"));
+    f.view._fromTheme = true;
+    f.view._themeData = {{QStringLiteral("Text/Color"), QStringLiteral("#102030")},
+                         {QStringLiteral("Background/Color"), QStringLiteral("#f0e0d0")},
+                         {QStringLiteral("Foreground/Color"), QStringLiteral("#ffffff")},
+                         {QStringLiteral("Foreground/Opacity"), 50}};
+    f.hl->updateColorScheme();
+    QCOMPARE(f.at(0, 2).foreground().color(), QColor(QStringLiteral("#102030")));
+    const QColor expectedMarkup = mixColors(QColor(QStringLiteral("#102030")), QColor(QStringLiteral("#f0e0d0")), 0.5);
+    QCOMPARE(f.at(1, 0).foreground().color(), expectedMarkup);
+    // the base background: the panel colour over the theme background
+    QCOMPARE(f.hl->backgroundColor, mixColors(QColor(Qt::white), QColor(QStringLiteral("#f0e0d0")), 0.5));
+}
+
+void tst_markdownHighlighter::blockInDefaultFormatUntouched()
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("first\nsecond"));
+    BasicHighlighter hl(&edit);
+    QTextBlockFormat bf;
+    bf.setTopMargin(7);
+    bf.setAlignment(Qt::AlignJustify);
+    hl.setDefaultBlockFormat(bf);
+    QCOMPARE(edit.document()->lastBlock().blockFormat().topMargin(), 7.0);
+
+    const int undoSteps = edit.document()->availableUndoSteps();
+    QSignalSpy changes(edit.document(), &QTextDocument::contentsChange);
+    hl.rehighlight();
+    QCOMPARE(edit.document()->availableUndoSteps(), undoSteps);
+    QCOMPARE(changes.count(), 0);
+}
+
+void tst_markdownHighlighter::references()
+{
+    fixture f(QStringLiteral("see {C:12:Anna} and {X:3}"));
+    const QTextCharFormat ref = f.at(0, 5);
+    QVERIFY(ref.fontFixedPitch());
+    QCOMPARE(ref.fontWeight(), int(QFont::DemiBold));
+    QCOMPARE(ref.background().color(), QColor(references::CharacterHighlightColor()));
+    QCOMPARE(f.at(0, 14).background().color(), ref.background().color());
+    const QTextCharFormat unknown = f.at(0, 21);
+    QVERIFY(unknown.fontFixedPitch());
+    QVERIFY(!unknown.hasProperty(QTextFormat::BackgroundBrush));
+    QVERIFY(!f.at(0, 0).fontFixedPitch());
+}
+
+void tst_markdownHighlighter::spellingWords()
+{
+    auto dict = std::make_shared<fakeDictionary>();
+    dict->misspelled = QStringList{QStringLiteral("snake")};
+    fixture f(QStringLiteral("l'homme don't snake_case"));
+    f.view.spellcheck = true;
+    f.view._dict = dict;
+    f.hl->setMisspelledColor(QColor(Qt::blue));
+    f.hl->rehighlight();
+    QCOMPARE(dict->asked, (QStringList{"l'homme", "don't", "snake", "case"}));
+    const QTextCharFormat snake = f.at(0, 14);
+    QCOMPARE(snake.underlineStyle(), QTextCharFormat::WaveUnderline);
+    QCOMPARE(snake.underlineColor(), QColor(Qt::blue));
+    QVERIFY(f.at(0, 19) .underlineStyle() != QTextCharFormat::WaveUnderline); // the underscore
+    QVERIFY(f.at(0, 0).underlineStyle() != QTextCharFormat::WaveUnderline);
+}
+
+void tst_markdownHighlighter::noSpellingWithoutProperty()
+{
+    auto dict = std::make_shared<fakeDictionary>();
+    setSpellDictionaryProvider([dict](const QString &) { return dict; });
+    settings::setValue(QStringLiteral("spellcheck"), true);
+    QTextEdit pane; // like the export preview: no spell-check property
+    pane.setPlainText(QStringLiteral("wrod"));
+    BasicHighlighter hl(&pane);
+    hl.rehighlight();
+    QVERIFY(dict->asked.isEmpty());
+}
+
+void tst_markdownHighlighter::multiMarkdown()
+{
+    QTextEdit pane;
+    pane.setPlainText(QStringLiteral("## Title\n**a**"));
+    MMDHighlighter hl(&pane);
+    QTextCharFormat base;
+    QFont font;
+    font.setPointSize(10);
+    base.setFont(font);
+    hl.setDefaultCharFormat(base);
+    QTextDocument *doc = pane.document();
+    QCOMPARE(formatAt(doc, 0, 0).foreground().color(), QColor(Qt::lightGray));
+    QCOMPARE(formatAt(doc, 0, 0).fontPointSize(), 18.0);
+    QCOMPARE(formatAt(doc, 0, 3).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, 0, 3).fontPointSize(), 18.0);
+    QCOMPARE(formatAt(doc, 1, 0).foreground().color(), QColor(Qt::lightGray));
+    QCOMPARE(formatAt(doc, 1, 2).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, 1, 4).foreground().color(), QColor(Qt::lightGray));
+}
+
+QTEST_MAIN(tst_markdownHighlighter)
+#include "tst_markdownHighlighter.moc"
