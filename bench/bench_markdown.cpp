@@ -74,6 +74,33 @@ static double median(QVector<double> v)
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
+// Median wall-clock and CPU milliseconds of one "x" typed in the middle of
+// the view's text, with the events it leads to (re-highlighting, layout).
+static QPair<double, double> typeInTheMiddle(textEditView &view, int keys)
+{
+    QTextBlock block = view.document()->findBlockByNumber(view.document()->blockCount() / 2);
+    while (block.isValid() && block.userState() != MarkdownState::MarkdownStateParagraph)
+        block = block.next();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfWord);
+    view.setTextCursor(cursor);
+    view.setFocus();
+    QVector<double> wall, cpu;
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QElapsedTimer t;
+        t.start();
+        const double start = cpuSeconds();
+        QApplication::sendEvent(&view, &press);
+        QApplication::sendEvent(&view, &release);
+        QCoreApplication::processEvents();
+        cpu << (cpuSeconds() - start) * 1000;
+        wall << t.nsecsElapsed() / 1e6;
+    }
+    return {median(wall), median(cpu)};
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -145,28 +172,22 @@ int main(int argc, char **argv)
     out.flush();
 
     // Typing in the middle of the text.
-    QTextBlock block = view.document()->findBlockByNumber(view.document()->blockCount() / 2);
-    while (block.isValid() && block.userState() != MarkdownState::MarkdownStateParagraph)
-        block = block.next();
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfWord);
-    view.setTextCursor(cursor);
-    view.setFocus();
-    QVector<double> keystrokes, keystrokesCpu;
     const int keys = qEnvironmentVariableIsSet("BENCH_KEYS") ? qEnvironmentVariableIntValue("BENCH_KEYS") : 200;
-    for (int i = 0; i < keys; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QElapsedTimer t;
-        t.start();
-        const double cpu = cpuSeconds();
-        QApplication::sendEvent(&view, &press);
-        QApplication::sendEvent(&view, &release);
-        app.processEvents();
-        keystrokesCpu << (cpuSeconds() - cpu) * 1000;
-        keystrokes << t.nsecsElapsed() / 1e6;
-    }
-    out << "Keystroke (median of " << keystrokes.size() << "): " << QString::number(median(keystrokes), 'f', 3)
-        << " ms (CPU time " << QString::number(median(keystrokesCpu), 'f', 3) << " ms)\n";
+    const auto typing = typeInTheMiddle(view, keys);
+    out << "Keystroke in the whole text (median of " << keys << "): " << QString::number(typing.first, 'f', 3)
+        << " ms (CPU time " << QString::number(typing.second, 'f', 3) << " ms)\n";
+
+    // The same in a text of a long scene (the first 50 KB), for comparison:
+    // Qt's document layout places every block after the edited one anew.
+    QString scene = text.left(50000);
+    scene.truncate(scene.lastIndexOf(QLatin1Char('\n')));
+    QStandardItemModel sceneModel(1, Outline::text + 1);
+    sceneModel.setData(sceneModel.index(0, Outline::text), scene);
+    view.setCurrentModelIndex(sceneModel.index(0, Outline::text));
+    app.processEvents();
+    view.document()->documentLayout()->documentSize();
+    const auto sceneTyping = typeInTheMiddle(view, keys);
+    out << "Keystroke in a 50 KB text (median of " << keys << "): " << QString::number(sceneTyping.first, 'f', 3)
+        << " ms (CPU time " << QString::number(sceneTyping.second, 'f', 3) << " ms)\n";
     return 0;
 }

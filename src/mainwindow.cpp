@@ -17,6 +17,7 @@
 #include "ui/world.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -387,7 +388,8 @@ void MainWindow::loadProject(const QString &project, bool loadFromFile)
     configureTimers();
 
     setProjectActionsEnabled(true);
-    tabMainChanged();
+    // Everything that depends on the tab hears about it again.
+    emit tabMain->currentChanged(tabMain->currentIndex());
 
     setWindowTitle(titleFor(project));
     currentProject = project;
@@ -420,6 +422,17 @@ bool MainWindow::loadDatas(const QString &project)
 
 void MainWindow::submitEditors()
 {
+    // A cell being edited in a list or table holds its text in the cell
+    // editor; commitData ignores widgets that are no editor of the view.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        for (QWidget *w = focus->parentWidget(); w; w = w->parentWidget()) {
+            auto *view = qobject_cast<QAbstractItemView *>(w);
+            if (view && isAncestorOf(view)) {
+                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, focus));
+                break;
+            }
+        }
+    }
     emit aboutToSave();
     // Editors expose submit() as a slot or invokable; widgets without it are skipped.
     for (QWidget *w : findChildren<QWidget *>()) {

@@ -2,6 +2,7 @@
 
 #include "functions/functions.h"
 
+#include <QFont>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>

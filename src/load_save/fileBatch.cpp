@@ -62,6 +62,11 @@ fileBatch::~fileBatch()
 bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
 {
     const QString display = QDir::toNativeSeparators(path);
+    if (!safeFile::stepAllowed(path, false)) {
+        setError(error, tr("Cannot write %1: the disk refused it.").arg(display));
+        return false;
+    }
+    m_flushed = false;
     QFile temp;
     for (int attempt = 0; attempt < 8 && !temp.isOpen(); ++attempt) {
         temp.setFileName(temporaryName(path));
@@ -107,17 +112,42 @@ bool fileBatch::flushAll(QString *error)
     return true;
 }
 
-bool fileBatch::commit(QString *error)
+bool fileBatch::flush(QString *error)
 {
-    m_committed.clear();
+    if (m_flushed)
+        return true;
     if (!flushAll(error)) {
         discard();
         return false;
     }
+    m_flushed = true;
+    return true;
+}
+
+QList<QPair<QString, QString>> fileBatch::renames() const
+{
+    QList<QPair<QString, QString>> result;
+    for (const pending &p : m_pending)
+        result.append({p.temp, p.target});
+    return result;
+}
+
+bool fileBatch::commit(QString *error)
+{
+    m_committed.clear();
+    if (!flush(error))
+        return false;
     QSet<QString> folders;
     bool ok = true;
     while (!m_pending.isEmpty()) {
         const pending p = m_pending.takeFirst();
+        if (!safeFile::stepAllowed(p.target, true)) {
+            setError(error, tr("Cannot rename %1 over %2.")
+                                .arg(QDir::toNativeSeparators(p.temp), QDir::toNativeSeparators(p.target)));
+            QFile::remove(p.temp);
+            ok = false;
+            break;
+        }
         if (!safeFile::rename(p.temp, p.target, error)) {
             QFile::remove(p.temp);
             ok = false;
@@ -137,4 +167,5 @@ void fileBatch::discard()
     for (const pending &p : qAsConst(m_pending))
         QFile::remove(p.temp);
     m_pending.clear();
+    m_flushed = false;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ public:
     // Writes `data` to a temporary file ".{name}.tmp-XXXXXX" in the target's
     // folder, which must exist. False, with `error` naming the file, on failure.
     bool add(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+    // Flushes every temporary file to the disk; false (and the batch
+    // discarded) when one cannot be. commit() does it when not done before.
+    bool flush(QString *error = nullptr);
+    // The (temporary file, target) pairs that commit() will rename, in order.
+    QList<QPair<QString, QString>> renames() const;
 
     // Flushes every temporary file to the disk, renames each over its target
     // in the order of adding, and flushes the folders. Stops at the first
@@ -41,4 +48,5 @@ private:
 
     QList<pending> m_pending;
     QStringList m_committed;
+    bool m_flushed = false;
 };

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ namespace {
 
 // Hidden, so that the loader skips whatever a crash might leave there.
 const QString stashFolder = QStringLiteral(".narrix-moves");
+// The journal of a save in progress.
+const QString journalName = QStringLiteral(".narrix-journal");
 
 QString tr(const char *text)
 {
@@ -53,7 +56,9 @@ bool isXmlFileName(const QString &path)
 
 QString decodeText(const QByteArray &bytes, bool convertLineEnds, bool *valid)
 {
-    QString text = QString::fromUtf8(bytes);
+    // Not fromUtf8(QByteArray), which stops at the first NUL byte and would
+    // drop the rest of a text that holds one.
+    QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     bool ok = true;
     if (text.contains(QChar::ReplacementCharacter)) {
         // The replacement character may also stand in the file itself.
@@ -131,6 +136,7 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         messages->append(tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
+    recoverInterruptedSave(m_folder);
     // Without QDir::Hidden the iterator neither lists hidden files nor enters
     // hidden folders such as ".git"; symbolic links to folders are not followed.
     QDirIterator it(m_folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -176,13 +182,26 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
             *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
-    applyMoves(moves);
-    if (!writeChanged(files, error))
+    // What an earlier save cut short is finished first, so that its journal
+    // cannot be mistaken for this one's.
+    recoverInterruptedSave(m_folder);
+    const QList<projectMove> done = applyMoves(moves);
+    fileBatch batch;
+    QList<const projectFile *> changed;
+    if (!prepareChanged(files, &batch, &changed, error)) {
+        // Nothing was replaced: put the moved files back where they were.
+        undoMoves(done);
+        pruneOutline();
         return false;
+    }
     QSet<QString> keep;
     for (const projectFile &f : files)
         keep.insert(f.path);
-    removeStale(keep, oldFiles);
+    const QStringList stale = staleFiles(keep, oldFiles);
+    if (!commitChanged(&batch, changed, stale, error))
+        return false;
+    removeStale(stale);
+    QFile::remove(m_folder + QLatin1Char('/') + journalName);
     pruneOutline();
     return safeFile::write(marker, QByteArrayLiteral("1"), error);
 }
@@ -245,8 +264,9 @@ bool projectFolder::moveInto(const QString &source, const QString &target)
 // first, and then put at its target: so no move can overwrite the file of
 // another (two siblings trading places whose titles give the same slug), and
 // a file moved out of a folder that moves too still finds its way.
-void projectFolder::applyMoves(const QList<projectMove> &moves)
+QList<projectMove> projectFolder::applyMoves(const QList<projectMove> &moves)
 {
+    QList<projectMove> done;
     QList<QPair<int, QString>> stashed; // move index, stash path
     for (int i = moves.size() - 1; i >= 0; --i) {
         const projectMove &m = moves.at(i);
@@ -266,6 +286,7 @@ void projectFolder::applyMoves(const QList<projectMove> &moves)
         if (moveInto(s.second, m.to)) {
             rekey(s.second, m.to);
             m_stats.moved.append(m.to);
+            done.append(m);
         } else if (moveInto(s.second, m.from)) {
             rekey(s.second, m.from); // written anew and removed as stale below
         }
@@ -280,13 +301,23 @@ void projectFolder::applyMoves(const QList<projectMove> &moves)
         else
             ++it;
     }
+    return done;
 }
 
-bool projectFolder::writeChanged(const QList<projectFile> &files, QString *error)
+void projectFolder::undoMoves(const QList<projectMove> &done)
 {
-    fileBatch batch;
+    // In the same order, a folder before what moved out of it, as applyMoves expects.
+    QList<projectMove> back;
+    for (const projectMove &m : done)
+        back.append({m.to, m.from});
+    applyMoves(back);
+    m_stats.moved.clear();
+}
+
+bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *batch,
+                                   QList<const projectFile *> *changed, QString *error)
+{
     QSet<QString> folders;
-    QList<const projectFile *> changed;
     for (const projectFile &f : files) {
         const auto cached = m_cache.constFind(f.path);
         if (cached != m_cache.constEnd() && cached.value() == f.content)
@@ -294,42 +325,124 @@ bool projectFolder::writeChanged(const QList<projectFile> &files, QString *error
         const QString full = m_folder + QLatin1Char('/') + f.path;
         const QString dir = parentPath(f.path);
         if (!folders.contains(dir)) {
-            if (!QDir().mkpath(QFileInfo(full).path())) {
+            if (!QDir().mkpath(QFileInfo(full).path()) || !staysInside(QFileInfo(full).path())) {
                 if (error)
                     *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));
                 return false;
             }
             folders.insert(dir);
         }
-        if (!batch.add(full, toDisk(f), error))
+        if (!batch->add(full, toDisk(f), error))
             return false;
-        changed.append(&f);
+        changed->append(&f);
     }
-    const bool ok = batch.commit(error);
+    return batch->flush(error);
+}
+
+// A folder of the project that is (or lies under) a symbolic link to a place
+// outside the project folder is not written into.
+bool projectFolder::staysInside(const QString &dir) const
+{
+    const QString root = QFileInfo(m_folder).canonicalFilePath();
+    const QString real = QFileInfo(dir).canonicalFilePath();
+    return !root.isEmpty() && (real == root || real.startsWith(root + QLatin1Char('/')));
+}
+
+// The renames and removals are first recorded in a journal, so that a save
+// cut short between the first rename and the last is completed on the next
+// load (or save) instead of leaving a project half old, half new.
+bool projectFolder::commitChanged(fileBatch *batch, const QList<const projectFile *> &changed,
+                                  const QStringList &stale, QString *error)
+{
+    if (batch->size() + stale.size() > 1) {
+        const QDir root(m_folder);
+        QByteArray journal;
+        for (const auto &r : batch->renames())
+            journal += "R " + QUrl::toPercentEncoding(root.relativeFilePath(r.first)) + ' '
+                       + QUrl::toPercentEncoding(root.relativeFilePath(r.second)) + '\n';
+        for (const QString &path : stale)
+            journal += "D " + QUrl::toPercentEncoding(path) + '\n';
+        if (!safeFile::write(m_folder + QLatin1Char('/') + journalName, journal, error))
+            return false;
+    }
+    const bool ok = batch->commit(error);
+    // A failed rename took the remaining temporary files with it: the
+    // journal has nothing left to finish, and its removals must not happen.
+    if (!ok)
+        QFile::remove(m_folder + QLatin1Char('/') + journalName);
     // Only what reached the disk enters the cache.
-    for (int i = 0; i < batch.committed().size(); ++i) {
+    for (int i = 0; i < batch->committed().size(); ++i) {
         m_cache.insert(changed.at(i)->path, changed.at(i)->content);
         m_stats.written.append(changed.at(i)->path);
     }
     return ok;
 }
 
-void projectFolder::removeStale(const QSet<QString> &keep, const QStringList &oldFiles)
+QStringList projectFolder::staleFiles(const QSet<QString> &keep, const QStringList &oldFiles) const
 {
-    QStringList stale = oldFiles;
+    QStringList stale;
+    for (const QString &path : oldFiles) {
+        if (!keep.contains(path) && !stale.contains(path))
+            stale.append(path);
+    }
     for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it) {
-        if (!keep.contains(it.key()) && isProjectFile(it.key()))
+        if (!keep.contains(it.key()) && isProjectFile(it.key()) && !stale.contains(it.key()))
             stale.append(it.key());
     }
-    for (const QString &path : qAsConst(stale)) {
-        if (keep.contains(path))
-            continue;
+    return stale;
+}
+
+void projectFolder::removeStale(const QStringList &stale)
+{
+    for (const QString &path : stale) {
         const QFileInfo info(m_folder + QLatin1Char('/') + path);
         // A folder at a file's path is not ours to empty.
         if ((info.isFile() || info.isSymLink()) && QFile::remove(info.filePath()))
             m_stats.deleted.append(path);
         m_cache.remove(path);
     }
+}
+
+// Stored paths are relative and without "..", so a journal cannot reach
+// outside the folder; temporary files are hidden, so only the last component
+// of their path may begin with ".".
+static bool journalPathInside(const QString &path, bool hiddenName)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QLatin1Char('\\')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
+            || (part.startsWith(QLatin1Char('.')) && !(hiddenName && i == parts.size() - 1)))
+            return false;
+    }
+    return true;
+}
+
+void projectFolder::recoverInterruptedSave(const QString &folder)
+{
+    const QString journalPath = folder + QLatin1Char('/') + journalName;
+    QByteArray journal;
+    if (!QFileInfo(journalPath).isFile() || !safeFile::read(journalPath, &journal))
+        return;
+    for (const QByteArray &line : journal.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields.at(0) == "R") {
+            const QString temp = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1)));
+            const QString target = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(2)));
+            if (journalPathInside(temp, true) && journalPathInside(target, false)
+                && QFileInfo(folder + QLatin1Char('/') + temp).isFile())
+                safeFile::rename(folder + QLatin1Char('/') + temp, folder + QLatin1Char('/') + target);
+        } else if (fields.size() == 2 && fields.at(0) == "D") {
+            const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1)));
+            const QFileInfo info(folder + QLatin1Char('/') + path);
+            if (isProjectFile(path) && (info.isFile() || info.isSymLink()))
+                QFile::remove(info.filePath());
+        }
+    }
+    QFile::remove(journalPath);
+    safeFile::syncFolder(folder);
 }
 
 // Removes the folders below "outline" (and "outline" itself) left empty,

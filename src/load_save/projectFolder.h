@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+class fileBatch;
+
 // One file of the set to write: text as UTF-8 with "\n" line ends, XML as bytes.
 struct projectFile {
     QString path;
@@ -75,10 +77,18 @@ public:
     // Brings `folder` to hold `files`: applies the moves, writes every file
     // whose content differs from the cache, removes stale project files,
     // prunes empty folders below "outline", and writes "1" to `marker` last.
-    // Every file is replaced atomically. False, with `error`, when a write
-    // fails; files written before the failure stay written.
+    // Every file is replaced atomically, and the set of replacements too:
+    // a journal lets the next read finish a save cut short. False, with
+    // `error`, when a write fails; when no file could be replaced yet, the
+    // moves are undone and the folder holds the previous project.
     bool write(const QString &folder, const QList<projectFile> &files, const QList<projectMove> &moves,
                const QString &marker, QString *error = nullptr);
+
+    // Completes a save of `folder` that was cut short (the program killed,
+    // the power lost) after it began to replace files: the renames and
+    // removals recorded in its journal are carried out. Reading and writing
+    // do it first.
+    static void recoverInterruptedSave(const QString &folder);
 
     // Forgets what the folder holds.
     void clear();
@@ -90,10 +100,16 @@ public:
 private:
     void useFolder(const QString &folder);
     void rekey(const QString &from, const QString &to);
-    void applyMoves(const QList<projectMove> &moves);
+    QList<projectMove> applyMoves(const QList<projectMove> &moves); // returns those carried out
+    void undoMoves(const QList<projectMove> &done);
     bool moveInto(const QString &source, const QString &target);
-    bool writeChanged(const QList<projectFile> &files, QString *error);
-    void removeStale(const QSet<QString> &keep, const QStringList &oldFiles);
+    bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
+                        QString *error);
+    bool staysInside(const QString &dir) const;
+    bool commitChanged(fileBatch *batch, const QList<const projectFile *> &changed, const QStringList &stale,
+                       QString *error);
+    QStringList staleFiles(const QSet<QString> &keep, const QStringList &oldFiles) const;
+    void removeStale(const QStringList &stale);
     void pruneOutline();
     QStringList earlierProjectFiles() const;
 

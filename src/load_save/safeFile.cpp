@@ -52,7 +52,7 @@ bool write(const QString &path, const QByteArray &data, QString *error)
 bool read(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) { // also refuses a folder
         setError(error, tr("Cannot read %1: %2")
                             .arg(QDir::toNativeSeparators(path),
                                  QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString()));
@@ -97,6 +97,24 @@ void syncFolder(const QString &folder)
 #else
     Q_UNUSED(folder)
 #endif
+}
+
+namespace {
+faultHook &hook()
+{
+    static faultHook h;
+    return h;
+}
+} // namespace
+
+void setFaultHook(faultHook h)
+{
+    hook() = std::move(h);
+}
+
+bool stepAllowed(const QString &target, bool renaming)
+{
+    return !hook() || hook()(target, renaming);
 }
 
 bool canWrite(const QString &path)

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace safeFile {
 
 // Writes `data` to `path` atomically. The temporary file is named
@@ -29,5 +31,14 @@ void syncFolder(const QString &folder);
 // is no folder and is writable, or does not exist and its folder exists and is
 // writable.
 bool canWrite(const QString &path);
+
+// Lets tests make a write fail at a chosen point, as a full disk or a folder
+// that became unwritable would: the hook is asked before each temporary file
+// is created (`renaming` false) and before each rename over a target
+// (`renaming` true), with the target's path; false makes that step fail.
+using faultHook = std::function<bool(const QString &target, bool renaming)>;
+void setFaultHook(faultHook hook);
+// False when the hook says the step must fail.
+bool stepAllowed(const QString &target, bool renaming);
 
 } // namespace safeFile

@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr int maxOutlineDepth = 200;
+
 // The write cache of the open project's folder.
 projectFolder &folderState()
 {
@@ -50,14 +52,18 @@ QByteArray utf8(const QString &text)
 
 void addCharacterFiles(characterModel *characters, QList<projectFile> *files, QList<projectMove> *moves)
 {
-    QSet<QString> taken;
+    QSet<QString> taken; // lower case: some file systems ignore case
     for (characterModel::Character *c : characters->list()) {
         QString path = characterPath(c);
-        // Two characters with the same ID and name (edited by hand) must not
-        // share a file.
-        for (int n = 2; taken.contains(path); ++n)
-            path = characterPath(c).chopped(4) + QStringLiteral("-%1.txt").arg(n);
-        taken.insert(path);
+        // Two characters with the same ID and name (edited by hand), or with
+        // IDs differing only by case, or whose long names were cut to the same
+        // name, must not share a file.
+        for (int n = 2; taken.contains(path.toLower()); ++n) {
+            const QString suffix = QStringLiteral("-%1.txt").arg(n);
+            path = QStringLiteral("characters/")
+                   + limitedFileName(characterPath(c).mid(11).chopped(4), suffix);
+        }
+        taken.insert(path.toLower());
         if (!c->lastPath.isEmpty() && c->lastPath != path)
             moves->append({c->lastPath, path});
         c->lastPath = path;
@@ -190,13 +196,22 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
     outlineNode top;
     top.path = QStringLiteral("outline");
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
-        if (it.key().startsWith(QLatin1String("outline/")))
-            top.add(it.key().split(QLatin1Char('/')), 1, it.value());
+        if (!it.key().startsWith(QLatin1String("outline/")))
+            continue;
+        const QStringList components = it.key().split(QLatin1Char('/'));
+        // No book nests this deep; a damaged archive must not exhaust the stack.
+        if (components.size() > maxOutlineDepth) {
+            result->warnings.append(tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
+            continue;
+        }
+        top.add(components, 1, it.value());
     }
     addTextItems(outline, top, static_cast<outlineItem *>(outline->rootItem), &result->warnings);
 
+    // Only its revision elements are read: a file without any (the project
+    // keeps none yet) need not be parsed.
     const auto revisions = files.constFind(QStringLiteral("revisions.xml"));
-    if (revisions != files.constEnd()) {
+    if (revisions != files.constEnd() && revisions->bytes.contains("<revision")) {
         QString error;
         std::unique_ptr<xmlDocument> doc(xmlDocument::parse(revisions->bytes, &error));
         if (doc)

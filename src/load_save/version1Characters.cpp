@@ -25,7 +25,8 @@ const QList<QPair<QString, Character::Column>> &characterMap()
 
 QString characterPath(const characterModel::Character *character)
 {
-    return QStringLiteral("characters/%1-%2.txt").arg(safeFileID(character->ID()), slugify(character->name()));
+    const QString stem = safeFileID(character->ID()) + QLatin1Char('-') + slugify(character->name());
+    return QStringLiteral("characters/") + limitedFileName(stem, QStringLiteral(".txt"));
 }
 
 QString characterToText(const characterModel::Character *character)

@@ -213,6 +213,11 @@ QString slugify(const QString &name)
     return result;
 }
 
+QString limitedFileName(const QString &stem, const QString &suffix)
+{
+    return stem.left(qMax(1, maxFileNameLength - suffix.size())) + suffix;
+}
+
 QString safeFileID(const QString &id)
 {
     bool decimal = !id.isEmpty();

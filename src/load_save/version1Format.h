@@ -36,6 +36,13 @@ mmdFile parseMMDFile(const QString &text, bool asDict = false);
 // character "-". One character of the slug per character of the name.
 QString slugify(const QString &name);
 
+// File systems refuse long names (most at 255 bytes, some encrypted ones far
+// below); a name built from a title is cut to this many characters, its
+// suffix kept. Slugs are ASCII, so characters are bytes.
+constexpr int maxFileNameLength = 120;
+// `stem` cut so that `stem` + `suffix` is at most maxFileNameLength long.
+QString limitedFileName(const QString &stem, const QString &suffix = QString());
+
 // A file name part taken from stored data (an ID): kept when it is a decimal
 // integer, made safe with slugify() otherwise, so that it can never name a
 // folder or leave the project.

@@ -50,10 +50,9 @@ QString itemName(const abstractItem *item, int row, int width, const QHash<QStri
     QString title = item->title();
     if (counts.value(title) > 1)
         title = title + QLatin1Char('-') + item->ID();
-    QString name = QString::number(row).rightJustified(width, QLatin1Char('0')) + QLatin1Char('-') + slugify(title);
-    if (!item->isFolder())
-        name += QLatin1String(".md");
-    return name;
+    // The row number keeps a cut name unique among its siblings.
+    const QString stem = QString::number(row).rightJustified(width, QLatin1Char('0')) + QLatin1Char('-') + slugify(title);
+    return limitedFileName(stem, item->isFolder() ? QString() : QStringLiteral(".md"));
 }
 
 int rowWidth(const abstractItem *parent)

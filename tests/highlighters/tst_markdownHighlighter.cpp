@@ -7,7 +7,7 @@
 #include "settings.h"
 #include "ui/highlighters/MMDHighlighter.h"
 #include "ui/highlighters/markdownHighlighter.h"
-#include "ui/highlighters/referencePattern.h"
+#include "models/references.h"
 #include "ui/style.h"
 #include "ui/views/textEditView.h"
 
@@ -302,7 +302,7 @@ void tst_markdownHighlighter::references()
     const QTextCharFormat ref = f.at(0, 5);
     QVERIFY(ref.fontFixedPitch());
     QCOMPARE(ref.fontWeight(), int(QFont::DemiBold));
-    QCOMPARE(ref.background().color(), mixColors(QColor(QStringLiteral("yellow")), QColor(S::window()), 0.3));
+    QCOMPARE(ref.background().color(), QColor(references::CharacterHighlightColor()));
     QCOMPARE(f.at(0, 14).background().color(), ref.background().color());
     const QTextCharFormat unknown = f.at(0, 21);
     QVERIFY(unknown.fontFixedPitch());

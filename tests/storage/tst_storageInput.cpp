@@ -28,6 +28,7 @@ private slots:
     void badFolderFiles_data();
     void badFolderFiles();
     void invalidUtf8InZip();
+    void deepPathInZip();
     void storedPathsCannotLeaveProject();
 
     void legacyProject();
@@ -169,7 +170,8 @@ void tst_storageInput::badFolderFiles_data()
     QTest::addColumn<QString>("message"); // part of the one expected message
     QTest::newRow("plots not XML") << "plots.xml" << QByteArray("<root><plot") << "plots.xml";
     QTest::newRow("world not XML") << "world.opml" << QByteArray("not xml") << "world.opml";
-    QTest::newRow("revisions not XML") << "revisions.xml" << QByteArray("<outlineItem>") << "revisions.xml";
+    QTest::newRow("revisions not XML") << "revisions.xml" << QByteArray("<outlineItem ID=\"1\"><revision timestamp=\"1\" text=\"x\">")
+                                       << "revisions.xml";
     QTest::newRow("settings not JSON") << "settings.txt" << QByteArray("{\"dict\": ") << "settings.txt";
     QTest::newRow("scene not UTF-8") << "outline/0-Chapter_1/0-Scene_1.md"
                                      << QByteArray("title: Sc\xe8ne\ntype: md\n\n\ncaf\xe9") << "0-Scene_1.md";
@@ -211,6 +213,20 @@ void tst_storageInput::invalidUtf8InZip()
     QCOMPARE(p->m.mdlLabels->rowCount(), 2);
     QVERIFY(result.missing.contains("settings.txt"));
     QVERIFY(!result.missing.contains("labels.txt"));
+}
+
+void tst_storageInput::deepPathInZip()
+{
+    QString deep = "outline";
+    for (int i = 0; i < 20000; ++i)
+        deep += "/a";
+    writeZip("Deep.tvr", {{"TAVRIN", "1"}, {deep + "/0-x.md", "title: x\ntype: md\n\n\nx"},
+                          {"outline/0-Fine.md", "title: Fine\ntype: md\n\n\ny"}});
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(path("Deep.tvr"), &result));
+    QVERIFY(result.ok);
+    QCOMPARE(result.warnings.size(), 1);
+    QCOMPARE(p->m.mdlOutline->rootItem->childCount(), 1);
 }
 
 // Paths taken from a project's content (zip entry names, last paths in the

@@ -33,6 +33,8 @@ private slots:
 
     void outlinePaths_data();
     void outlinePaths();
+    void duplicateTitles();
+    void collidingSlugsTradePlaces();
     void characterFiles_data();
     void characterFiles();
     void characterNotesOnSeveralLines();
@@ -322,6 +324,40 @@ void tst_storageProject::outlinePaths()
         QCOMPARE(moves.first().from, QString("outline/0-Part_-ne/01-T1.md"));
         QCOMPARE(moves.first().to, QString("outline/0-Part_-ne/0-T1.md"));
     }
+}
+
+void tst_storageProject::duplicateTitles()
+{
+    testProject p;
+    abstractItem *root = p.m.mdlOutline->rootItem;
+    for (const char *id : {"7", "9"})
+        new outlineItem(p.m.mdlOutline, "Scene", "md", QString(), root, id);
+    new outlineItem(p.m.mdlOutline, "Scene!", "md", QString(), root, "11");
+    QCOMPARE(outlineItemPath(root->child(0)).last(), QString("0-Scene-7.md"));
+    QCOMPARE(outlineItemPath(root->child(1)).last(), QString("1-Scene-9.md"));
+    QCOMPARE(outlineItemPath(root->child(2)).last(), QString("2-Scene-.md"));
+}
+
+// ‘A!’ and ‘A?’ give the same slug: trading places, each file's new path is
+// the other's old one, and neither may overwrite the other.
+void tst_storageProject::collidingSlugsTradePlaces()
+{
+    testProject p;
+    abstractItem *root = p.m.mdlOutline->rootItem;
+    auto *a = new outlineItem(p.m.mdlOutline, "A!", "md", QString(), root);
+    a->setData(Outline::text, "first");
+    auto *b = new outlineItem(p.m.mdlOutline, "A?", "md", QString(), root);
+    b->setData(Outline::text, "second");
+    QVERIFY(saveAs(&p, path("Book.tvr"), false));
+    p.m.mdlOutline->removeIndex(p.m.mdlOutline->indexFromItem(b));
+    QVERIFY(p.m.mdlOutline->insertItem(b, 0));
+    QVERIFY(saveAs(&p, path("Book.tvr"), false));
+    QCOMPARE(version1::lastFolderSave().moved.size(), 2);
+    QVERIFY(fileText(path("Book/outline/0-A-.md")).endsWith("\n\nsecond"));
+    QVERIFY(fileText(path("Book/outline/1-A-.md")).endsWith("\n\nfirst"));
+    clearSaveCache();
+    QScopedPointer<testProject> back(openProject(path("Book.tvr")));
+    COMPARE_DUMPS(projectDump::dump(&back->m).section("== outline", 1), projectDump::dump(&p.m).section("== outline", 1));
 }
 
 void tst_storageProject::characterFiles_data()

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -71,6 +73,7 @@ class tst_mainWindow : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir store;
     MainWindow *mw = nullptr;
     QTemporaryDir *dir = nullptr;
     QList<dialogs::messageRequest> messages;
@@ -98,6 +101,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // A store of our own: other test programs may run at the same time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        QVERIFY(QSettings().fileName().startsWith(store.path()));
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << appPath("icons"));
         QIcon::setThemeName("NumixTvr");
         dialogs::setMessageHandler([this](const dialogs::messageRequest &r) {
@@ -420,6 +426,25 @@ private slots:
         editor->pending = "Typed, not yet submitted";
         QVERIFY(mw->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Typed, not yet submitted"));
+    }
+
+    void cellBeingEditedIsCommitted()
+    {
+        const QString path = makeProject("Cell.tvr");
+        mw->loadProject(path);
+        mw->tabMain->setCurrentIndex(MainWindow::TabInfos);
+        auto *table = new QTableView(mw->tabMain->widget(MainWindow::TabInfos));
+        table->setModel(mw->mdlFlatData);
+        table->show();
+        mw->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mw));
+        table->setCurrentIndex(mw->mdlFlatData->index(0, 0));
+        table->edit(mw->mdlFlatData->index(0, 0));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText("Typed in the cell");
+        mw->actSave->trigger();
+        QCOMPARE(onDisk(path).title(), QString("Typed in the cell"));
     }
 
     void failedSaveKeepsTheProjectOpen()

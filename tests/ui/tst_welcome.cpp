@@ -46,6 +46,7 @@ class tst_welcome : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir store;
     MainWindow *mw = nullptr;
     welcomeWidget *w = nullptr;
     QList<dialogs::messageRequest> messages;
@@ -64,6 +65,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // A store of our own: other test programs may run at the same time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        QVERIFY(QSettings().fileName().startsWith(store.path()));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dialogs::setMessageHandler([this](const dialogs::messageRequest &r) {
             messages << r;

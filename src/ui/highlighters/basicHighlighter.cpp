@@ -2,9 +2,9 @@
 
 #include "functions/functions.h"
 #include "functions/spellDictionary.h"
+#include "models/references.h"
 #include "settings.h"
 #include "ui/highlighters/layoutPause.h"
-#include "ui/highlighters/referencePattern.h"
 #include "ui/style.h"
 #include "ui/views/textEditView.h"
 
@@ -122,15 +122,24 @@ void BasicHighlighter::highlightReferences(const QString &text)
 {
     if (!text.contains(QLatin1Char('{')))
         return;
-    QRegularExpressionMatchIterator it = referencePattern::regex().globalMatch(text);
+    QRegularExpressionMatchIterator it = references::refSearchRegex().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         QTextCharFormat fmt = format(m.capturedStart());
         fmt.setFontFixedPitch(true);
         fmt.setFontWeight(QFont::DemiBold);
-        const QColor background = referencePattern::highlightColor(m.captured(1));
-        if (background.isValid())
-            fmt.setBackground(background);
+        const QString kind = m.captured(1);
+        QString background;
+        if (kind == references::TextLetter)
+            background = references::TextHighlightColor();
+        else if (kind == references::CharacterLetter)
+            background = references::CharacterHighlightColor();
+        else if (kind == references::PlotLetter)
+            background = references::PlotHighlightColor();
+        else if (kind == references::WorldLetter)
+            background = references::WorldHighlightColor();
+        if (!background.isEmpty())
+            fmt.setBackground(QColor(background));
         setFormat(m.capturedStart(), m.capturedLength(), fmt);
     }
 }

@@ -5,7 +5,12 @@
 
 void HighlightTokenizer::clear()
 {
-    tokens_.resize(0); // keeps the capacity for the next line
+    // Keeps the capacity for the next line, unless the list is still shared
+    // with the last getTokens(), where emptying it would copy it first.
+    if (tokens_.isDetached())
+        tokens_.resize(0);
+    else
+        tokens_ = QVector<Token>();
     backtrack_ = false;
     state_ = -1;
 }

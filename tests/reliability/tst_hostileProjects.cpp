@@ -1,0 +1,260 @@
+// Projects whose content tries to reach outside the project folder or to
+// break file names: IDs, titles, character names and stored paths with "..",
+// absolute paths, slashes, control characters, very long names and names
+// that differ only by case. Loading and saving them, in both layouts, must
+// write only inside the project folder and lose nothing.
+
+#include "load_save/safeFile.h"
+#include "load_save/version1.h"
+#include "load_save/zipArchive.h"
+#include "models/Character.h"
+#include "models/characterModel.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "projectDump.h"
+#include "storageTestProject.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString longName = QString(3000, QLatin1Char('L'));
+
+QByteArray outlineFile(const QString &title, const QString &id, const QString &type, const QString &text = {})
+{
+    return QStringLiteral("title:          %1\nID:             %2\ntype:           %3\ncompile:        2\n\n\n%4")
+        .arg(title, id, type, text)
+        .toUtf8();
+}
+
+QByteArray characterFile(const QString &name, const QString &id)
+{
+    return QStringLiteral("Name:                %1\nID:                  %2\nColor:               #112233\n"
+                          "Notes:               kept\n")
+        .arg(name, id)
+        .toUtf8();
+}
+
+// A project written by hand (or by another tool) to do harm.
+QList<zipEntry> hostileEntries()
+{
+    const QString controls = QString::fromUtf8("ctrl\x01\x07\x1b\x7f") + QChar(0x202E) + QStringLiteral("end");
+    QByteArray nulText("before");
+    nulText.append('\0');
+    nulText.append("after the NUL byte");
+    return {
+        {"TAVRIN", "1"},
+        {"settings.txt", "{}"},
+        {"labels.txt", "../../label:  #ff0000\n/etc/passwd:  #00ff00\n"},
+        {"status.txt", "../status\n"},
+        {"infos.txt", "Title:          ../../../../etc/passwd\n"},
+        {"summary.txt", ""},
+        {"characters/0-a.txt", characterFile("../../../escape", "../../evil")},
+        {"characters/1-b.txt", characterFile("/etc/passwd", "/abs")},
+        {"characters/2-c.txt", characterFile("sub/dir\\name:x", "C:\\win")},
+        {"characters/3-d.txt", characterFile(controls, "3")},
+        {"characters/4-e.txt", characterFile(longName, "4")},
+        {"characters/5-f.txt", characterFile("Mira", "A")},
+        {"characters/6-g.txt", characterFile("MIRA", "a")},
+        {"characters/7-h.txt", characterFile("mira", "7")},
+        {"characters/8-i.txt", characterFile("Long", longName)},
+        {"outline/00-a.md", outlineFile("../../../../escape", "../9", "md", "one")},
+        {"outline/01-b.md", outlineFile("/tmp/absolute", "/1", "md", "two")},
+        {"outline/02-c.md", outlineFile("a/b\\c:d", "12", "md", "three")},
+        {"outline/03-d.md", outlineFile(longName, "13", "md", "long title")},
+        {"outline/04-e.md", outlineFile("Scene", "14", "md", "upper")},
+        {"outline/05-f.md", outlineFile("scene", "15", "md", "lower")},
+        {"outline/06-g.md", outlineFile("SCENE", "16", "md", "caps")},
+        {"outline/07-h.md", outlineFile(controls, "17", "md", controls)},
+        {"outline/08-i.md", outlineFile("nul", "18", "md").append(nulText)},
+        {"outline/09-j/folder.txt", outlineFile("..", "19", "folder")},
+        {"outline/09-j/0-k.md", outlineFile(".", "20", "md", "dot")},
+        {"outline/09-j/1-l.md", outlineFile(longName, longName, "md", "long ID")},
+        {"outline/09-j/2-m.md", outlineFile(longName, longName + "x", "md", "same long title")},
+        // Entry names that point outside are skipped on loading.
+        {"outline/../../up.md", outlineFile("up", "30", "md")},
+        {"/absolute.md", outlineFile("abs", "31", "md")},
+        {"revisions.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<outlineItem ID=\"0\" lastPath=\"\">"
+         "<outlineItem ID=\"14\" lastPath=\"../../../../tmp/escape\"><revision timestamp=\"5\" text=\"old\"/>"
+         "</outlineItem><outlineItem ID=\"15\" lastPath=\"/tmp/abs\"/></outlineItem>\n"},
+        {"world.opml", "<?xml version=\"1.0\"?>\n<opml version=\"1.0\"><body><outline name=\"../w\"/></body></opml>\n"},
+        {"plots.xml", "<?xml version=\"1.0\"?>\n<root><plot name=\"/p\" ID=\"../0\"/></root>\n"},
+    };
+}
+
+// The dump with the characters in a stable order: they come back ordered by
+// file name, which depends on the layout's names, not on their content.
+QString canonicalDump(const projectModels *m)
+{
+    QStringList lines = projectDump::dump(m).split(QLatin1Char('\n'));
+    const int from = lines.indexOf(QStringLiteral("== characters")) + 1;
+    const int to = lines.indexOf(QStringLiteral("== plots"));
+    QStringList characters = lines.mid(from, to - from);
+    characters.sort();
+    return (lines.mid(0, from) + characters + lines.mid(to)).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class tst_hostileProjects : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hostileContentStaysInside_data();
+    void hostileContentStaysInside();
+    void fileNamesAreLimitedAndUnique();
+    void symbolicLinkOutOfTheFolderIsNotFollowed();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList everything() const;
+    void checkInside(const QStringList &before) const;
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_hostileProjects::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    settings::reset();
+    clearSaveCache();
+}
+
+void tst_hostileProjects::cleanup()
+{
+    setCurrentModels(nullptr);
+    clearSaveCache();
+}
+
+QStringList tst_hostileProjects::everything() const
+{
+    QStringList all;
+    QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all << it.next();
+    all.sort();
+    return all;
+}
+
+// Everything new in the sandbox lies inside the project folder "inner".
+void tst_hostileProjects::checkInside(const QStringList &before) const
+{
+    for (const QString &f : everything()) {
+        if (before.contains(f))
+            continue;
+        QVERIFY2(f.startsWith(path("inner/")), qPrintable(f));
+    }
+}
+
+void tst_hostileProjects::hostileContentStaysInside_data()
+{
+    QTest::addColumn<bool>("zip");
+    QTest::newRow("folder") << false;
+    QTest::newRow("zip") << true;
+}
+
+void tst_hostileProjects::hostileContentStaysInside()
+{
+    QFETCH(bool, zip);
+    QVERIFY(QDir().mkpath(path("inner/deeper")));
+    QVERIFY(safeFile::write(path("victim.md"), "precious"));
+    QVERIFY(zipArchive::write(path("inner/deeper/Hostile.tvr"), hostileEntries()));
+    const QStringList before = everything();
+
+    loadResult result;
+    QScopedPointer<testProject> first(openProject(path("inner/deeper/Hostile.tvr"), &result));
+    QVERIFY(result.ok);
+    const QString loaded = canonicalDump(&first->m);
+    QVERIFY(loaded.contains(QStringLiteral("after the NUL byte")));
+
+    // Save twice (the second time every item has a last path) and read back.
+    const QString target = path("inner/deeper/Saved.tvr");
+    settings::setValue("saveToZip", zip);
+    QString error;
+    QVERIFY2(saveProject(target, std::nullopt, &first->m, &error), qPrintable(error));
+    QVERIFY2(saveProject(target, std::nullopt, &first->m, &error), qPrintable(error));
+    checkInside(before);
+    clearSaveCache();
+
+    QScopedPointer<testProject> second(openProject(target, &result));
+    QVERIFY(result.ok);
+    QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join('\n')));
+    QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join('\n')));
+    COMPARE_DUMPS(canonicalDump(&second->m), loaded);
+
+    // A save of the reloaded project (folder: moves and the cache in play).
+    settings::setValue("saveToZip", zip);
+    QVERIFY2(saveProject(target, std::nullopt, &second->m, &error), qPrintable(error));
+    clearSaveCache();
+    QScopedPointer<testProject> third(openProject(target, &result));
+    COMPARE_DUMPS(canonicalDump(&third->m), loaded);
+    checkInside(before);
+
+    QByteArray victim;
+    QVERIFY(safeFile::read(path("victim.md"), &victim));
+    QCOMPARE(victim, QByteArray("precious"));
+}
+
+// Very long titles and names give names the file system accepts, unique among
+// their siblings, and the same title always gives the same name.
+void tst_hostileProjects::fileNamesAreLimitedAndUnique()
+{
+    QVERIFY(QDir().mkpath(path("inner")));
+    QVERIFY(zipArchive::write(path("inner/Hostile.tvr"), hostileEntries()));
+    QScopedPointer<testProject> p(openProject(path("inner/Hostile.tvr")));
+    settings::setValue("saveToZip", false);
+    QString error;
+    QVERIFY2(saveProject(path("inner/Folder.tvr"), std::nullopt, &p->m, &error), qPrintable(error));
+
+    QHash<QString, QSet<QString>> siblings; // folder -> lower-case names
+    QDirIterator it(path("inner/Folder"), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        ++files;
+        QVERIFY2(info.fileName().toUtf8().size() <= 255, qPrintable(info.fileName()));
+        QVERIFY2(info.fileName().size() <= 128, qPrintable(info.fileName()));
+        const QString lower = info.fileName().toLower();
+        QVERIFY2(!siblings[info.path()].contains(lower), qPrintable(info.filePath()));
+        siblings[info.path()].insert(lower);
+    }
+    QVERIFY(files > 20);
+}
+
+// A folder of the project that is a symbolic link to a place outside it is
+// never written through.
+void tst_hostileProjects::symbolicLinkOutOfTheFolderIsNotFollowed()
+{
+    QVERIFY(QDir().mkpath(path("inner")));
+    QVERIFY(QDir().mkpath(path("outside")));
+    testProject p;
+    p.m.mdlOutline->rootItem->checkIDs();
+    auto *folder = new outlineItem(p.m.mdlOutline, QStringLiteral("Part"), QStringLiteral("folder"));
+    p.m.mdlOutline->rootItem->appendChild(folder);
+    auto *scene = new outlineItem(p.m.mdlOutline, QStringLiteral("Scene"), QStringLiteral("md"));
+    folder->appendChild(scene);
+    scene->setData(Outline::text, QStringLiteral("words"));
+    settings::setValue("saveToZip", false);
+    QVERIFY(QDir().mkpath(path("inner/Linked/outline")));
+    QVERIFY(QFile::link(path("outside"), path("inner/Linked/outline/0-Part")));
+    QString error;
+    const bool saved = saveProject(path("inner/Linked.tvr"), std::nullopt, &p.m, &error);
+    QVERIFY(QDir(path("outside")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    if (saved) {
+        clearSaveCache();
+        QScopedPointer<testProject> back(openProject(path("inner/Linked.tvr")));
+        COMPARE_DUMPS(projectDump::dump(&back->m), projectDump::dump(&p.m));
+    } else {
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+QTEST_MAIN(tst_hostileProjects)
+#include "tst_hostileProjects.moc"
