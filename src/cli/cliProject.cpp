@@ -10,7 +10,6 @@
 #include "models/worldModel.h"
 #include "settings.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTemporaryFile>
@@ -87,6 +86,8 @@ int cliProject::open(const QString &projectPath, QTextStream &err)
             err << "narrix-cli: " << m << '\n';
         if (result.messages.isEmpty())
             err << "narrix-cli: " << projectPath << ": the project cannot be read\n";
+        if (!printed.isEmpty())
+            err << printed << '\n';
         return cliFailed;
     }
     missing = result.missing;

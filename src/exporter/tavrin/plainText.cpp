@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <limits>
+
 plainText::plainText()
     : plainText(QCoreApplication::translate("Export", "Plain text"),
                 QCoreApplication::translate("Export", "Simplest export to plain text. Allows you to use your own "
@@ -58,11 +60,22 @@ QString plainText::output(const outlineItem *root, const compileSettings &settin
     return concatenate(root, settings, error);
 }
 
+// Room for every title and text with a little to spare, so that a large
+// manuscript is not copied over and over while it grows.
+static int compiledSizeHint(const outlineItem *item)
+{
+    qint64 size = item->title().size() + item->text().size() + 8;
+    for (int row = 0; row < item->childCount(); ++row)
+        size += compiledSizeHint(item->childItem(row));
+    return int(qMin<qint64>(size, std::numeric_limits<int>::max() / 4));
+}
+
 QString plainText::concatenate(const outlineItem *item, const compileSettings &settings, QString *error) const
 {
     if (!item || !settingsUsable(settings, error))
         return QString();
     QString out;
+    out.reserve(compiledSizeHint(item));
     concatenateInto(out, item, item->level(), settings);
     return out;
 }
