@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 
 #ifdef Q_OS_WIN
@@ -33,6 +34,7 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
+// The suffix is a random 64-bit number in base 36: 1 to 13 of [0-9a-z].
 QString temporaryName(const QString &path)
 {
     const QFileInfo info(path);
@@ -54,6 +56,26 @@ bool flushFile(const QString &path)
 
 } // namespace
 
+QString fileBatch::leftoverTarget(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.tmp-[0-9a-z]{1,13}$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+void fileBatch::removeLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    const QFileInfoList entries =
+        info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isSymLink() && entry.fileName().startsWith(QLatin1Char('.'))
+            && leftoverTarget(entry.fileName()) == name)
+            safeFile::remove(entry.filePath());
+    }
+}
+
 fileBatch::~fileBatch()
 {
     discard();
@@ -67,6 +89,7 @@ bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
         return false;
     }
     m_flushed = false;
+    safeFile::crashPoint();
     QFile temp;
     for (int attempt = 0; attempt < 8 && !temp.isOpen(); ++attempt) {
         temp.setFileName(temporaryName(path));

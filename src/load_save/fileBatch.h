@@ -34,6 +34,14 @@ public:
     // failure: targets renamed before it are replaced, the others untouched.
     bool commit(QString *error = nullptr);
 
+    // The name of the file that a temporary file named `fileName` was meant
+    // to replace, when the name is exactly that of a temporary file of a
+    // batch (".{name}.tmp-" and the random suffix); otherwise empty.
+    static QString leftoverTarget(const QString &fileName);
+    // Removes the temporary files that batches cut short (the program killed
+    // between writing and renaming) left beside `target`; nothing else.
+    static void removeLeftovers(const QString &target);
+
     // Targets replaced by the last commit, in order.
     const QStringList &committed() const { return m_committed; }
     int size() const { return m_pending.size(); }

@@ -1,6 +1,7 @@
 #include "load_save/projectFolder.h"
 
 #include "load_save/fileBatch.h"
+#include "load_save/folderMoves.h"
 #include "load_save/safeFile.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,7 @@
 
 namespace {
 
-// Hidden, so that the loader skips whatever a crash might leave there.
-const QString stashFolder = QStringLiteral(".narrix-moves");
-// The journal of a save in progress.
+// The journal of a save that has begun to replace files.
 const QString journalName = QStringLiteral(".narrix-journal");
 
 QString tr(const char *text)
@@ -117,6 +116,7 @@ void projectFolder::clear()
 {
     m_cache.clear();
     m_folder.clear();
+    m_leftoversRemoved = false;
 }
 
 void projectFolder::useFolder(const QString &folder)
@@ -125,6 +125,7 @@ void projectFolder::useFolder(const QString &folder)
     if (absolute != m_folder) {
         m_cache.clear();
         m_folder = absolute;
+        m_leftoversRemoved = false;
     }
 }
 
@@ -136,7 +137,13 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         messages->append(tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
-    recoverInterruptedSave(m_folder);
+    QStringList kept;
+    recoverInterruptedSave(m_folder, &kept);
+    if (!kept.isEmpty())
+        messages->append(tr("A save of this project was interrupted and some of its files could not be put back "
+                            "in their places. They are kept in the hidden folder %1: %2")
+                             .arg(QDir::toNativeSeparators(m_folder + QLatin1Char('/') + folderMoves::stashFolder()),
+                                  kept.join(QStringLiteral(", "))));
     // Without QDir::Hidden the iterator neither lists hidden files nor enters
     // hidden folders such as ".git"; symbolic links to folders are not followed.
     QDirIterator it(m_folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -182,15 +189,22 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
             *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
-    // What an earlier save cut short is finished first, so that its journal
+    // What an earlier save cut short is repaired first, so that its journal
     // cannot be mistaken for this one's.
     recoverInterruptedSave(m_folder);
-    const QList<projectMove> done = applyMoves(moves);
+    const QMap<QString, QByteArray> cacheBefore = m_cache;
+    // While files of an interrupted save wait in the hidden folder, moves
+    // would mix with them: the files are written at their new places instead.
+    folderMoves mover(m_folder);
+    const QList<projectMove> done = mover.apply(moves);
+    rekeyMoves(done);
     fileBatch batch;
     QList<const projectFile *> changed;
     if (!prepareChanged(files, &batch, &changed, error)) {
         // Nothing was replaced: put the moved files back where they were.
-        undoMoves(done);
+        mover.undo();
+        m_cache = cacheBefore;
+        m_stats.moved.clear();
         pruneOutline();
         return false;
     }
@@ -198,12 +212,61 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     for (const projectFile &f : files)
         keep.insert(f.path);
     const QStringList stale = staleFiles(keep, oldFiles);
-    if (!commitChanged(&batch, changed, stale, error))
+    const QString journal = m_folder + QLatin1Char('/') + journalName;
+    if (!commitChanged(&batch, changed, stale, !done.isEmpty(), error)) {
+        // A failed rename took the remaining temporary files with it: the
+        // journal has nothing left to finish, and its removals must not
+        // happen. The moves stay: files were replaced at their new places.
+        safeFile::remove(journal);
+        mover.finish();
         return false;
+    }
     removeStale(stale);
-    QFile::remove(m_folder + QLatin1Char('/') + journalName);
+    mover.finish();
+    safeFile::remove(journal);
+    if (!m_leftoversRemoved) {
+        removeLeftovers(files);
+        m_leftoversRemoved = true;
+    }
     pruneOutline();
-    return safeFile::write(marker, QByteArrayLiteral("1"), error);
+    if (!safeFile::write(marker, QByteArrayLiteral("1"), error))
+        return false;
+    fileBatch::removeLeftovers(marker);
+    return true;
+}
+
+// The temporary files that saves cut short left beside the files the project
+// writes, in the folders the project owns: the folder itself, "characters"
+// and the folders below "outline" (hidden folders are not entered).
+void projectFolder::removeLeftovers(const QList<projectFile> &files)
+{
+    QSet<QString> targets{journalName};
+    for (const projectFile &f : files)
+        targets.insert(f.path);
+    removeLeftoversIn(QString(), targets, false);
+    removeLeftoversIn(QStringLiteral("characters"), targets, false);
+    removeLeftoversIn(QStringLiteral("outline"), targets, true);
+}
+
+void projectFolder::removeLeftoversIn(const QString &relative, const QSet<QString> &targets, bool recursive)
+{
+    const QString prefix = relative.isEmpty() ? QString() : relative + QLatin1Char('/');
+    const QDir dir(m_folder + QLatin1Char('/') + relative);
+    const QFileInfo info(dir.path());
+    if (!info.isDir() || info.isSymLink())
+        return;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        if (e.isSymLink() || !e.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        const QString target = fileBatch::leftoverTarget(e.fileName());
+        if (!target.isEmpty() && (targets.contains(prefix + target) || isProjectFile(prefix + target)))
+            safeFile::remove(e.filePath());
+    }
+    if (!recursive)
+        return;
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        removeLeftoversIn(prefix + sub, targets, true);
 }
 
 // The files an earlier save left in a folder that the cache knows nothing
@@ -246,72 +309,16 @@ void projectFolder::rekey(const QString &from, const QString &to)
         m_cache.insert(entry.first, entry.second);
 }
 
-// Renames a file or folder; an empty folder or a file at the target is replaced.
-bool projectFolder::moveInto(const QString &source, const QString &target)
+// The cache follows the files: first each source set aside, then put at its target.
+void projectFolder::rekeyMoves(const QList<projectMove> &done)
 {
-    const QString from = m_folder + QLatin1Char('/') + source;
-    const QString to = m_folder + QLatin1Char('/') + target;
-    const QFileInfo targetInfo(to);
-    if (targetInfo.isDir() && !targetInfo.isSymLink()) {
-        if (!QFileInfo(from).isDir() || !isEmptyFolder(to) || !QDir().rmdir(to))
-            return false;
+    const QString stash = folderMoves::stashFolder() + QLatin1Char('/');
+    for (int i = done.size() - 1; i >= 0; --i)
+        rekey(done.at(i).from, stash + QString::number(i));
+    for (int i = 0; i < done.size(); ++i) {
+        rekey(stash + QString::number(i), done.at(i).to);
+        m_stats.moved.append(done.at(i).to);
     }
-    QDir().mkpath(QFileInfo(to).path());
-    return safeFile::rename(from, to);
-}
-
-// Every source is first set aside under a hidden folder, the deepest paths
-// first, and then put at its target: so no move can overwrite the file of
-// another (two siblings trading places whose titles give the same slug), and
-// a file moved out of a folder that moves too still finds its way.
-QList<projectMove> projectFolder::applyMoves(const QList<projectMove> &moves)
-{
-    QList<projectMove> done;
-    QList<QPair<int, QString>> stashed; // move index, stash path
-    for (int i = moves.size() - 1; i >= 0; --i) {
-        const projectMove &m = moves.at(i);
-        if (m.from == m.to || !isProjectPath(m.from) || !isProjectPath(m.to))
-            continue;
-        const QFileInfo source(m_folder + QLatin1Char('/') + m.from);
-        if (!source.exists() && !source.isSymLink())
-            continue;
-        const QString stash = stashFolder + QLatin1Char('/') + QString::number(i);
-        if (!QDir().mkpath(m_folder + QLatin1Char('/') + stashFolder) || !moveInto(m.from, stash))
-            continue;
-        rekey(m.from, stash);
-        stashed.prepend({i, stash});
-    }
-    for (const auto &s : qAsConst(stashed)) {
-        const projectMove &m = moves.at(s.first);
-        if (moveInto(s.second, m.to)) {
-            rekey(s.second, m.to);
-            m_stats.moved.append(m.to);
-            done.append(m);
-        } else if (moveInto(s.second, m.from)) {
-            rekey(s.second, m.from); // written anew and removed as stale below
-        }
-    }
-    // Anything that could be put nowhere stays in the hidden folder.
-    const QString stashPath = m_folder + QLatin1Char('/') + stashFolder;
-    if (QFileInfo(stashPath).isDir())
-        QDir().rmdir(stashPath);
-    for (auto it = m_cache.begin(); it != m_cache.end();) {
-        if (it.key().startsWith(stashFolder + QLatin1Char('/')))
-            it = m_cache.erase(it);
-        else
-            ++it;
-    }
-    return done;
-}
-
-void projectFolder::undoMoves(const QList<projectMove> &done)
-{
-    // In the same order, a folder before what moved out of it, as applyMoves expects.
-    QList<projectMove> back;
-    for (const projectMove &m : done)
-        back.append({m.to, m.from});
-    applyMoves(back);
-    m_stats.moved.clear();
 }
 
 bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *batch,
@@ -352,9 +359,11 @@ bool projectFolder::staysInside(const QString &dir) const
 // cut short between the first rename and the last is completed on the next
 // load (or save) instead of leaving a project half old, half new.
 bool projectFolder::commitChanged(fileBatch *batch, const QList<const projectFile *> &changed,
-                                  const QStringList &stale, QString *error)
+                                  const QStringList &stale, bool moved, QString *error)
 {
-    if (batch->size() + stale.size() > 1) {
+    // After moves the journal also tells the next read that they are to be
+    // kept: the save has reached its files.
+    if (moved || batch->size() + stale.size() > 1) {
         const QDir root(m_folder);
         QByteArray journal;
         for (const auto &r : batch->renames())
@@ -366,10 +375,6 @@ bool projectFolder::commitChanged(fileBatch *batch, const QList<const projectFil
             return false;
     }
     const bool ok = batch->commit(error);
-    // A failed rename took the remaining temporary files with it: the
-    // journal has nothing left to finish, and its removals must not happen.
-    if (!ok)
-        QFile::remove(m_folder + QLatin1Char('/') + journalName);
     // Only what reached the disk enters the cache.
     for (int i = 0; i < batch->committed().size(); ++i) {
         m_cache.insert(changed.at(i)->path, changed.at(i)->content);
@@ -397,7 +402,7 @@ void projectFolder::removeStale(const QStringList &stale)
     for (const QString &path : stale) {
         const QFileInfo info(m_folder + QLatin1Char('/') + path);
         // A folder at a file's path is not ours to empty.
-        if ((info.isFile() || info.isSymLink()) && QFile::remove(info.filePath()))
+        if ((info.isFile() || info.isSymLink()) && safeFile::remove(info.filePath()))
             m_stats.deleted.append(path);
         m_cache.remove(path);
     }
@@ -420,12 +425,14 @@ static bool journalPathInside(const QString &path, bool hiddenName)
     return true;
 }
 
-void projectFolder::recoverInterruptedSave(const QString &folder)
+// A save keeps a journal once it begins to replace files: then the save is
+// completed. Before that point, only its moves had changed the folder, and
+// they are undone.
+void projectFolder::recoverInterruptedSave(const QString &folder, QStringList *kept)
 {
     const QString journalPath = folder + QLatin1Char('/') + journalName;
     QByteArray journal;
-    if (!QFileInfo(journalPath).isFile() || !safeFile::read(journalPath, &journal))
-        return;
+    const bool completing = QFileInfo(journalPath).isFile() && safeFile::read(journalPath, &journal);
     for (const QByteArray &line : journal.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 3 && fields.at(0) == "R") {
@@ -438,11 +445,14 @@ void projectFolder::recoverInterruptedSave(const QString &folder)
             const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1)));
             const QFileInfo info(folder + QLatin1Char('/') + path);
             if (isProjectFile(path) && (info.isFile() || info.isSymLink()))
-                QFile::remove(info.filePath());
+                safeFile::remove(info.filePath());
         }
     }
-    QFile::remove(journalPath);
-    safeFile::syncFolder(folder);
+    folderMoves::recover(folder, completing, kept);
+    if (completing) {
+        safeFile::remove(journalPath);
+        safeFile::syncFolder(folder);
+    }
 }
 
 // Removes the folders below "outline" (and "outline" itself) left empty,

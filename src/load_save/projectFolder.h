@@ -77,18 +77,22 @@ public:
     // Brings `folder` to hold `files`: applies the moves, writes every file
     // whose content differs from the cache, removes stale project files,
     // prunes empty folders below "outline", and writes "1" to `marker` last.
-    // Every file is replaced atomically, and the set of replacements too:
-    // a journal lets the next read finish a save cut short. False, with
-    // `error`, when a write fails; when no file could be replaced yet, the
-    // moves are undone and the folder holds the previous project.
+    // Every file is replaced atomically, and the whole save too: a save cut
+    // short is undone by the next read or save when it had not yet begun to
+    // replace files, and completed when it had. The first save of a folder
+    // also removes the temporary files that saves cut short left in the
+    // project's own folders. False, with `error`, when a write fails; when
+    // no file could be replaced yet, the moves are undone and the folder
+    // holds the previous project.
     bool write(const QString &folder, const QList<projectFile> &files, const QList<projectMove> &moves,
                const QString &marker, QString *error = nullptr);
 
-    // Completes a save of `folder` that was cut short (the program killed,
-    // the power lost) after it began to replace files: the renames and
-    // removals recorded in its journal are carried out. Reading and writing
-    // do it first.
-    static void recoverInterruptedSave(const QString &folder);
+    // Repairs a save of `folder` that was cut short (the program killed, the
+    // power lost): undoes its moves when it had not begun to replace files,
+    // and otherwise carries out the renames and removals recorded in its
+    // journal. Reading and writing do it first. Files of an interrupted save
+    // that could not be put back are kept and listed in `kept`.
+    static void recoverInterruptedSave(const QString &folder, QStringList *kept = nullptr);
 
     // Forgets what the folder holds.
     void clear();
@@ -100,20 +104,21 @@ public:
 private:
     void useFolder(const QString &folder);
     void rekey(const QString &from, const QString &to);
-    QList<projectMove> applyMoves(const QList<projectMove> &moves); // returns those carried out
-    void undoMoves(const QList<projectMove> &done);
-    bool moveInto(const QString &source, const QString &target);
+    void rekeyMoves(const QList<projectMove> &done);
     bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
                         QString *error);
     bool staysInside(const QString &dir) const;
     bool commitChanged(fileBatch *batch, const QList<const projectFile *> &changed, const QStringList &stale,
-                       QString *error);
+                       bool moved, QString *error);
     QStringList staleFiles(const QSet<QString> &keep, const QStringList &oldFiles) const;
     void removeStale(const QStringList &stale);
+    void removeLeftovers(const QList<projectFile> &files);
+    void removeLeftoversIn(const QString &relative, const QSet<QString> &targets, bool recursive);
     void pruneOutline();
     QStringList earlierProjectFiles() const;
 
     QString m_folder;
     QMap<QString, QByteArray> m_cache;
     saveStats m_stats;
+    bool m_leftoversRemoved = false; // once per folder and session
 };

@@ -69,6 +69,7 @@ bool read(const QString &path, QByteArray *data, QString *error)
 
 bool rename(const QString &from, const QString &to, QString *error)
 {
+    crashPoint();
     if (QFileInfo(to).isDir()) {
         setError(error, tr("Cannot replace %1: it is a folder").arg(QDir::toNativeSeparators(to)));
         return false;
@@ -84,6 +85,15 @@ bool rename(const QString &from, const QString &to, QString *error)
         setError(error, tr("Cannot rename %1 to %2: %3")
                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), systemError()));
     return ok;
+}
+
+bool remove(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return false;
+    crashPoint();
+    return QFile::remove(path);
 }
 
 void syncFolder(const QString &folder)
@@ -105,7 +115,24 @@ faultHook &hook()
     static faultHook h;
     return h;
 }
+
+crashHook &crashHookHolder()
+{
+    static crashHook h;
+    return h;
+}
 } // namespace
+
+void setCrashHook(crashHook h)
+{
+    crashHookHolder() = std::move(h);
+}
+
+void crashPoint()
+{
+    if (crashHookHolder())
+        crashHookHolder()();
+}
 
 void setFaultHook(faultHook h)
 {

@@ -24,6 +24,9 @@ bool read(const QString &path, QByteArray *data, QString *error = nullptr);
 // Renames `from` to `to`, replacing a file already at `to` (never a folder).
 bool rename(const QString &from, const QString &to, QString *error = nullptr);
 
+// Removes a file or a symbolic link (never a folder).
+bool remove(const QString &path);
+
 // Flushes a folder's entries (new names, renames) to the disk. Best effort.
 void syncFolder(const QString &folder);
 
@@ -40,5 +43,12 @@ using faultHook = std::function<bool(const QString &target, bool renaming)>;
 void setFaultHook(faultHook hook);
 // False when the hook says the step must fail.
 bool stepAllowed(const QString &target, bool renaming);
+
+// Lets tests stop the program at every point where a save changes the disk
+// (a temporary file created, a file renamed or removed), as a crash or a
+// power cut would: the hook is called just before each such change.
+using crashHook = std::function<void()>;
+void setCrashHook(crashHook hook);
+void crashPoint();
 
 } // namespace safeFile

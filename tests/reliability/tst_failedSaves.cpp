@@ -122,7 +122,8 @@ void tst_failedSaves::failurePartWay()
     safeFile::setFaultHook([&](const QString &target, bool renaming) {
         if (fault == QLatin1String("refuse rename"))
             return !renaming;
-        if (renaming)
+        // The bookkeeping of moves is not a file of the project.
+        if (renaming || target.contains(QLatin1String("/.narrix-")))
             return true;
         ++writes;
         if (fault == QLatin1String("refuse write"))
