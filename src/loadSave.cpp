@@ -1,5 +1,6 @@
 #include "loadSave.h"
 
+#include "load_save/fileBatch.h"
 #include "load_save/safeFile.h"
 #include "load_save/version0.h"
 #include "load_save/version1.h"
@@ -116,7 +117,10 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
                              .arg(QDir::toNativeSeparators(project));
             return false;
         }
-        return version0::saveProject(project, models, error);
+        if (!version0::saveProject(project, models, error))
+            return false;
+        fileBatch::removeLeftovers(project);
+        return true;
     }
     return version1::saveProject(project, std::nullopt, models, error);
 }

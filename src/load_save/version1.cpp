@@ -1,5 +1,6 @@
 #include "load_save/version1.h"
 
+#include "load_save/fileBatch.h"
 #include "load_save/safeFile.h"
 #include "load_save/version1Characters.h"
 #include "load_save/version1Format.h"
@@ -265,7 +266,10 @@ bool saveProject(const QString &projectPath, std::optional<bool> zip, projectMod
         entries.reserve(files.size());
         for (const projectFile &f : files)
             entries.append({f.path, f.content});
-        return zipArchive::write(projectPath, entries, error);
+        if (!zipArchive::write(projectPath, entries, error))
+            return false;
+        fileBatch::removeLeftovers(projectPath);
+        return true;
     }
     return folderState().write(projectFolderPath(projectPath), files, moves, projectPath, error);
 }
