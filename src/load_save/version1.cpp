@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int maxOutlineDepth = 200;
-
 // The write cache of the open project's folder.
 projectFolder &folderState()
 {
@@ -200,8 +198,9 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
         if (!it.key().startsWith(QLatin1String("outline/")))
             continue;
         const QStringList components = it.key().split(QLatin1Char('/'));
-        // No book nests this deep; a damaged archive must not exhaust the stack.
-        if (components.size() > maxOutlineDepth) {
+        // No book nests this deep; a damaged archive must not exhaust the
+        // stack. "outline", a folder per level and "folder.txt".
+        if (components.size() > maxOutlineLevels + 2) {
             result->warnings.append(tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
             continue;
         }
@@ -257,6 +256,13 @@ QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves
 bool saveProject(const QString &projectPath, std::optional<bool> zip, projectModels *models, QString *error)
 {
     const bool asZip = zip.has_value() ? *zip : settings::value(QStringLiteral("saveToZip")).toBool();
+    if (outlineDepth(models->mdlOutline->rootItem) > maxOutlineLevels) {
+        if (error)
+            *error = tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "
+                        "items up a level.")
+                         .arg(maxOutlineLevels);
+        return false;
+    }
     QList<projectMove> moves;
     const QList<projectFile> files = projectFiles(models, &moves);
     if (!checkLocation(projectPath, asZip, error))

@@ -213,9 +213,46 @@ QString slugify(const QString &name)
     return result;
 }
 
-QString limitedFileName(const QString &stem, const QString &suffix)
+namespace {
+
+// The UTF-8 length of the character at `i` (a surrogate pair is one character)
+// and, in `units`, how many UTF-16 units it takes.
+int characterBytes(const QString &text, int i, int *units)
 {
-    return stem.left(qMax(1, maxFileNameLength - suffix.size())) + suffix;
+    const ushort u = text.at(i).unicode();
+    *units = 1;
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return 4;
+    }
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+}
+
+} // namespace
+
+int utf8Length(const QString &text)
+{
+    int bytes = 0;
+    int units = 1;
+    for (int i = 0; i < text.size(); i += units)
+        bytes += characterBytes(text, i, &units);
+    return bytes;
+}
+
+QString limitedFileName(const QString &stem, const QString &suffix, int maxBytes)
+{
+    const int room = maxBytes - utf8Length(suffix);
+    int bytes = 0;
+    int end = 0;
+    int units = 1;
+    while (end < stem.size()) {
+        const int length = characterBytes(stem, end, &units);
+        if (bytes + length > room && end > 0)
+            break;
+        bytes += length;
+        end += units;
+    }
+    return stem.left(end) + suffix;
 }
 
 QString safeFileID(const QString &id)

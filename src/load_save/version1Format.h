@@ -37,11 +37,19 @@ mmdFile parseMMDFile(const QString &text, bool asDict = false);
 QString slugify(const QString &name);
 
 // File systems refuse long names (most at 255 bytes, some encrypted ones far
-// below); a name built from a title is cut to this many characters, its
-// suffix kept. Slugs are ASCII, so characters are bytes.
+// below); a name built from a title is cut to this many bytes of UTF-8, its
+// suffix kept. A temporary file beside it adds 19 bytes.
 constexpr int maxFileNameLength = 120;
-// `stem` cut so that `stem` + `suffix` is at most maxFileNameLength long.
-QString limitedFileName(const QString &stem, const QString &suffix = QString());
+// Systems refuse whole paths from 4096 bytes on (260 characters on Windows
+// unless long paths are enabled). Paths inside a project folder are kept
+// below this many bytes, temporary files included, so that the project can
+// lie in a deep folder too.
+constexpr int maxRelativePathBytes = 3000;
+// `stem` cut at a character boundary so that `stem` + `suffix` is at most
+// `maxBytes` bytes of UTF-8; at least the first character of the stem stays.
+QString limitedFileName(const QString &stem, const QString &suffix = QString(), int maxBytes = maxFileNameLength);
+// The number of bytes of the text in UTF-8.
+int utf8Length(const QString &text);
 
 // A file name part taken from stored data (an ID): kept when it is a decimal
 // integer, made safe with slugify() otherwise, so that it can never name a

@@ -45,36 +45,85 @@ QHash<QString, int> titleCounts(const abstractItem *parent)
     return counts;
 }
 
-QString itemName(const abstractItem *item, int row, int width, const QHash<QString, int> &counts)
+int rowWidth(const abstractItem *parent)
+{
+    return QString::number(parent->childCount()).size();
+}
+
+// The part of an item's name that is never cut: the row number, "-", and
+// ".md" for a text.
+int fixedBytes(const abstractItem *item, int width)
+{
+    return width + 1 + (item->isFolder() ? 0 : 3);
+}
+
+// What the deepest file below an item needs beyond the item's own path when
+// every name below is cut to its fixed part, and how many levels share it
+// (the item's own included). A temporary file ".{name}.tmp-" + 13 adds 19
+// bytes to a name; a folder holds at least ".folder.txt.tmp-...".
+struct room {
+    int need = 0;
+    int levels = 1;
+};
+constexpr int temporaryExtra = 19;
+
+using roomMap = QHash<const abstractItem *, room>;
+
+room roomBelow(const abstractItem *item, roomMap *rooms)
+{
+    room r;
+    r.need = item->isFolder() ? 1 + 10 + temporaryExtra : temporaryExtra;
+    const int width = rowWidth(item);
+    for (const abstractItem *c : item->children()) {
+        const room below = roomBelow(c, rooms);
+        r.need = qMax(r.need, 1 + fixedBytes(c, width) + below.need);
+        r.levels = qMax(r.levels, below.levels + 1);
+    }
+    rooms->insert(item, r);
+    return r;
+}
+
+// How long the name of `item` may be below a path of `pathBytes` bytes: the
+// bytes left for the slugs of the deepest path below it are shared evenly
+// among its levels, so that deep outlines keep every path below
+// maxRelativePathBytes; in a book of common depth every name gets the full
+// length.
+int nameBytes(const abstractItem *item, int width, int pathBytes, const roomMap &rooms)
+{
+    const room r = rooms.value(item);
+    const int fixed = fixedBytes(item, width);
+    const int spare = maxRelativePathBytes - pathBytes - 1 - fixed - r.need;
+    return qMin(maxFileNameLength, fixed + (spare > 0 ? spare / r.levels : 0));
+}
+
+QString itemName(const abstractItem *item, int row, int width, const QHash<QString, int> &counts, int maxBytes)
 {
     QString title = item->title();
     if (counts.value(title) > 1)
         title = title + QLatin1Char('-') + item->ID();
     // The row number keeps a cut name unique among its siblings.
     const QString stem = QString::number(row).rightJustified(width, QLatin1Char('0')) + QLatin1Char('-') + slugify(title);
-    return limitedFileName(stem, item->isFolder() ? QString() : QStringLiteral(".md"));
+    return limitedFileName(stem, item->isFolder() ? QString() : QStringLiteral(".md"), maxBytes);
 }
 
-int rowWidth(const abstractItem *parent)
-{
-    return QString::number(parent->childCount()).size();
-}
-
-void exportChildren(abstractItem *item, const QString &path, QList<projectFile> *files, QList<projectMove> *moves)
+void exportChildren(abstractItem *item, const QString &path, const roomMap &rooms, QList<projectFile> *files,
+                    QList<projectMove> *moves)
 {
     const QHash<QString, int> counts = titleCounts(item);
     const int width = rowWidth(item);
+    const int pathBytes = utf8Length(path);
     const QList<abstractItem *> &children = item->children();
     for (int row = 0; row < children.size(); ++row) {
         abstractItem *child = children.at(row);
-        const QString childPath = path + QLatin1Char('/') + itemName(child, row, width, counts);
+        const int maxBytes = nameBytes(child, width, pathBytes, rooms);
+        const QString childPath = path + QLatin1Char('/') + itemName(child, row, width, counts, maxBytes);
         if (!child->_lastPath.isEmpty() && child->_lastPath != childPath)
             moves->append({child->_lastPath, childPath});
         child->_lastPath = childPath;
         const auto *o = static_cast<const outlineItem *>(child);
         if (child->isFolder()) {
             files->append({childPath + QLatin1String("/folder.txt"), outlineToMMD(o).toUtf8()});
-            exportChildren(child, childPath, files, moves);
+            exportChildren(child, childPath, rooms, files, moves);
         } else {
             files->append({childPath, outlineToMMD(o).toUtf8()});
         }
@@ -116,11 +165,22 @@ void appendRevisionsTo(const QHash<QString, abstractItem *> &byID, xmlNodePtr el
 
 QStringList outlineItemPath(const abstractItem *item)
 {
-    const abstractItem *parent = item->parent();
-    if (!parent)
-        return {QStringLiteral("outline")};
-    QStringList path = outlineItemPath(parent);
-    path.append(itemName(item, item->row(), rowWidth(parent), titleCounts(parent)));
+    QList<const abstractItem *> chain;
+    for (const abstractItem *i = item; i->parent(); i = i->parent())
+        chain.prepend(i);
+    QStringList path{QStringLiteral("outline")};
+    if (chain.isEmpty())
+        return path;
+    roomMap rooms;
+    roomBelow(chain.first(), &rooms);
+    int pathBytes = path.first().size();
+    for (const abstractItem *i : qAsConst(chain)) {
+        const abstractItem *parent = i->parent();
+        const int width = rowWidth(parent);
+        const QString name = itemName(i, i->row(), width, titleCounts(parent), nameBytes(i, width, pathBytes, rooms));
+        path.append(name);
+        pathBytes += 1 + utf8Length(name);
+    }
     return path;
 }
 
@@ -168,8 +228,25 @@ outlineItem *outlineFromMMD(const QString &text, outlineItem *parent)
 QList<projectFile> exportOutlineItem(abstractItem *item, QList<projectMove> *moves)
 {
     QList<projectFile> files;
-    exportChildren(item, outlineItemPath(item).join(QLatin1Char('/')), &files, moves);
+    roomMap rooms;
+    for (const abstractItem *c : item->children())
+        roomBelow(c, &rooms);
+    exportChildren(item, outlineItemPath(item).join(QLatin1Char('/')), rooms, &files, moves);
     return files;
+}
+
+int outlineDepth(const abstractItem *item)
+{
+    // Without recursion: the outline may be deeper than the stack allows.
+    int deepest = 0;
+    QList<QPair<const abstractItem *, int>> pending{{item, 0}};
+    while (!pending.isEmpty()) {
+        const auto next = pending.takeLast();
+        deepest = qMax(deepest, next.second);
+        for (const abstractItem *c : next.first->children())
+            pending.append({c, next.second + 1});
+    }
+    return deepest;
 }
 
 void outlineNode::add(const QStringList &components, int from, const loadedFile &content)

@@ -17,10 +17,19 @@ class abstractItem;
 class outlineItem;
 class outlineModel;
 
+// The deepest nesting of outline items that is saved and read back; the
+// reader skips anything deeper, so the writer refuses it rather than write
+// what would be lost on the next load.
+constexpr int maxOutlineLevels = 500;
+
 // Path components of an item: "outline" for the root, then one name per
 // level: zero-padded row, "-", slug of the title (with "-{ID}" when siblings
-// share the title), ".md" for a text.
+// share the title), ".md" for a text. Names are cut so that every path of
+// the outline stays below maxRelativePathBytes.
 QStringList outlineItemPath(const abstractItem *item);
+
+// How many levels of items lie below `item` (0 for an item without children).
+int outlineDepth(const abstractItem *item);
 
 // The content of the item's outline file: its header (width 15) and its text.
 QString outlineToMMD(const outlineItem *item);

@@ -12,6 +12,7 @@
 #include "models/outlineItem.h"
 #include "models/outlineModel.h"
 #include "projectDump.h"
+#include "projectGenerator.h"
 #include "storageTestProject.h"
 
 #include <QDirIterator>
@@ -108,6 +109,9 @@ private slots:
     void hostileContentStaysInside_data();
     void hostileContentStaysInside();
     void fileNamesAreLimitedAndUnique();
+    void deepOutlineWithLongMultibyteTitles_data();
+    void deepOutlineWithLongMultibyteTitles();
+    void outlineTooDeepToReadBackIsNotSaved();
     void symbolicLinkOutOfTheFolderIsNotFollowed();
 
 private:
@@ -226,6 +230,116 @@ void tst_hostileProjects::fileNamesAreLimitedAndUnique()
         siblings[info.path()].insert(lower);
     }
     QVERIFY(files > 20);
+}
+
+void tst_hostileProjects::deepOutlineWithLongMultibyteTitles_data()
+{
+    QTest::addColumn<bool>("zip");
+    QTest::newRow("folder") << false;
+    QTest::newRow("zip") << true;
+}
+
+// Titles of hundreds of two-, three- and four-byte characters, a character
+// named so, and folders nested 200 deep, one level with over a hundred
+// siblings: every file name fits 255 bytes, every path stays far below the
+// systems' limit, and the project reads back equal, twice saved.
+void tst_hostileProjects::deepOutlineWithLongMultibyteTitles()
+{
+    QFETCH(bool, zip);
+    const QString wide = QString(150, QChar(0x00E9)) + QString(100, QChar(0x8A9E))
+                         + QString::fromUtf8("\xF0\x9F\x8C\x8A").repeated(80);
+    testProject p;
+    projectGenerator::generate(&p.m, projectGenerator::size{0, 0, 0, 0, 0, 0});
+    p.m.mdlOutline->rootItem->checkIDs();
+    auto add = [&](abstractItem *parent, const QString &title, const QString &type) {
+        auto *item = new outlineItem(p.m.mdlOutline, title, QStringLiteral("%1").arg(type));
+        parent->appendChild(item);
+        if (type == QLatin1String("md"))
+            item->setData(Outline::text, QStringLiteral("Words of %1").arg(item->ID()));
+        return item;
+    };
+    abstractItem *parent = p.m.mdlOutline->rootItem;
+    add(parent, wide, QStringLiteral("md"));
+    for (int level = 0; level < 200; ++level) {
+        parent = add(parent, wide + QString::number(level), QStringLiteral("folder"));
+        if (level % 50 == 0)
+            add(parent, wide, QStringLiteral("md"));
+    }
+    for (int i = 0; i < 120; ++i)
+        add(parent, i % 2 ? wide : longName, QStringLiteral("md"));
+    characterModel::Character *c = p.m.mdlCharacter->addCharacter();
+    c->setData(Character::name, wide);
+    const QString expected = canonicalDump(&p.m);
+
+    QVERIFY(QDir().mkpath(path("inner/deeper")));
+    const QStringList before = everything();
+    const QString target = path("inner/deeper/Deep.tvr");
+    settings::setValue("saveToZip", zip);
+    QString error;
+    QVERIFY2(saveProject(target, std::nullopt, &p.m, &error), qPrintable(error));
+    QVERIFY2(saveProject(target, std::nullopt, &p.m, &error), qPrintable(error));
+    checkInside(before);
+    clearSaveCache();
+
+    loadResult result;
+    QScopedPointer<testProject> back(openProject(target, &result));
+    QVERIFY(result.ok);
+    QVERIFY2((result.warnings + result.messages + result.missing).isEmpty(),
+             qPrintable((result.warnings + result.messages + result.missing).join('\n')));
+    COMPARE_DUMPS(canonicalDump(&back->m), expected);
+
+    QStringList paths;
+    if (zip) {
+        QByteArray bytes;
+        QVERIFY(safeFile::read(target, &bytes));
+        QList<zipEntry> entries;
+        QVERIFY(zipArchive::read(bytes, &entries) == zipArchive::readStatus::ok);
+        for (const zipEntry &e : entries)
+            paths << e.name;
+    } else {
+        const QString folder = path("inner/deeper/Deep/");
+        for (const QString &f : everything()) {
+            if (f.startsWith(folder))
+                paths << f.mid(folder.size());
+        }
+    }
+    int deepest = 0;
+    for (const QString &relative : qAsConst(paths)) {
+        deepest = qMax(deepest, int(relative.count(QLatin1Char('/'))));
+        // A temporary file beside it adds 19 bytes.
+        QVERIFY2(relative.toUtf8().size() + 19 <= 3000, qPrintable(QString::number(relative.toUtf8().size())));
+        for (const QString &name : relative.split(QLatin1Char('/')))
+            QVERIFY2(name.toUtf8().size() + 19 <= 255, qPrintable(name));
+    }
+    QVERIFY(deepest > 200);
+}
+
+// An outline deeper than the reader follows is not saved at all, rather
+// than saved in part: the previous save stays as it was.
+void tst_hostileProjects::outlineTooDeepToReadBackIsNotSaved()
+{
+    testProject p;
+    p.m.mdlOutline->rootItem->checkIDs();
+    abstractItem *parent = p.m.mdlOutline->rootItem;
+    for (int level = 0; level < 600; ++level) {
+        auto *item = new outlineItem(p.m.mdlOutline, QStringLiteral("L%1").arg(level), QStringLiteral("folder"));
+        parent->appendChild(item);
+        parent = item;
+        if (level == 10) {
+            settings::setValue("saveToZip", false);
+            QVERIFY(saveProject(path("Deep.tvr"), std::nullopt, &p.m));
+        }
+    }
+    QByteArray marker;
+    QVERIFY(safeFile::read(path("Deep.tvr"), &marker));
+    QString error;
+    QVERIFY(!saveProject(path("Deep.tvr"), std::nullopt, &p.m, &error));
+    QVERIFY2(error.contains(QLatin1String("500")), qPrintable(error));
+    clearSaveCache();
+    loadResult result;
+    QScopedPointer<testProject> back(openProject(path("Deep.tvr"), &result));
+    QVERIFY(result.ok && result.warnings.isEmpty());
+    QCOMPARE(back->m.mdlOutline->rootItem->childCountRecursive(), 11);
 }
 
 // A folder of the project that is a symbolic link to a place outside it is
