@@ -1,10 +1,13 @@
 // A program that saves over and over is killed (SIGKILL) at random moments;
 // after each kill the project is opened with the real loader and must be
 // whole: equal to the state before or after the save that was cut short.
+// Its saves change texts, and many also retitle and reorder items, so that
+// kills also fall while files and folders are being moved.
 //
 // NARRIX_KILL_COUNT sets the number of kills per layout (default 100, so 200
 // in all); NARRIX_KILL_SEED replays a run (the seed is printed).
 
+#include "killsaveIteration.h"
 #include "load_save/safeFile.h"
 #include "models/outlineItem.h"
 #include "models/outlineModel.h"
@@ -24,24 +27,8 @@ namespace {
 
 const QString worker = QStringLiteral(NARRIX_BINARY_DIR "/tests/killsave_worker");
 
-QList<abstractItem *> firstTexts(abstractItem *item)
-{
-    QList<abstractItem *> found;
-    std::function<void(abstractItem *)> walk = [&](abstractItem *i) {
-        for (abstractItem *c : i->children()) {
-            if (found.size() == 2)
-                return;
-            if (!c->isFolder())
-                found.append(c);
-            walk(c);
-        }
-    };
-    walk(item);
-    return found;
-}
-
 // The dump without revisions and with the iteration numbers blanked: what
-// must never change whatever the moment of the kill.
+// an iteration's state is, whatever its number.
 QString steadyPart(const projectModels *m)
 {
     static const QRegularExpression iteration(QStringLiteral("iteration \\d+"));
@@ -58,6 +45,18 @@ int envNumber(const char *name, int fallback)
     bool ok = false;
     const int n = qEnvironmentVariableIntValue(name, &ok);
     return ok ? n : fallback;
+}
+
+QString markerTexts(const projectModels *m)
+{
+    QStringList texts;
+    for (const QString &line : projectDump::dump(m).split(QLatin1Char('\n'))) {
+        static const QRegularExpression marker(QStringLiteral("text=(iteration [^;]*)"));
+        const auto match = marker.match(line);
+        if (match.hasMatch())
+            texts << match.captured(1);
+    }
+    return texts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -107,29 +106,47 @@ void tst_killDuringSave::killAtRandomMoments()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("Novel.tvr"));
 
-    QString steady;
+    const QString pristine = dir.filePath(QStringLiteral("pristine/Start.tvr"));
+    const QString scratch = dir.filePath(QStringLiteral("scratch/State.tvr"));
+    QVERIFY(QDir().mkpath(QFileInfo(pristine).path()) && QDir().mkpath(QFileInfo(scratch).path()));
     {
         testProject p;
         settings::reset();
         projectGenerator::size s;
-        s.chapters = 3;
-        s.textsPerChapter = 4;
+        s.chapters = killsave::chapters;
+        s.textsPerChapter = killsave::scenesPerChapter;
         s.wordsPerText = 200;
         s.characters = 3;
         s.plots = 2;
         s.worldEntries = 4;
         projectGenerator::generate(&p.m, s);
-        const QList<abstractItem *> texts = firstTexts(p.m.mdlOutline->rootItem);
-        QCOMPARE(texts.size(), 2);
-        texts.at(0)->setData(Outline::text, QStringLiteral("iteration 0 a"));
-        texts.at(1)->setData(Outline::text, QStringLiteral("iteration 0 b"));
+        QVERIFY(killsave::apply(p.m.mdlOutline, 0));
         settings::setValue("saveToZip", zip);
         QVERIFY(saveProject(file, std::nullopt, &p.m));
         clearSaveCache();
-        QScopedPointer<testProject> back(openProject(file));
-        steady = steadyPart(&back->m);
+        settings::setValue("saveToZip", true);
+        QVERIFY(saveProject(pristine, std::nullopt, &p.m));
         clearSaveCache();
     }
+    // The state of iteration n, as a save and a load give it back.
+    QHash<int, QString> steadyStates;
+    auto steadyOf = [&](int n) {
+        const int m = n % killsave::period;
+        if (!steadyStates.contains(m)) {
+            QScopedPointer<testProject> p(openProject(pristine));
+            if (!killsave::apply(p->m.mdlOutline, n))
+                return QString();
+            settings::setValue("saveToZip", true);
+            saveProject(scratch, std::nullopt, &p->m);
+            clearSaveCache();
+            QScopedPointer<testProject> back(openProject(scratch));
+            steadyStates.insert(m, steadyPart(&back->m));
+            clearSaveCache();
+        }
+        return steadyStates.value(m);
+    };
+    QCOMPARE(steadyOf(1).isEmpty(), false);
+    QVERIFY(steadyOf(1) != steadyOf(0)); // iterations differ by more than their numbers
 
     int lastSaved = 0;
     int whileSaving = 0;
@@ -189,20 +206,13 @@ void tst_killDuringSave::killAtRandomMoments()
         QVERIFY2(result.ok, qPrintable(where + result.messages.join('\n')));
         QVERIFY2(result.messages.isEmpty() && result.missing.isEmpty() && result.warnings.isEmpty(),
                  qPrintable(where + (result.messages + result.missing + result.warnings).join('\n')));
-        const QList<abstractItem *> texts = firstTexts(p->m.mdlOutline->rootItem);
-        QCOMPARE(texts.size(), 2);
-        static const QRegularExpression pattern(QStringLiteral("^iteration (\\d+) ([ab])$"));
-        const auto a = pattern.match(texts.at(0)->data(Outline::text).toString());
-        const auto b = pattern.match(texts.at(1)->data(Outline::text).toString());
-        QVERIFY2(a.hasMatch() && b.hasMatch(), qPrintable(where + texts.at(0)->data(Outline::text).toString()));
-        const int n = a.captured(1).toInt();
         // Both texts of one save, and that save is the last one that
         // returned or the one that was cut short.
-        QVERIFY2(b.captured(1).toInt() == n, qPrintable(where + QStringLiteral("texts of saves %1 and %2 mixed")
-                                                                    .arg(n)
-                                                                    .arg(b.captured(1))));
+        const int n = killsave::iterationOf(p->m.mdlOutline->rootItem);
+        QVERIFY2(n >= 0, qPrintable(where + QStringLiteral("texts of different saves: ") + markerTexts(&p->m)));
         QVERIFY2(n == saved || n == saved + 1, qPrintable(where + QStringLiteral("found save %1").arg(n)));
-        COMPARE_DUMPS(steadyPart(&p->m), steady);
+        // And all the rest is that save's: titles, order, places of the items.
+        COMPARE_DUMPS(steadyPart(&p->m), steadyOf(n));
         lastSaved = n;
     }
     qInfo("%s: %d kills (%d after loading) in %lld ms, %d saves reached the disk, one save takes about %lld us",
