@@ -15,6 +15,7 @@
 #include "projectGenerator.h"
 #include "storageTestProject.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -214,6 +215,25 @@ void tst_killDuringSave::killAtRandomMoments()
         // And all the rest is that save's: titles, order, places of the items.
         COMPARE_DUMPS(steadyPart(&p->m), steadyOf(n));
         lastSaved = n;
+    }
+    // Whatever the kills left half done (temporary files, moves) is gone
+    // after one more save.
+    {
+        clearSaveCache();
+        QScopedPointer<testProject> p(openProject(file));
+        settings::setValue("saveToZip", zip);
+        QString error;
+        QVERIFY2(saveProject(file, std::nullopt, &p->m, &error), qPrintable(error));
+        clearSaveCache();
+        QStringList left;
+        QDirIterator it(QFileInfo(file).path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (f.contains(QLatin1String(".tmp-")) || f.contains(QLatin1String("/.narrix-")))
+                left << f;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
     qInfo("%s: %d kills (%d after loading) in %lld ms, %d saves reached the disk, one save takes about %lld us",
           zip ? "zip" : "folder", kills, whileSaving, clock.elapsed(), lastSaved, saveMicros);
