@@ -224,14 +224,16 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     removeStale(stale);
     mover.finish();
     safeFile::remove(journal);
-    if (!m_leftoversRemoved) {
+    // Leftovers come from a program that was killed, so once per session is enough.
+    const bool sweep = !m_leftoversRemoved;
+    if (sweep)
         removeLeftovers(files);
-        m_leftoversRemoved = true;
-    }
+    m_leftoversRemoved = true;
     pruneOutline();
     if (!safeFile::write(marker, QByteArrayLiteral("1"), error))
         return false;
-    fileBatch::removeLeftovers(marker);
+    if (sweep)
+        fileBatch::removeLeftovers(marker);
     return true;
 }
 
@@ -432,7 +434,11 @@ void projectFolder::recoverInterruptedSave(const QString &folder, QStringList *k
 {
     const QString journalPath = folder + QLatin1Char('/') + journalName;
     QByteArray journal;
-    const bool completing = QFileInfo(journalPath).isFile() && safeFile::read(journalPath, &journal);
+    const bool completing = QFileInfo(journalPath).isFile();
+    // A journal that cannot be read yet says the save reached its files:
+    // nothing is undone, and the next attempt may read it.
+    if (completing && !safeFile::read(journalPath, &journal))
+        return;
     for (const QByteArray &line : journal.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 3 && fields.at(0) == "R") {
