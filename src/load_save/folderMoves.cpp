@@ -247,8 +247,9 @@ QList<planned> folderMoves::choose(const QList<projectMove> &moves) const
     QList<planned> chosen;
     for (int i = moves.size() - 1; i >= 0; --i) {
         const projectMove &m = moves.at(i);
+        const QString source = inFolder(m_folder, m.from);
         if (m.from == m.to || !isProjectPath(m.from) || !isProjectPath(m.to) || isBelow(m.to, m.from)
-            || !present(inFolder(m_folder, m.from)))
+            || !present(source) || !staysInside(m_folder, QFileInfo(source).path()))
             continue;
         bool clash = false;
         for (const planned &c : qAsConst(chosen))

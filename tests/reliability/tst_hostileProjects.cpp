@@ -4,6 +4,7 @@
 // that differ only by case. Loading and saving them, in both layouts, must
 // write only inside the project folder and lose nothing.
 
+#include "load_save/projectFolder.h"
 #include "load_save/safeFile.h"
 #include "load_save/version1.h"
 #include "load_save/zipArchive.h"
@@ -113,6 +114,7 @@ private slots:
     void deepOutlineWithLongMultibyteTitles();
     void outlineTooDeepToReadBackIsNotSaved();
     void symbolicLinkOutOfTheFolderIsNotFollowed();
+    void movesDoNotCrossLinksOutOfTheFolder();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -368,6 +370,41 @@ void tst_hostileProjects::symbolicLinkOutOfTheFolderIsNotFollowed()
     } else {
         QVERIFY(!error.isEmpty());
     }
+}
+
+// Stored paths of the last save that lead through a folder replaced by a
+// symbolic link to a place outside: no file is moved out of it or into it.
+void tst_hostileProjects::movesDoNotCrossLinksOutOfTheFolder()
+{
+    const QString folder = path("inner/Novel");
+    const QString marker = path("inner/Novel.tvr");
+    QVERIFY(QDir().mkpath(path("outside")));
+    projectFolder writer;
+    QString error;
+    QVERIFY2(writer.write(folder, {{"TAVRIN", "1"}, {"outline/0-Part/folder.txt", "title: Part\n"},
+                                   {"outline/0-Part/0-Scene.md", "title: Scene\n\n\nmine"}},
+                          {}, marker, &error),
+             qPrintable(error));
+    QVERIFY(safeFile::write(path("outside/0-Far.md"), "precious"));
+    QVERIFY(QFile::link(path("outside"), folder + "/outline/1-Link"));
+    const QStringList before = everything();
+
+    const QList<projectFile> files{{"TAVRIN", "1"},
+                                   {"outline/0-Part/folder.txt", "title: Part\n"},
+                                   {"outline/0-Part/1-Far.md", "title: Far\n\n\nfar"},
+                                   {"outline/2-Box/folder.txt", "title: Box\n"},
+                                   {"outline/2-Box/0-Scene.md", "title: Scene\n\n\nmine"}};
+    writer.write(folder, files,
+                 {{"outline/1-Link/0-Far.md", "outline/0-Part/1-Far.md"},
+                  {"outline/0-Part/0-Scene.md", "outline/1-Link/0-Scene.md"}},
+                 marker, &error);
+    QVERIFY(writer.lastSave().moved.isEmpty());
+    QByteArray precious;
+    QVERIFY(safeFile::read(path("outside/0-Far.md"), &precious));
+    QCOMPARE(precious, QByteArray("precious"));
+    QCOMPARE(QDir(path("outside")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"0-Far.md"});
+    checkInside(before);
 }
 
 QTEST_MAIN(tst_hostileProjects)
