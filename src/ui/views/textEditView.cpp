@@ -6,6 +6,7 @@
 #include "settings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/highlighters/layoutPause.h"
+#include "ui/views/editorDocumentLayout.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -34,6 +36,8 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
 {
     _placeholderText = placeholderText();
     setAcceptRichText(false);
+    if (html.isNull())
+        useEditorLayout();
     _highlighterClass = [](textEditView *view) { return new BasicHighlighter(view); };
 
     this->spellcheck = spellcheck.has_value() ? *spellcheck : settings::value(QStringLiteral("spellcheck")).toBool();
@@ -65,6 +69,17 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
         highlighter = _highlighterClass(this);
         highlighter->setDefaultBlockFormat(_defaultBlockFormat);
     }
+}
+
+void textEditView::useEditorLayout()
+{
+    auto *layout = new editorDocumentLayout(document());
+    document()->setDocumentLayout(layout);
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, layout, &editorDocumentLayout::setViewTop);
+    // Paragraphs above the visible text laid out late keep it in place.
+    connect(layout, &editorDocumentLayout::contentShifted, this,
+            [bar](qreal dy) { bar->setValue(bar->value() + qRound(dy)); });
 }
 
 textEditView::~textEditView()
@@ -171,6 +186,9 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         submit();
     _indexes.clear();
     if (index.isValid()) {
+        // Text, formats and highlighting change with the layout suspended
+        // once, and without scheduling a write-back of what was just read.
+        layoutPause pause(this);
         setEnabled(true);
         _index = index.column() != _column ? index.sibling(index.row(), _column) : index;
         setPlaceholderText(_placeholderText);
@@ -179,7 +197,9 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         setupHighlighter();
         loadFontSettings();
         updateText();
+        connectTimer(false);
         attachHighlighter();
+        connectTimer(true);
     } else {
         _index = QPersistentModelIndex();
         _updating = true;
