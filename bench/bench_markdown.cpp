@@ -165,9 +165,10 @@ int main(int argc, char **argv)
     view.viewport()->repaint(); // the first screen laid out and drawn: the writer can type
     const double readySeconds = load.nsecsElapsed() / 1e9;
     const double readyCpu = cpuSeconds() - loadCpu;
-    // Long texts are laid out in the background: wait until every paragraph is.
+    // Long texts are highlighted and laid out in the background: wait until
+    // every paragraph is.
     auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
-    while (layout && !layout->isComplete())
+    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
         app.processEvents();
     view.document()->documentLayout()->documentSize();
     app.processEvents();
@@ -175,10 +176,10 @@ int main(int argc, char **argv)
     const double loadCpuSeconds = cpuSeconds() - loadCpu;
     const auto ms = [](double seconds) { return QString::number(seconds * 1000, 'f', 0); };
     out << "Load + highlight until the text can be typed in: " << ms(readySeconds) << " ms (CPU time "
-        << ms(readyCpu) << " ms; " << ms(highlightSeconds) << " ms until highlighted, "
+        << ms(readyCpu) << " ms; " << ms(highlightSeconds) << " ms until the first screens are highlighted, "
         << view.document()->blockCount() << " blocks)\n"
         << "Load + highlight + layout of every paragraph: " << ms(loadSeconds) << " ms (CPU time "
-        << ms(loadCpuSeconds) << " ms; the layout after the first screen runs while idle)\n";
+        << ms(loadCpuSeconds) << " ms; highlighting and layout after the first screens run while idle)\n";
     out.flush();
 
     // Typing in the middle of the text.

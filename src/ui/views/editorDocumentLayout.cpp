@@ -103,11 +103,10 @@ void editorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
 {
     if (paused()) {
         // Nothing is laid out until the editor gives the page its width
-        // again, which lays out the whole text anew. A new text has no
-        // paragraph laid out: then there is nothing to look for.
-        if (charsRemoved == 0 && charsAdded == document()->characterCount())
-            m_fresh = true;
-        QTextBlock last = document()->findBlock(from + qMax(0, charsAdded - 1));
+        // again, which lays out the whole text anew; meanwhile lines of the
+        // changed paragraphs are not kept.
+        m_pausedChanges = true;
+        const QTextBlock last = document()->findBlock(from + qMax(0, charsAdded - 1));
         for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
             b.clearLayout();
             if (b == last)
@@ -124,35 +123,38 @@ void editorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
 
 void editorDocumentLayout::relayoutAll()
 {
-    m_idle.stop();
+    // Called for a change of the page (the editor resized), of the default
+    // font, margins or text options, and for a new text.
     const Geometry g = currentGeometry();
     const bool sameGeometry = g == m_geometry;
+    const bool changed = !sameGeometry || m_pausedChanges || document()->revision() != m_revision;
     m_geometry = g;
+    m_pausedChanges = false;
+    m_revision = document()->revision();
+    if (!changed) {
+        emit documentSizeChanged(documentSize()); // only the page's height changed
+        return;
+    }
+    m_idle.stop();
     if (!sameGeometry)
         m_charWidth = 0;
-    const bool fresh = m_fresh || !sameGeometry;
-    m_fresh = false;
     const bool eager = document()->characterCount() <= eagerLength;
-    bool pending = false;
     FormatCache formats;
     qreal previousBottom = -1;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (!sameGeometry)
-            b.clearLayout();
+        b.clearLayout();
         const FormatMetrics &metrics = formatMetrics(formats, b);
-        if (!b.isVisible()) {
+        if (!b.isVisible())
             b.setLineCount(0);
-        } else if (eager) {
+        else if (eager)
             ensureLaidOut(b);
-        } else if (fresh || !isLaidOut(b)) {
+        else
             b.setLineCount(estimatedHeight(b, metrics, previousBottom));
-            pending = true;
-        }
         previousBottom = metrics.bottom;
     }
     m_pendingShift = 0;
     m_sizeChanged = false;
-    if (pending) {
+    if (!eager) {
         m_idleBlock = 0;
         m_idle.start(0, this);
     }
@@ -169,6 +171,7 @@ void editorDocumentLayout::relayoutRange(int from, int length)
     const QTextBlock last = doc->findBlock(from + qMax(0, length - 1));
     // A paste of a whole book is laid out lazily, like a loaded one.
     const bool lazy = length > eagerLength;
+    m_revision = doc->revision();
     FormatCache formats;
     const qreal top = slotTop(first);
     bool heightChanged = false;

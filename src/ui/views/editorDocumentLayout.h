@@ -119,7 +119,8 @@ private:
     int m_cursorWidth = 1;
     Geometry m_geometry;
     QBasicTimer m_idle;
-    bool m_fresh = false; // a new text came while paused: nothing is laid out
+    bool m_pausedChanges = false; // the text changed while the layout was paused
+    int m_revision = -1;          // the document's revision last laid out
     int m_idleBlock = 0; // every paragraph before this one is laid out
     qreal m_viewTop = 0;
     mutable qreal m_pendingShift = 0;

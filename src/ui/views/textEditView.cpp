@@ -150,8 +150,9 @@ void textEditView::attachHighlighter()
     if (!highlighter || highlighter->document())
         return;
     highlighter->setDocument(document());
-    // At once rather than at Qt's delayed pass, and with the layout suspended.
-    highlighter->rehighlightDocument();
+    // At once rather than at Qt's delayed pass, and with the layout suspended
+    // (a long text: its start at once, the rest while idle).
+    highlighter->highlightNewDocument();
 }
 
 void textEditView::loadText(const QString &text)
