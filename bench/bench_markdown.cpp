@@ -182,6 +182,10 @@ int main(int argc, char **argv)
         << ms(loadCpuSeconds) << " ms; highlighting and layout after the first screens run while idle)\n";
     out.flush();
 
+    // BENCH_SHOT=file.png saves what the editor shows, to look at.
+    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
+        view.grab().save(qEnvironmentVariable("BENCH_SHOT"));
+
     // Typing in the middle of the text.
     const int keys = qEnvironmentVariableIsSet("BENCH_KEYS") ? qEnvironmentVariableIntValue("BENCH_KEYS") : 200;
     const auto typing = typeInTheMiddle(view, keys);
@@ -197,6 +201,8 @@ int main(int argc, char **argv)
     app.processEvents();
     view.document()->documentLayout()->documentSize();
     const auto sceneTyping = typeInTheMiddle(view, keys);
+    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
+        view.grab().save(qEnvironmentVariable("BENCH_SHOT").replace(QLatin1String(".png"), QLatin1String("-typed.png")));
     out << "Keystroke in a 50 KB text (median of " << keys << "): " << QString::number(sceneTyping.first, 'f', 3)
         << " ms (CPU time " << QString::number(sceneTyping.second, 'f', 3) << " ms)\n";
     return 0;
