@@ -67,6 +67,21 @@ void BasicHighlighter::highlightNewDocument()
         m_lazyTimer.start(0, this);
 }
 
+// QSyntaxHighlighter follows its document's changes through this slot of
+// its own; there is no other way to have it skip one change.
+bool BasicHighlighter::stopFollowing()
+{
+    return document()
+        && disconnect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)));
+}
+
+void BasicHighlighter::resumeFollowing()
+{
+    if (document())
+        connect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)),
+                Qt::UniqueConnection);
+}
+
 bool BasicHighlighter::isHighlightComplete() const
 {
     return m_frontier.isNull();

@@ -33,6 +33,12 @@ public:
     // is idle, so that the writer can start at once.
     void highlightNewDocument();
     bool isHighlightComplete() const;
+    // While a new text is put into the document: the highlighter does not
+    // follow the insertion (Qt would highlight the whole text at once).
+    // Returns false where that cannot be done; the text is then highlighted
+    // as it is inserted.
+    bool stopFollowing();
+    void resumeFollowing();
     // Texts up to this many characters are highlighted whole at once.
     static constexpr int lazyLength = 200000;
 

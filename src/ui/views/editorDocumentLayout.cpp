@@ -169,24 +169,31 @@ void editorDocumentLayout::relayoutRange(int from, int length)
     if (!first.isValid())
         first = doc->lastBlock();
     const QTextBlock last = doc->findBlock(from + qMax(0, length - 1));
-    // A paste of a whole book is laid out lazily, like a loaded one.
+    // A paste of a whole book is laid out lazily, like a loaded one. In a long
+    // text, paragraphs not laid out before (never shown yet, or new) wait
+    // until they are drawn or their turn comes while idle.
+    const bool longText = doc->characterCount() > eagerLength;
     const bool lazy = length > eagerLength;
+    bool leftForLater = lazy;
     m_revision = doc->revision();
     FormatCache formats;
     const qreal top = slotTop(first);
     bool heightChanged = false;
     QTextBlock b = first;
     for (; b.isValid(); b = b.next()) {
+        const bool wasLaidOut = longText && isLaidOut(b);
         b.clearLayout();
         const QTextBlockFormat format = b.blockFormat();
         int height = 0;
-        if (!b.isVisible())
+        if (!b.isVisible()) {
             height = 0;
-        else if (lazy)
+        } else if (lazy || (longText && !wasLaidOut)) {
             height = estimatedHeight(b, formatMetrics(formats, b),
                                      b.previous().isValid() ? b.previous().blockFormat().bottomMargin() : -1);
-        else
+            leftForLater = true;
+        } else {
             height = qCeil(gapAbove(b, format) + layoutBlock(b, format));
+        }
         heightChanged |= setHeight(b, height);
         if (b == last || !last.isValid())
             break;
@@ -198,8 +205,8 @@ void editorDocumentLayout::relayoutRange(int from, int length)
         QTextBlock(next).clearLayout();
         heightChanged |= setHeight(next, qCeil(gapAbove(next, format) + layoutBlock(next, format)));
     }
-    if (lazy) {
-        m_idleBlock = 0;
+    if (leftForLater && !m_idle.isActive()) {
+        m_idleBlock = first.blockNumber();
         m_idle.start(0, this);
     } else if (m_idle.isActive()) {
         m_idleBlock = qMin(m_idleBlock, first.blockNumber());

@@ -147,28 +147,34 @@ void textEditView::setupHighlighter()
 
 void textEditView::attachHighlighter()
 {
+    // Loading a text attaches the highlighter; this is for a text kept as it was.
     if (!highlighter || highlighter->document())
         return;
     highlighter->setDocument(document());
-    // At once rather than at Qt's delayed pass, and with the layout suspended
-    // (a long text: its start at once, the rest while idle).
-    highlighter->highlightNewDocument();
+    // At once rather than at Qt's delayed pass, and with the layout suspended.
+    highlighter->rehighlightDocument();
 }
 
 void textEditView::loadText(const QString &text)
 {
-    // Detached while the text is replaced: the highlighter then does the whole
-    // text in one pass instead of following the insertion block by block; and
-    // the layout waits until text, paragraph format and highlighting are done.
+    // The layout waits until text, paragraph format and highlighting are done.
     layoutPause pause(this);
-    const bool reattach = highlighter && highlighter->document();
-    if (reattach)
-        highlighter->setDocument(nullptr);
+    QTextDocument *doc = document();
+    bool quiet = false;
+    if (highlighter) {
+        // Attached to an empty text, Qt schedules no pass of its own over the
+        // whole text; one it scheduled before ends with a pass over nothing.
+        if (highlighter->document())
+            highlighter->setDocument(nullptr);
+        setPlainText(QString());
+        highlighter->setDocument(doc);
+        highlighter->rehighlight();
+        quiet = highlighter->stopFollowing();
+    }
     setPlainText(text);
     if (highlighter) {
         // The paragraph format the highlighter imposes, set on all blocks at
         // once and outside the undo history, like the text itself.
-        QTextDocument *doc = document();
         const bool undo = doc->isUndoRedoEnabled();
         doc->setUndoRedoEnabled(false);
         QTextCursor all(doc);
@@ -176,8 +182,10 @@ void textEditView::loadText(const QString &text)
         all.setBlockFormat(highlighter->_defaultBlockFormat);
         doc->setUndoRedoEnabled(undo);
     }
-    if (reattach)
-        attachHighlighter();
+    if (quiet) {
+        highlighter->resumeFollowing();
+        highlighter->highlightNewDocument(); // a long text: its start now, the rest while idle
+    }
 }
 
 void textEditView::setCurrentModelIndex(const QModelIndex &index)
