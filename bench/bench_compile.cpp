@@ -19,6 +19,7 @@
 #include "exporter/tavrin/HTML.h"
 #include "exporter/tavrin/markdown.h"
 #include "loadSave.h"
+#include "benchTiming.h"
 #include "models/projectModels.h"
 #include "settings.h"
 
@@ -37,36 +38,6 @@
 #include <memory>
 
 namespace {
-
-struct project {
-    QObject owner;
-    projectModels m;
-    project() { m.createEmpty(&owner); }
-};
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
-double measure(int runs, const std::function<void()> &prepare, const std::function<bool()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer t;
-        t.start();
-        if (!work()) {
-            std::fprintf(stderr, "a run failed; its time is left out\n");
-            continue;
-        }
-        times << t.nsecsElapsed() / 1e6;
-    }
-    return times.isEmpty() ? -1 : median(times);
-}
 
 std::unique_ptr<project> open(const QString &file)
 {

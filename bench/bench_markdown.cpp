@@ -12,13 +12,15 @@
 //
 // Prints the tokenizer throughput over all lines (as the highlighter drives
 // it, backtracks included), the time to load the whole text into a
-// textEditView with the Markdown highlighter attached (offscreen) until
-// highlighting and layout are done, and the median time of one character
-// typed in the middle of the text, its re-highlighting included.
+// textEditView with the Markdown highlighter attached (offscreen) until the
+// text is highlighted and its first screen drawn, then until every paragraph
+// is laid out (which the editor does while idle), and the median time of one
+// character typed in the middle of the text, its re-highlighting included.
 
 #include "enums.h"
 #include "ui/highlighters/markdownHighlighter.h"
 #include "ui/highlighters/markdownLines.h"
+#include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -160,16 +162,29 @@ int main(int argc, char **argv)
     app.processEvents(); // the highlighter's first pass and the queued backtracks
     const double highlightSeconds = load.nsecsElapsed() / 1e9;
     const double highlightCpu = cpuSeconds() - loadCpu;
-    view.document()->documentLayout()->documentSize(); // finishes the layout
+    view.viewport()->repaint(); // the first screen laid out and drawn: the writer can type
+    const double readySeconds = load.nsecsElapsed() / 1e9;
+    const double readyCpu = cpuSeconds() - loadCpu;
+    // Long texts are highlighted and laid out in the background: wait until
+    // every paragraph is.
+    auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
+    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+        app.processEvents();
+    view.document()->documentLayout()->documentSize();
     app.processEvents();
     const double loadSeconds = load.nsecsElapsed() / 1e9;
     const double loadCpuSeconds = cpuSeconds() - loadCpu;
-    out << "Load + highlight + layout: " << QString::number(loadSeconds * 1000, 'f', 0) << " ms ("
-        << QString::number(highlightSeconds * 1000, 'f', 0) << " ms until highlighted, "
-        << view.document()->blockCount() << " blocks; CPU time "
-        << QString::number(loadCpuSeconds * 1000, 'f', 0) << " ms, " << QString::number(highlightCpu * 1000, 'f', 0)
-        << " ms until highlighted)\n";
+    const auto ms = [](double seconds) { return QString::number(seconds * 1000, 'f', 0); };
+    out << "Load + highlight until the text can be typed in: " << ms(readySeconds) << " ms (CPU time "
+        << ms(readyCpu) << " ms; " << ms(highlightSeconds) << " ms until the first screens are highlighted, "
+        << view.document()->blockCount() << " blocks)\n"
+        << "Load + highlight + layout of every paragraph: " << ms(loadSeconds) << " ms (CPU time "
+        << ms(loadCpuSeconds) << " ms; highlighting and layout after the first screens run while idle)\n";
     out.flush();
+
+    // BENCH_SHOT=file.png saves what the editor shows, to look at.
+    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
+        view.grab().save(qEnvironmentVariable("BENCH_SHOT"));
 
     // Typing in the middle of the text.
     const int keys = qEnvironmentVariableIsSet("BENCH_KEYS") ? qEnvironmentVariableIntValue("BENCH_KEYS") : 200;
@@ -177,8 +192,7 @@ int main(int argc, char **argv)
     out << "Keystroke in the whole text (median of " << keys << "): " << QString::number(typing.first, 'f', 3)
         << " ms (CPU time " << QString::number(typing.second, 'f', 3) << " ms)\n";
 
-    // The same in a text of a long scene (the first 50 KB), for comparison:
-    // Qt's document layout places every block after the edited one anew.
+    // The same in a text of a long scene (the first 50 KB), for comparison.
     QString scene = text.left(50000);
     scene.truncate(scene.lastIndexOf(QLatin1Char('\n')));
     QStandardItemModel sceneModel(1, Outline::text + 1);
@@ -187,6 +201,8 @@ int main(int argc, char **argv)
     app.processEvents();
     view.document()->documentLayout()->documentSize();
     const auto sceneTyping = typeInTheMiddle(view, keys);
+    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
+        view.grab().save(qEnvironmentVariable("BENCH_SHOT").replace(QLatin1String(".png"), QLatin1String("-typed.png")));
     out << "Keystroke in a 50 KB text (median of " << keys << "): " << QString::number(sceneTyping.first, 'f', 3)
         << " ms (CPU time " << QString::number(sceneTyping.second, 'f', 3) << " ms)\n";
     return 0;

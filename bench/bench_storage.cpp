@@ -11,6 +11,7 @@
 #include "../tests/common/projectGenerator.h"
 #include "load_save/version1.h"
 #include "loadSave.h"
+#include "benchTiming.h"
 #include "models/projectModels.h"
 #include "settings.h"
 
@@ -29,34 +30,6 @@
 #include <memory>
 
 namespace {
-
-struct project {
-    QObject owner;
-    projectModels m;
-    project() { m.createEmpty(&owner); }
-};
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
-// Median milliseconds of `runs` runs of `work`, each after `prepare` (untimed).
-double measure(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer t;
-        t.start();
-        work();
-        times << t.nsecsElapsed() / 1e6;
-    }
-    return median(times);
-}
 
 std::unique_ptr<project> open(const QString &file)
 {
@@ -144,16 +117,17 @@ int main(int argc, char **argv)
     out.flush();
 
     std::unique_ptr<project> loaded;
-    const double loadFolder = measure(runs, [&] { loaded.reset(); }, [&] { loaded = open(folderProject); });
-    const double loadZip = measure(runs, [&] { loaded.reset(); }, [&] { loaded = open(zipProject); });
-    const double saveZip = measure(runs, nullptr, [&] { save(loaded.get(), zipProject, true); });
+    const double loadFolder = measure(runs, [&] { loaded.reset(); }, [&] { loaded = open(folderProject); return true; });
+    const double loadZip = measure(runs, [&] { loaded.reset(); }, [&] { loaded = open(zipProject); return true; });
+    const double saveZip = measure(runs, nullptr, [&] { return save(loaded.get(), zipProject, true); });
 
     loaded = open(folderProject);
     save(loaded.get(), folderProject, false);
     int unchangedWritten = 0;
     const double saveUnchanged = measure(runs, nullptr, [&] {
-        save(loaded.get(), folderProject, false);
+        const bool ok = save(loaded.get(), folderProject, false);
         unchangedWritten = version1::lastFolderSave().written.size() + 1; // and the project file
+        return ok;
     });
     auto *scene = static_cast<outlineItem *>(loaded->m.mdlOutline->rootItem->child(50)->child(10));
     int changedWritten = 0;
@@ -162,17 +136,18 @@ int main(int argc, char **argv)
     const double saveChanged = measure(
         runs, [&] { scene->setData(Outline::text, scene->text() + QStringLiteral(" edit%1").arg(++edit)); },
         [&] {
-            save(loaded.get(), folderProject, false);
+            const bool ok = save(loaded.get(), folderProject, false);
             changedFiles = version1::lastFolderSave().written;
             changedWritten = changedFiles.size() + 1;
+            return ok;
         });
 
     const bool haveZip = !QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty();
     const QString catAll = QStringLiteral("find . -type f -print0 | xargs -0 cat > /dev/null");
-    const double cat = measure(runs, nullptr, [&] { run(QStringLiteral("sh"), {QStringLiteral("-c"), catAll}, folder); });
+    const double cat = measure(runs, nullptr, [&] { return run(QStringLiteral("sh"), {QStringLiteral("-c"), catAll}, folder); });
     const QString reference = dir.filePath(QStringLiteral("reference.zip"));
     const double zipR = haveZip ? measure(runs, [&] { QFile::remove(reference); },
-                                          [&] { run(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-q"), reference, QStringLiteral(".")}, folder); })
+                                          [&] { return run(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-q"), reference, QStringLiteral(".")}, folder); })
                                 : -1;
 
     auto line = [&](const QString &what, double ms, const QString &note = QString()) {

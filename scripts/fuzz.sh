@@ -7,6 +7,8 @@
 #
 #   scripts/fuzz.sh [seconds-per-target] [target...]
 #
+# FUZZ_TIMEOUT sets the seconds one input may take (default 10; more on a
+# machine busy with other work, where a slow second is not a hang).
 # NARRIX_FUZZ_CORE=path/to/libnarrix_core.a takes the uninstrumented rest of
 # the program from an existing build instead of building it again.
 # Copy an input that made a target fail into tests/fuzz/corpus/<target>/ once
@@ -55,7 +57,7 @@ for t in "${targets[@]}"; do
     mkdir -p "$build/corpus/$t" "$build/crashes/$t" "$build/logs"
     log="$build/logs/$t.log"
     status=ok
-    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
+    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=4096 -max_len=65536 \
         -artifact_prefix="$build/crashes/$t/" "$build/corpus/$t" "$root/tests/fuzz/corpus/$t" >"$log" 2>&1 \
         || status="FAILED (see $log)"
     last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)

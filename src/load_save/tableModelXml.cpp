@@ -13,6 +13,10 @@ namespace {
 
 // Far beyond any real table; keeps a damaged file from asking for billions of cells.
 constexpr int maxCellNumber = 100000;
+// The cells all tables of one file may span together (a table is as wide and
+// as long as its farthest cell): a few bytes naming row 90000 of a nested
+// table must not make the model, and the next save, that large.
+constexpr qint64 maxTableArea = 1000000;
 
 void writeCells(xmlNodePtr parent, const QStandardItem *owner, int rows, int columns)
 {
@@ -36,7 +40,15 @@ void writeCells(xmlNodePtr parent, const QStandardItem *owner, int rows, int col
     }
 }
 
-void fillCells(QStandardItem *parent, xmlNodePtr element)
+// The growth of parent's table if it had a cell at (r, c).
+qint64 growth(const QStandardItem *parent, int r, int c)
+{
+    const qint64 rows = qMax(parent->rowCount(), r + 1);
+    const qint64 columns = qMax(parent->columnCount(), c + 1);
+    return rows * columns - qint64(parent->rowCount()) * parent->columnCount();
+}
+
+void fillCells(QStandardItem *parent, xmlNodePtr element, qint64 &area)
 {
     for (xmlNodePtr row : xmlDocument::elementChildren(element, "row")) {
         const int r = cellNumber(row, "row");
@@ -48,6 +60,9 @@ void fillCells(QStandardItem *parent, xmlNodePtr element)
                 continue;
             QStandardItem *cell = parent->child(r, c);
             if (!cell) {
+                area += growth(parent, r, c);
+                if (area > maxTableArea)
+                    return; // a damaged file: the cells read so far are kept
                 cell = new QStandardItem;
                 parent->setChild(r, c, cell);
             }
@@ -57,7 +72,7 @@ void fillCells(QStandardItem *parent, xmlNodePtr element)
             if (xmlDocument::hasAttribute(col, "color"))
                 cell->setIcon(iconFromColorString(xmlDocument::attribute(col, "color")));
             if (!xmlDocument::elementChildren(col).isEmpty())
-                fillCells(cell, col);
+                fillCells(cell, col, area);
         }
     }
 }
@@ -134,6 +149,12 @@ bool loadTableModel(QStandardItemModel *model, const QByteArray &xml, QString *e
         for (xmlNodePtr h : xmlDocument::elementChildren(header, "horizontal"))
             columns += xmlDocument::elementChildren(h, "label").size();
     }
+    qint64 area = qint64(rows) * columns;
+    if (area > maxTableArea) {
+        if (error)
+            *error = QCoreApplication::translate("loadSave", "the table is too large");
+        return false;
+    }
     for (int r = 0; r < rows; ++r) {
         QList<QStandardItem *> row;
         for (int c = 0; c < columns; ++c)
@@ -141,6 +162,6 @@ bool loadTableModel(QStandardItemModel *model, const QByteArray &xml, QString *e
         model->appendRow(row);
     }
     for (xmlNodePtr data : xmlDocument::elementChildren(doc->root(), "data"))
-        fillCells(model->invisibleRootItem(), data);
+        fillCells(model->invisibleRootItem(), data, area);
     return true;
 }

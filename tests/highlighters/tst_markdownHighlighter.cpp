@@ -82,6 +82,7 @@ private slots:
     void spellingWords();
     void noSpellingWithoutProperty();
     void multiMarkdown();
+    void longTextHighlightedOnceWhileIdle();
 
 private:
     // A Markdown view on a one-cell model, 12-point editor font.
@@ -357,6 +358,46 @@ void tst_markdownHighlighter::multiMarkdown()
     QCOMPARE(formatAt(doc, 1, 0).foreground().color(), QColor(Qt::lightGray));
     QCOMPARE(formatAt(doc, 1, 2).fontWeight(), int(QFont::Bold));
     QCOMPARE(formatAt(doc, 1, 4).foreground().color(), QColor(Qt::lightGray));
+}
+
+void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
+{
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines << QStringLiteral("## Chapter %1").arg(i) << QString()
+              << QStringLiteral("Words of chapter %1, some *leaning* and some not, until the line is long.").arg(i)
+              << QString();
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY(text.size() > BasicHighlighter::lazyLength);
+    fixture f(text, true);
+    auto *counting = static_cast<countingHighlighter *>(f.hl);
+    QTextDocument *doc = f.view.document();
+    const int lastHeading = doc->blockCount() - 4;
+
+    // The start is highlighted at once, the end not yet.
+    QVERIFY(!f.hl->isHighlightComplete());
+    QCOMPARE(f.at(0, 3).fontWeight(), int(QFont::Bold));
+    QVERIFY(!f.at(lastHeading, 3).hasProperty(QTextFormat::FontWeight));
+
+    // What is typed meanwhile is highlighted as usual.
+    QTextCursor c(doc->findBlockByNumber(2));
+    c.movePosition(QTextCursor::EndOfBlock);
+    const int typedAt = c.positionInBlock() + 3;
+    c.insertText(QStringLiteral(" **now**"));
+    QCOMPARE(f.at(2, typedAt).fontWeight(), int(QFont::Bold));
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.hl->isHighlightComplete(), 20000);
+    QCOMPARE(f.at(lastHeading, 3).fontWeight(), int(QFont::Bold));
+    QVERIFY(f.at(doc->blockCount() - 2, 30).fontItalic());
+    // One pass over the text, not a second one of Qt's: each block once,
+    // the one typed in twice, and the first also once while still empty.
+    QMap<int, int> times;
+    for (int block : qAsConst(counting->highlighted))
+        ++times[block];
+    QCOMPARE(times.size(), doc->blockCount());
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        QVERIFY2(it.value() == (it.key() == 2 || it.key() == 0 ? 2 : 1),
+                 qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
 }
 
 QTEST_MAIN(tst_markdownHighlighter)

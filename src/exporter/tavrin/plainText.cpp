@@ -170,7 +170,9 @@ static void expandTemplate(QString &out, const QString &tpl, const QRegularExpre
     }
 }
 
-static QString substitute(const QString &text, const QRegularExpression &re, const QString &tpl)
+// Every match of re replaced by what `append` writes for it.
+template <typename Append>
+static QString replaceMatches(const QString &text, const QRegularExpression &re, Append append)
 {
     QRegularExpressionMatchIterator it = re.globalMatch(text);
     if (!it.hasNext())
@@ -181,32 +183,26 @@ static QString substitute(const QString &text, const QRegularExpression &re, con
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out += text.midRef(last, m.capturedStart() - last);
-        expandTemplate(out, tpl, m);
+        append(out, m);
         last = m.capturedEnd();
     }
     out += text.midRef(last);
     return out;
 }
 
+static QString substitute(const QString &text, const QRegularExpression &re, const QString &tpl)
+{
+    return replaceMatches(text, re, [&tpl](QString &out, const QRegularExpressionMatch &m) { expandTemplate(out, tpl, m); });
+}
+
 // Each pair of quotes on one line becomes open + the quoted run + close.
 static QString replaceQuotes(const QString &text, const QRegularExpression &re, const QString &open, const QString &close)
 {
-    QRegularExpressionMatchIterator it = re.globalMatch(text);
-    if (!it.hasNext())
-        return text;
-    QString out;
-    out.reserve(text.size());
-    int last = 0;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.midRef(last, m.capturedStart() - last);
+    return replaceMatches(text, re, [&](QString &out, const QRegularExpressionMatch &m) {
         out += open;
         out += m.capturedRef(1);
         out += close;
-        last = m.capturedEnd();
-    }
-    out += text.midRef(last);
-    return out;
+    });
 }
 
 static void collapseSpaces(QString &text)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 BasicHighlighter::BasicHighlighter(QTextEdit *editor)
     : QSyntaxHighlighter(editor->document())
@@ -40,10 +41,107 @@ QVariant BasicHighlighter::themeValue(const QString &key) const
 
 void BasicHighlighter::rehighlightDocument()
 {
+    m_lazyTimer.stop();
+    m_frontier = QTextCursor();
     if (!document())
         return;
     layoutPause pause(editor);
     rehighlight();
+}
+
+void BasicHighlighter::highlightNewDocument()
+{
+    QTextDocument *doc = document();
+    if (!doc || doc->characterCount() <= lazyLength) {
+        rehighlightDocument();
+        return;
+    }
+    // A few screens of text at once, whatever the time it takes.
+    constexpr int firstScreens = 30000;
+    m_frontier = QTextCursor(doc);
+    {
+        layoutPause pause(editor);
+        highlightStep(0, firstScreens);
+    }
+    if (!m_frontier.isNull())
+        m_lazyTimer.start(0, this);
+}
+
+// QSyntaxHighlighter follows its document's changes through this slot of
+// its own; there is no other way to have it skip one change.
+bool BasicHighlighter::stopFollowing()
+{
+    return document()
+        && disconnect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)));
+}
+
+void BasicHighlighter::resumeFollowing()
+{
+    if (document())
+        connect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)),
+                Qt::UniqueConnection);
+}
+
+bool BasicHighlighter::isHighlightComplete() const
+{
+    return m_frontier.isNull();
+}
+
+void BasicHighlighter::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_lazyTimer.timerId()) {
+        QSyntaxHighlighter::timerEvent(event);
+        return;
+    }
+    // Short steps: the editor's events come in between.
+    constexpr qint64 stepBudget = 4000000;
+    highlightStep(stepBudget);
+}
+
+void BasicHighlighter::highlightStep(qint64 budget, int atLeastTo)
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_stepClock = &clock;
+    m_stepBudget = budget;
+    m_stepAtLeastTo = atLeastTo;
+    while (!m_frontier.isNull() && document() && m_frontier.document() == document()) {
+        const QTextBlock block = document()->findBlock(m_frontier.position());
+        m_stepStart = block.position();
+        // Highlights the block, and the following ones as long as their
+        // state changes and the budget lasts (see leaveForLater).
+        rehighlightBlock(block);
+        if (m_frontier.isNull() || m_frontier.position() <= m_stepStart)
+            break; // done, or out of time
+        if (clock.nsecsElapsed() >= budget && m_frontier.position() >= atLeastTo)
+            break;
+    }
+    m_stepClock = nullptr;
+    m_stepStart = -1;
+    if (!m_frontier.isNull() && (!document() || m_frontier.document() != document()))
+        m_frontier = QTextCursor(); // detached meanwhile: the next attachment highlights anew
+    if (m_frontier.isNull())
+        m_lazyTimer.stop();
+}
+
+bool BasicHighlighter::leaveForLater()
+{
+    if (m_frontier.isNull())
+        return false;
+    const QTextBlock block = currentBlock();
+    if (block.position() < m_frontier.position())
+        return false; // highlighted before: edits re-highlight it as usual
+    const bool inTime = m_stepClock
+        && (block.position() == m_stepStart || block.position() < m_stepAtLeastTo
+            || m_stepClock->nsecsElapsed() < m_stepBudget);
+    if (!inTime)
+        return true; // keeping its state ends the pass over the following blocks here
+    const QTextBlock next = block.next();
+    if (next.isValid())
+        m_frontier.setPosition(next.position());
+    else
+        m_frontier = QTextCursor();
+    return false;
 }
 
 void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &bf)
@@ -92,6 +190,8 @@ void BasicHighlighter::updateColorScheme(bool rehighlight)
 
 void BasicHighlighter::highlightBlock(const QString &text)
 {
+    if (leaveForLater())
+        return;
     highlightBlockBefore(text);
     doHighlightBlock(text);
     highlightBlockAfter(text);

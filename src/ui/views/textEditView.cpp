@@ -6,6 +6,7 @@
 #include "settings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/highlighters/layoutPause.h"
+#include "ui/views/editorDocumentLayout.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -34,6 +36,8 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
 {
     _placeholderText = placeholderText();
     setAcceptRichText(false);
+    if (html.isNull())
+        useEditorLayout();
     _highlighterClass = [](textEditView *view) { return new BasicHighlighter(view); };
 
     this->spellcheck = spellcheck.has_value() ? *spellcheck : settings::value(QStringLiteral("spellcheck")).toBool();
@@ -65,6 +69,17 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
         highlighter = _highlighterClass(this);
         highlighter->setDefaultBlockFormat(_defaultBlockFormat);
     }
+}
+
+void textEditView::useEditorLayout()
+{
+    auto *layout = new editorDocumentLayout(document());
+    document()->setDocumentLayout(layout);
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, layout, &editorDocumentLayout::setViewTop);
+    // Paragraphs above the visible text laid out late keep it in place.
+    connect(layout, &editorDocumentLayout::contentShifted, this,
+            [bar](qreal dy) { bar->setValue(bar->value() + qRound(dy)); });
 }
 
 textEditView::~textEditView()
@@ -132,6 +147,7 @@ void textEditView::setupHighlighter()
 
 void textEditView::attachHighlighter()
 {
+    // Loading a text attaches the highlighter; this is for a text kept as it was.
     if (!highlighter || highlighter->document())
         return;
     highlighter->setDocument(document());
@@ -141,18 +157,24 @@ void textEditView::attachHighlighter()
 
 void textEditView::loadText(const QString &text)
 {
-    // Detached while the text is replaced: the highlighter then does the whole
-    // text in one pass instead of following the insertion block by block; and
-    // the layout waits until text, paragraph format and highlighting are done.
+    // The layout waits until text, paragraph format and highlighting are done.
     layoutPause pause(this);
-    const bool reattach = highlighter && highlighter->document();
-    if (reattach)
-        highlighter->setDocument(nullptr);
+    QTextDocument *doc = document();
+    bool quiet = false;
+    if (highlighter) {
+        // Attached to an empty text, Qt schedules no pass of its own over the
+        // whole text; one it scheduled before ends with a pass over nothing.
+        if (highlighter->document())
+            highlighter->setDocument(nullptr);
+        setPlainText(QString());
+        highlighter->setDocument(doc);
+        highlighter->rehighlight();
+        quiet = highlighter->stopFollowing();
+    }
     setPlainText(text);
     if (highlighter) {
         // The paragraph format the highlighter imposes, set on all blocks at
         // once and outside the undo history, like the text itself.
-        QTextDocument *doc = document();
         const bool undo = doc->isUndoRedoEnabled();
         doc->setUndoRedoEnabled(false);
         QTextCursor all(doc);
@@ -160,8 +182,10 @@ void textEditView::loadText(const QString &text)
         all.setBlockFormat(highlighter->_defaultBlockFormat);
         doc->setUndoRedoEnabled(undo);
     }
-    if (reattach)
-        attachHighlighter();
+    if (quiet) {
+        highlighter->resumeFollowing();
+        highlighter->highlightNewDocument(); // a long text: its start now, the rest while idle
+    }
 }
 
 void textEditView::setCurrentModelIndex(const QModelIndex &index)
@@ -171,6 +195,9 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         submit();
     _indexes.clear();
     if (index.isValid()) {
+        // Text, formats and highlighting change with the layout suspended
+        // once, and without scheduling a write-back of what was just read.
+        layoutPause pause(this);
         setEnabled(true);
         _index = index.column() != _column ? index.sibling(index.row(), _column) : index;
         setPlaceholderText(_placeholderText);
@@ -179,7 +206,9 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         setupHighlighter();
         loadFontSettings();
         updateText();
+        connectTimer(false);
         attachHighlighter();
+        connectTimer(true);
     } else {
         _index = QPersistentModelIndex();
         _updating = true;

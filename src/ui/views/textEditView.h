@@ -114,6 +114,8 @@ private:
     void setupHighlighter();
     void attachHighlighter();
     void loadText(const QString &text);
+    // Long texts get a layout whose cost per keystroke does not grow with them.
+    void useEditorLayout();
     void connectTimer(bool on);
     void forwardToOutlineTree(const char *method);
     // Text of the multi-item field when it was last loaded: only a change from
