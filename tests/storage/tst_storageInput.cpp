@@ -2,6 +2,7 @@
 // input of every kind, which must end in a message and never in a crash.
 
 #include "load_save/safeFile.h"
+#include "load_save/tableModelXml.h"
 #include "load_save/version1.h"
 #include "load_save/zipArchive.h"
 #include "projectDump.h"
@@ -9,6 +10,7 @@
 #include "storageTestProject.h"
 
 #include <QDirIterator>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void legacyProject();
     void legacyWithoutCharacters();
     void legacyRoundTrip();
+    void legacyTablesStayBounded();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -357,6 +360,46 @@ void tst_storageInput::legacyRoundTrip()
     QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join(", ")));
     COMPARE_DUMPS(projectDump::dump(&back->m), projectDump::dump(&p.m));
     QCOMPARE(settings::save(), settingsBefore);
+}
+
+// The cells of every table below item, nested ones included, as Qt holds them.
+static qint64 cellsBelow(const QStandardItem *item)
+{
+    qint64 n = qint64(item->rowCount()) * item->columnCount();
+    for (int r = 0; r < item->rowCount(); ++r)
+        for (int c = 0; c < item->columnCount(); ++c)
+            if (const QStandardItem *child = item->child(r, c))
+                n += cellsBelow(child);
+    return n;
+}
+
+void tst_storageInput::legacyTablesStayBounded()
+{
+    // A few bytes naming far cells of nested tables: the cells read before
+    // the bound are kept, the model never grows past it.
+    const QByteArray farCells = R"(<model><header><vertical><label row="0" text="a"/></vertical>
+        <horizontal><label row="0" text="b"/></horizontal></header>
+        <data><row row="0"><col col="0">kept<row row="90000"><col col="90">far</col></row>
+        <row row="99999"><col col="99999">farther</col></row></col></row></data></model>)";
+    QStandardItemModel model;
+    QVERIFY(loadTableModel(&model, farCells));
+    QCOMPARE(model.item(0, 0)->text(), QStringLiteral("kept"));
+    QVERIFY2(cellsBelow(model.invisibleRootItem()) <= 1000000,
+             qPrintable(QString::number(cellsBelow(model.invisibleRootItem()))));
+
+    // A header asking for millions of cells is refused.
+    QByteArray header = "<model><header><vertical>";
+    for (int i = 0; i < 1100; ++i)
+        header += "<label/>";
+    header += "</vertical><horizontal>";
+    for (int i = 0; i < 1000; ++i)
+        header += "<label/>";
+    header += "</horizontal></header></model>";
+    QStandardItemModel huge;
+    QString error;
+    QVERIFY(!loadTableModel(&huge, header, &error));
+    QCOMPARE(error, QStringLiteral("the table is too large"));
+    QCOMPARE(huge.rowCount(), 0);
 }
 
 QTEST_MAIN(tst_storageInput)
