@@ -1,6 +1,5 @@
 #include "loadSave.h"
 
-#include "load_save/fileBatch.h"
 #include "load_save/safeFile.h"
 #include "load_save/version0.h"
 #include "load_save/version1.h"
@@ -119,7 +118,7 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
         }
         if (!version0::saveProject(project, models, error))
             return false;
-        fileBatch::removeLeftovers(project);
+        version1::removeLeftoversOnce(project);
         return true;
     }
     return version1::saveProject(project, std::nullopt, models, error);

@@ -27,6 +27,14 @@
 
 namespace {
 
+// Project files whose folder was cleared of the temporary files a killed
+// program left beside them: once per opened project is enough.
+QSet<QString> &sweptProjectFiles()
+{
+    static QSet<QString> swept;
+    return swept;
+}
+
 // The write cache of the open project's folder.
 projectFolder &folderState()
 {
@@ -274,7 +282,7 @@ bool saveProject(const QString &projectPath, std::optional<bool> zip, projectMod
             entries.append({f.path, f.content});
         if (!zipArchive::write(projectPath, entries, error))
             return false;
-        fileBatch::removeLeftovers(projectPath);
+        removeLeftoversOnce(projectPath);
         return true;
     }
     return folderState().write(projectFolderPath(projectPath), files, moves, projectPath, error);
@@ -310,6 +318,16 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
 void clearSaveCache()
 {
     folderState().clear();
+    sweptProjectFiles().clear();
+}
+
+void removeLeftoversOnce(const QString &projectFile)
+{
+    const QString path = QFileInfo(projectFile).absoluteFilePath();
+    if (sweptProjectFiles().contains(path))
+        return;
+    fileBatch::removeLeftovers(path);
+    sweptProjectFiles().insert(path);
 }
 
 const projectFolder::saveStats &lastFolderSave()

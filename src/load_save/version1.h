@@ -36,6 +36,10 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
 
 // Forgets what the project folder holds.
 void clearSaveCache();
+// After a successful save of a project file (zip or legacy layout): removes
+// the temporary files a killed program left beside it, once until the cache
+// is cleared (a project opened anew).
+void removeLeftoversOnce(const QString &projectFile);
 // What the last folder save wrote, moved and deleted.
 const projectFolder::saveStats &lastFolderSave();
 

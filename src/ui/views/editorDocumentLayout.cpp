@@ -425,6 +425,15 @@ qreal editorDocumentLayout::slotTop(const QTextBlock &block) const
     return margin() + block.firstLineNumber();
 }
 
+QPointF editorDocumentLayout::place(const QTextBlock &block, qreal top) const
+{
+    // Lines are positioned relative to their paragraph, placed here when it
+    // is drawn or asked about: after edits above it, where it is found now.
+    const QPointF origin(margin(), top + gapAbove(block, block.blockFormat()));
+    block.layout()->setPosition(origin);
+    return origin;
+}
+
 QTextBlock editorDocumentLayout::blockAt(qreal y) const
 {
     const QTextDocument *doc = document();
@@ -459,9 +468,8 @@ QRectF editorDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     if (paused() || !block.isValid() || !block.isVisible())
         return QRectF();
     ensureLaidOut(block);
-    const QPointF origin(margin(), slotTop(block) + gapAbove(block, block.blockFormat()));
+    const QPointF origin = place(block, slotTop(block));
     QTextLayout *layout = block.layout();
-    layout->setPosition(origin);
     QRectF rect = layout->boundingRect();
     rect.moveTopLeft(origin);
     announceSizeChange(true);
@@ -483,8 +491,7 @@ void editorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (!block.isVisible())
             continue;
         ensureLaidOut(block);
-        const QPointF origin(margin(), top + gapAbove(block, block.blockFormat()));
-        block.layout()->setPosition(origin);
+        const QPointF origin = place(block, top);
         drawBlock(painter, context, block, origin);
         top += block.lineCount();
     }
@@ -555,8 +562,7 @@ int editorDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accu
     if (!block.isValid())
         return -1;
     ensureLaidOut(block);
-    const QPointF origin(margin(), slotTop(block) + gapAbove(block, block.blockFormat()));
-    block.layout()->setPosition(origin);
+    const QPointF origin = place(block, slotTop(block));
     const int result = hitTestBlock(block, point - origin, accuracy);
     announceSizeChange(true);
     return result;

@@ -104,6 +104,8 @@ private:
     bool setHeight(const QTextBlock &block, int height) const;
 
     qreal slotTop(const QTextBlock &block) const;
+    // Places the laid-out paragraph whose slot starts at `top`; returns where its lines start.
+    QPointF place(const QTextBlock &block, qreal top) const;
     QTextBlock blockAt(qreal y) const;
     qreal contentHeight() const;
 
