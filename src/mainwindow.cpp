@@ -1,43 +1,40 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
-#include "loadSave.h"
+#include "models/abstractItem.h"
 #include "models/characterModel.h"
 #include "models/outlineModel.h"
 #include "models/plotModel.h"
 #include "models/worldModel.h"
+#include "projectSession.h"
 #include "settings.h"
+#include "ui/actionRegistry.h"
+#include "ui/characterPanel.h"
 #include "ui/exporters/exportErrorBox.h"
-#include "ui/characters.h"
-#include "ui/dialogs.h"
-#include "ui/plots.h"
+#include "ui/plotPanel.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
-#include "ui/world.h"
+#include "ui/worldPanel.h"
 
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QListView>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
-#include <QMetaMethod>
-#include <QPushButton>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,22 +52,12 @@ bool storedBool(const QVariant &value)
 
 MainWindow::MainWindow()
 {
-    // 1. Widgets, and the fields other parts read.
-    setupUi();
-    currentProject.clear();
-    _lastFocus = nullptr;
-    _lastMDEditView = nullptr;
-    _autoLoadProject.clear();
-    _defaultCursorFlashTime = 1000;
-    loadEmptyDatas();
-    setCurrentModels(this);
-    installExportErrorBox();
+    _session = new projectSession(this, this);
+    _registry = new actionRegistry(this);
 
-    saveTimer = new QTimer(this);
-    saveTimerNoChanges = new QTimer(this);
-    saveTimerNoChanges->setSingleShot(true);
-    connect(saveTimer, &QTimer::timeout, this, [this] { saveDatas(); });
-    connect(saveTimerNoChanges, &QTimer::timeout, this, [this] { saveDatas(); });
+    // 1. Widgets.
+    setupUi();
+    installExportErrorBox();
 
     // 2. The window's own state.
     readSettings();
@@ -81,19 +68,39 @@ MainWindow::MainWindow()
     _statusLabel->hide();
 
     // 4. The welcome screen.
-    welcome->updateValues();
+    _welcome->updateValues();
     switchToWelcome();
 
     // 5, 6. Project actions off until a project opens; lasting connections.
     setProjectActionsEnabled(false);
     generateViewMenu();
+    connectSession();
     makeUIConnections();
+    makeConnections();
 }
 
 MainWindow::~MainWindow()
 {
-    if (currentModels() == this)
-        setCurrentModels(nullptr);
+    // Hiding the window while it is destroyed moves the focus; the window
+    // must not answer that once its own members are gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+QAction *MainWindow::action(const QString &id) const
+{
+    return _registry->action(id);
+}
+
+QMenu *MainWindow::menu(const QString &id) const
+{
+    return _registry->menu(id);
+}
+
+QString MainWindow::takeAutoLoadProject()
+{
+    const QString project = _autoLoadProject;
+    _autoLoadProject.clear();
+    return project;
 }
 
 void MainWindow::setupUi()
@@ -106,24 +113,34 @@ void MainWindow::setupUi()
     setupMenus();
     setupDocks();
 
-    stack = new QStackedWidget(this);
-    stack->setObjectName(QStringLiteral("stack"));
+    _stack = new QStackedWidget(this);
+    _stack->setObjectName(QStringLiteral("stack"));
 
-    welcome = new welcomeWidget(this, stack);
-    stack->addWidget(welcome);
+    _welcome = new welcomeWidget(this, _session, _stack);
+    _stack->addWidget(_welcome);
 
-    auto *projectPage = new QWidget(stack);
+    auto *projectPage = new QWidget(_stack);
     projectPage->setObjectName(QStringLiteral("projectPage"));
     auto *layout = new QVBoxLayout(projectPage);
     layout->setContentsMargins(0, 0, 0, 0);
-    tabMain = new QTabWidget(projectPage);
-    tabMain->setObjectName(QStringLiteral("tabMain"));
-    tabMain->tabBar()->hide();
-    layout->addWidget(tabMain);
-    stack->addWidget(projectPage);
+    _tabMain = new QTabWidget(projectPage);
+    _tabMain->setObjectName(QStringLiteral("tabMain"));
+    _tabMain->tabBar()->hide();
+    layout->addWidget(_tabMain);
+    _stack->addWidget(projectPage);
     setupStoryPages();
 
-    setCentralWidget(stack);
+    setCentralWidget(_stack);
+
+    // Stays until a save succeeds: a failed automatic save must not go
+    // unnoticed once its status message has faded.
+    _saveFailureMark = new QLabel(this);
+    _saveFailureMark->setObjectName(QStringLiteral("lblSaveFailure"));
+    _saveFailureMark->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px 8px;"
+                                                   " font-weight: bold;"));
+    _saveFailureMark->setText(tr("Not saved"));
+    _saveFailureMark->hide();
+    menuBar()->setCornerWidget(_saveFailureMark, Qt::TopRightCorner);
 }
 
 void MainWindow::setupStoryPages()
@@ -135,42 +152,17 @@ void MainWindow::setupStoryPages()
                             tr("World"),   tr("Outline"), tr("Editor"),     tr("Debug")};
     QList<QHBoxLayout *> layouts;
     for (int i = 0; i < names.size(); ++i) {
-        auto *page = new QWidget(tabMain);
+        auto *page = new QWidget(_tabMain);
         page->setObjectName(names.at(i));
         layouts << new QHBoxLayout(page);
-        tabMain->addTab(page, texts.at(i));
+        _tabMain->addTab(page, texts.at(i));
     }
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    lstCharacters = named(new QListView, "lstCharacters");
-    tblPersoInfos = named(new QTableView, "tblPersoInfos");
-    layouts[TabPersos]->addWidget(lstCharacters);
-    layouts[TabPersos]->addWidget(tblPersoInfos);
-
-    lstPlots = named(new QListView, "lstPlots");
-    lstPlotPerso = named(new QListView, "lstPlotPerso");
-    btnAddPlotPerso = named(new QPushButton(tr("Add character")), "btnAddPlotPerso");
-    lstSubPlots = named(new QTableView, "lstSubPlots");
-    layouts[TabPlots]->addWidget(lstPlots);
-    auto *persoBox = new QVBoxLayout;
-    persoBox->addWidget(lstPlotPerso);
-    persoBox->addWidget(btnAddPlotPerso);
-    layouts[TabPlots]->addLayout(persoBox);
-    layouts[TabPlots]->addWidget(lstSubPlots);
-
-    treeWorld = named(new QTreeView, "treeWorld");
-    btnWorldEmptyData = named(new QPushButton(tr("Populates with empty data")), "btnWorldEmptyData");
-    layouts[TabWorld]->addWidget(treeWorld);
-    layouts[TabWorld]->addWidget(btnWorldEmptyData, 0, Qt::AlignTop);
-}
-
-void MainWindow::bindStoryPanels()
-{
-    characterPanel::bind(this);
-    plotPanel::bind(this);
-    worldPanel::bind(this);
+    _characters = new characterPanel;
+    layouts[TabPersos]->addWidget(_characters);
+    _plots = new plotPanel;
+    layouts[TabPlots]->addWidget(_plots);
+    _world = new worldPanel;
+    layouts[TabWorld]->addWidget(_world);
 }
 
 QString MainWindow::titleFor(const QString &project)
@@ -179,6 +171,60 @@ QString MainWindow::titleFor(const QString &project)
     if (name.endsWith(QLatin1String(".tvr")))
         name.chop(4);
     return name + QStringLiteral(" - Narrix");
+}
+
+void MainWindow::showStatusMessage(const QString &message, int duration, int importance)
+{
+    statusBar()->hide();
+    _statusLabel->setText(message);
+    switch (importance) {
+    case 0: _statusLabel->setStyleSheet(QStringLiteral("color:%1;").arg(S::textLighter())); break;
+    case 2: _statusLabel->setStyleSheet(QStringLiteral("color:%1; font-weight: bold;").arg(S::text())); break;
+    case 3: _statusLabel->setStyleSheet(QStringLiteral("color:red; font-weight: bold;")); break;
+    default: _statusLabel->setStyleSheet(QStringLiteral("color:%1;").arg(S::textLight())); break;
+    }
+    _statusLabel->adjustSize();
+    const int half = layout() ? layout()->spacing() / 2 : 0;
+    _statusLabel->move(half, height() - _statusLabel->height() - half);
+    _statusLabel->show();
+    _statusLabel->raise();
+    QTimer::singleShot(duration, _statusLabel, &QWidget::hide);
+}
+
+bool MainWindow::openReference(const QString &letter, const QString &ID)
+{
+    const projectModels &m = _session->models();
+    // Nothing changes unless the thing exists.
+    if (letter == QLatin1String("T")) {
+        const abstractItem *item = m.mdlOutline->getItemByID(ID);
+        if (!item || item == m.mdlOutline->rootItem)
+            return false;
+        _tabMain->setCurrentIndex(TabRedac);
+        emit itemOpenRequested(item->index(), true);
+        return true;
+    }
+    if (letter == QLatin1String("C")) {
+        if (!m.mdlCharacter->getCharacterByID(ID))
+            return false;
+        _tabMain->setCurrentIndex(TabPersos);
+        _characters->selectCharacter(ID);
+        return true;
+    }
+    if (letter == QLatin1String("P")) {
+        if (!m.mdlPlots->getIndexFromID(ID).isValid())
+            return false;
+        _tabMain->setCurrentIndex(TabPlots);
+        _plots->selectPlot(ID);
+        return true;
+    }
+    if (letter == QLatin1String("W")) {
+        if (!m.mdlWorld->itemByID(ID))
+            return false;
+        _tabMain->setCurrentIndex(TabWorld);
+        _world->selectEntry(ID);
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- state
@@ -235,7 +281,7 @@ void MainWindow::storeWindowState()
     }
     store.setValue(QStringLiteral("toolbar"), _toolbarState);
 
-    if (stack->currentIndex() == 1)
+    if (_stack->currentIndex() == 1)
         updateDockVisibility();
     QVariantMap docks;
     for (auto it = _dckVisibility.cbegin(); it != _dckVisibility.cend(); ++it) {
@@ -248,10 +294,8 @@ void MainWindow::storeWindowState()
 void MainWindow::updateDockVisibility(bool restore)
 {
     const bool locked = _dckVisibility.contains(QStringLiteral("LOCK"));
-    for (const QString &name : dockNames) {
-        auto *dock = findChild<QDockWidget *>(name, Qt::FindDirectChildrenOnly);
-        if (!dock)
-            continue;
+    for (QDockWidget *dock : {_dckCheatSheet, _dckNavigation, _dckSearch}) {
+        const QString name = dock->objectName();
         if (restore) {
             dock->setVisible(_dckVisibility.value(name, false));
         } else {
@@ -266,260 +310,96 @@ void MainWindow::updateDockVisibility(bool restore)
 void MainWindow::switchToWelcome()
 {
     updateDockVisibility();
-    if (collapsibleDockWidgets)
-        collapsibleDockWidgets->hide();
-    stack->setCurrentIndex(0);
+    if (_collapsibleDockWidgets)
+        _collapsibleDockWidgets->hide();
+    _stack->setCurrentIndex(0);
 }
 
 void MainWindow::switchToProject()
 {
     updateDockVisibility(true);
-    if (collapsibleDockWidgets)
-        collapsibleDockWidgets->show();
-    stack->setCurrentIndex(1);
+    if (_collapsibleDockWidgets)
+        _collapsibleDockWidgets->show();
+    _stack->setCurrentIndex(1);
 }
 
 void MainWindow::setProjectActionsEnabled(bool enabled)
 {
-    for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
-        action->setEnabled(enabled);
-    for (QMenu *menu : {menuEdit, menuView, menuOrganize, menuTools, menuHelp}) {
-        menu->setEnabled(enabled);
-        menu->menuAction()->setEnabled(enabled);
+    for (const char *id : {"actSave", "actSaveAs", "actCloseProject", "actImport", "actCompile", "actSettings"})
+        action(QLatin1String(id))->setEnabled(enabled);
+    for (const char *id : {"menuEdit", "menuView", "menuOrganize", "menuTools", "menuHelp"}) {
+        QMenu *m = menu(QLatin1String(id));
+        m->setEnabled(enabled);
+        m->menuAction()->setEnabled(enabled);
     }
-    actOpen->setEnabled(!enabled);
-    menuRecents->setEnabled(!enabled);
-    menuRecents->menuAction()->setEnabled(!enabled);
-    actQuit->setEnabled(true);
+    action(QStringLiteral("actOpen"))->setEnabled(!enabled);
+    QMenu *recents = menu(QStringLiteral("menuRecents"));
+    recents->setEnabled(!enabled);
+    recents->menuAction()->setEnabled(!enabled);
+    action(QStringLiteral("actQuit"))->setEnabled(true);
+    refreshActionStates();
 }
 
-// ---------------------------------------------------------------- models
+// ---------------------------------------------------------------- the session
 
-void MainWindow::loadEmptyDatas()
+void MainWindow::connectSession()
 {
-    createEmpty(this);
-    if (tabMain)
-        bindStoryPanels();
+    connect(_session, &projectSession::modelsReplaced, this, &MainWindow::makeConnections);
+    connect(_session, &projectSession::projectOpened, this, &MainWindow::projectOpened);
+    connect(_session, &projectSession::aboutToClose, this, &MainWindow::recordProjectState);
+    connect(_session, &projectSession::projectClosing, this, &MainWindow::breakConnections);
+    connect(_session, &projectSession::projectClosed, this, &MainWindow::projectClosed);
+    connect(_session, &projectSession::projectPathChanged, this,
+            [this](const QString &path) { setWindowTitle(titleFor(path)); });
+    connect(_session, &projectSession::saveStateChanged, this, &MainWindow::showSaveState);
+    _session->setSaveAsChooser([this] { return _welcome->saveAsFile(); });
 }
 
-void MainWindow::connectModelChanges()
+void MainWindow::projectOpened(const QString &path)
 {
-    for (const QMetaObject::Connection &c : qAsConst(_modelChangeConnections))
-        disconnect(c);
-    _modelChangeConnections.clear();
-
-    // Any change counts: new and removed rows as well as edited cells.
-    const QList<QAbstractItemModel *> models{mdlOutline, mdlCharacter, mdlPlots, mdlWorld,
-                                             mdlFlatData, mdlLabels, mdlStatus};
-    for (QAbstractItemModel *model : models) {
-        if (!model)
-            continue;
-        _modelChangeConnections << connect(model, &QAbstractItemModel::dataChanged, this,
-                                           &MainWindow::startTimerNoChanges)
-                                << connect(model, &QAbstractItemModel::rowsInserted, this,
-                                           &MainWindow::startTimerNoChanges)
-                                << connect(model, &QAbstractItemModel::rowsRemoved, this,
-                                           &MainWindow::startTimerNoChanges)
-                                << connect(model, &QAbstractItemModel::rowsMoved, this,
-                                           &MainWindow::startTimerNoChanges);
-    }
-}
-
-void MainWindow::startTimerNoChanges()
-{
-    if (currentProject.isEmpty())
-        return;
-    if (settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
-        saveTimerNoChanges->start();
-}
-
-void MainWindow::configureTimers()
-{
-    saveTimer->setInterval(toInt(settings::value(QStringLiteral("autoSaveDelay"))) * 60 * 1000);
-    if (settings::value(QStringLiteral("autoSave")).toBool())
-        saveTimer->start();
-    else
-        saveTimer->stop();
-
-    saveTimerNoChanges->setInterval(toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))) * 1000);
-    connectModelChanges();
-    saveTimerNoChanges->stop();
-}
-
-// ---------------------------------------------------------------- lifecycle
-
-void MainWindow::loadProject(const QString &project, bool loadFromFile)
-{
-    if (loadFromFile && !QFileInfo::exists(project)) {
-        const QString text = tr("The file {} does not exist. Has it been moved or deleted?")
-                                 .replace(QLatin1String("{}"), project);
-        dialogs::warning(this, tr("Warning"), text);
-        statusMessage(text, 5000, 3);
-        return;
-    }
-
-    // Opening another project closes this one, which saves it. (Models filled
-    // by the caller replace the open ones already: the caller closes first.)
-    if (loadFromFile && !currentProject.isEmpty() && !closeProject())
-        return;
-
-    if (loadFromFile) {
-        settings::reset();
-        loadEmptyDatas();
-        if (!loadDatas(project)) {
-            // Nothing usable was read: back to empty models and the welcome page.
-            loadEmptyDatas();
-            return;
-        }
-    }
-
-    makeConnections();
-
     generateViewMenu();
-    actSpellcheck->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
+    action(QStringLiteral("actSpellcheck"))->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
     const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
-    if (lastTab >= 0 && lastTab < tabMain->count())
-        tabMain->setCurrentIndex(lastTab);
+    if (lastTab >= 0 && lastTab < _tabMain->count())
+        _tabMain->setCurrentIndex(lastTab);
     if (settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
         setViewModeSimple();
     else
         setViewModeFiction();
 
-    configureTimers();
-
     setProjectActionsEnabled(true);
     // Everything that depends on the tab hears about it again.
-    emit tabMain->currentChanged(tabMain->currentIndex());
-
-    setWindowTitle(titleFor(project));
-    currentProject = project;
-    QSettings().setValue(QStringLiteral("lastProject"), project);
+    emit _tabMain->currentChanged(_tabMain->currentIndex());
+    setWindowTitle(titleFor(path));
     switchToProject();
 }
 
-bool MainWindow::loadDatas(const QString &project)
+void MainWindow::recordProjectState()
 {
-    const loadResult result = ::loadProject(project, this);
-    if (!result.ok) {
-        dialogs::critical(this, tr("Error"),
-                          tr("The project {} could not be opened.").replace(QLatin1String("{}"), project) +
-                              QLatin1Char('\n') + result.messages.join(QLatin1Char('\n')));
-        statusMessage(tr("Project {} not loaded.").replace(QLatin1String("{}"), project), 5000, 3);
-        return false;
-    }
-    for (const QString &name : result.missing)
-        dialogs::critical(this, tr("Error"), tr(" * {} wasn't found in project file.").replace(QLatin1String("{}"), name));
-    for (const QString &message : result.messages)
-        dialogs::critical(this, tr("Error"), message);
-    for (const QString &warning : result.warnings)
-        dialogs::warning(this, tr("Warning"), warning);
-    if (result.missing.isEmpty() && result.messages.isEmpty())
-        statusMessage(tr("Project {} loaded.").replace(QLatin1String("{}"), project), 2000);
-    else
-        statusMessage(tr("Project {} loaded with some errors.").replace(QLatin1String("{}"), project), 5000, 3);
-    return true;
+    // The project opens again on the page it was closed on.
+    settings::setValue(QStringLiteral("lastTab"), _tabMain->currentIndex());
 }
 
-void MainWindow::submitEditors()
+void MainWindow::projectClosed()
 {
-    // A cell being edited in a list or table holds its text in the cell
-    // editor; commitData ignores widgets that are no editor of the view.
-    if (QWidget *focus = QApplication::focusWidget()) {
-        for (QWidget *w = focus->parentWidget(); w; w = w->parentWidget()) {
-            auto *view = qobject_cast<QAbstractItemView *>(w);
-            if (view && isAncestorOf(view)) {
-                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, focus));
-                break;
-            }
-        }
-    }
-    emit aboutToSave();
-    // Editors expose submit() as a slot or invokable; widgets without it are skipped.
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QMetaObject *meta = w->metaObject();
-        const int index = meta->indexOfMethod("submit()");
-        if (index >= 0 && meta->method(index).access() == QMetaMethod::Public)
-            meta->method(index).invoke(w, Qt::DirectConnection);
-    }
-}
-
-bool MainWindow::saveDatas(const QString &projectName)
-{
-    const QString previous = currentProject;
-    if (!projectName.isEmpty()) {
-        // Under a new name, nothing is known about what the new folder holds.
-        if (projectName != previous)
-            ::clearSaveCache();
-        currentProject = projectName;
-        QSettings().setValue(QStringLiteral("lastProject"), projectName);
-    }
-    if (currentProject.isEmpty())
-        return false;
-
-    submitEditors();
-    QString error;
-    const bool saved = ::saveProject(currentProject, std::nullopt, this, &error);
-    saveTimerNoChanges->stop();
-
-    const QString name = QFileInfo(currentProject).fileName();
-    if (saved) {
-        statusMessage(tr("Project {} saved.").replace(QLatin1String("{}"), name), 5000, 0);
-    } else {
-        statusMessage(tr("WARNING: Project {} not saved.").replace(QLatin1String("{}"), name), 5000, 3);
-        if (!error.isEmpty())
-            qWarning("%s", qPrintable(error));
-        // A copy that could not be written leaves the project where it was.
-        if (!projectName.isEmpty() && projectName != previous) {
-            currentProject = previous;
-            QSettings().setValue(QStringLiteral("lastProject"), previous);
-        }
-    }
-    return saved;
-}
-
-bool MainWindow::closeProject()
-{
-    if (currentProject.isEmpty())
-        return true;
-
-    submitEditors();
-    // The project opens again on the tab it was closed on.
-    settings::setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
-    // Closing always saves. When that fails the project stays open with its
-    // edits in memory, so the writer can save it elsewhere.
-    if (!saveDatas())
-        return false;
-
-    currentProject.clear();
-    QSettings().setValue(QStringLiteral("lastProject"), QString());
-
-    breakConnections();
-    loadEmptyDatas();
-    saveTimer->stop();
-    saveTimerNoChanges->stop();
-    ::clearSaveCache();
-
     setProjectActionsEnabled(false);
     setWindowTitle(QStringLiteral("Narrix"));
-
-    welcome->updateValues();
+    _welcome->updateValues();
     switchToWelcome();
-    return true;
+}
+
+void MainWindow::showSaveState()
+{
+    const QString failure = _session->saveFailure();
+    _saveFailureMark->setToolTip(failure);
+    _saveFailureMark->setVisible(_session->isOpen() && !failure.isEmpty());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    settings::setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
-    if (!currentProject.isEmpty() && settings::value(QStringLiteral("saveOnQuit")).toBool() && !saveDatas()) {
-        const auto answer = dialogs::warning(
-            this, tr("Warning"),
-            tr("The project {} could not be saved. Quit anyway and lose the changes since the last save?")
-                .replace(QLatin1String("{}"), currentProject),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
+    if (!_session->prepareQuit()) {
+        event->ignore();
+        return;
     }
     storeWindowState();
     event->accept();

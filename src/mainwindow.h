@@ -1,36 +1,38 @@
 #pragma once
-// The one top-level window. It owns the models of the open project (through
-// projectModels) and shows either the welcome page or the project page.
-
-#include "models/projectModels.h"
+// The one top-level window. It shows the project session (the open project
+// and its models) through the welcome page or the project page, and holds
+// the menus, docks and navigation. The session owns the project; the window
+// asks it and follows its signals.
 
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QModelIndex>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
-class QAbstractItemView;
+#include "ui/documentActions.h"
+#include "ui/formatActions.h"
+
 class QAction;
-class QActionGroup;
 class QDockWidget;
 class QLabel;
-class QListView;
 class QListWidget;
 class QMenu;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
-class QTableView;
-class QTimer;
 class QToolBar;
-class QTreeView;
+class actionRegistry;
+class characterPanel;
+class plotPanel;
+class projectSession;
 class statusLabel;
 class welcomeWidget;
+class worldPanel;
 
-class MainWindow : public QMainWindow, public projectModels
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -40,105 +42,67 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Path of the open project; null while the welcome page is shown.
-    QString currentProject;
-    int _defaultCursorFlashTime = 1000;
-    // Project named on the command line, taken once by the welcome screen.
-    QString _autoLoadProject;
+    projectSession *session() const { return _session; }
+    actionRegistry *registry() const { return _registry; }
+    // An action or menu of the window by its id ("actSave", "menuFile").
+    QAction *action(const QString &id) const;
+    QMenu *menu(const QString &id) const;
+
+    QStackedWidget *stack() const { return _stack; }
+    QTabWidget *tabMain() const { return _tabMain; }
+    welcomeWidget *welcome() const { return _welcome; }
+    characterPanel *characters() const { return _characters; }
+    plotPanel *plots() const { return _plots; }
+    worldPanel *world() const { return _world; }
+    QDockWidget *dckNavigation() const { return _dckNavigation; }
+    QDockWidget *dckCheatSheet() const { return _dckCheatSheet; }
+    QDockWidget *dckSearch() const { return _dckSearch; }
+    QListWidget *lstTabs() const { return _lstTabs; }
+    statusLabel *statusLabelWidget() const { return _statusLabel; }
+    // The lasting mark shown while the project could not be saved.
+    QLabel *saveFailureMark() const { return _saveFailureMark; }
     // Dock visibility kept while the welcome page hides the docks; the key
     // "LOCK" makes the first hiding keep what was read from the store.
-    QMap<QString, bool> _dckVisibility;
-    QByteArray _toolbarState;
-    QPointer<QWidget> _lastFocus;
-    QPointer<QWidget> _lastMDEditView;
+    const QMap<QString, bool> &dockVisibility() const { return _dckVisibility; }
 
-    QStackedWidget *stack = nullptr;
-    welcomeWidget *welcome = nullptr;
-    QTabWidget *tabMain = nullptr;
-    statusLabel *_statusLabel = nullptr;
-    QTimer *saveTimer = nullptr;
-    QTimer *saveTimerNoChanges = nullptr;
+    int defaultCursorFlashTime() const { return _defaultCursorFlashTime; }
+    void setDefaultCursorFlashTime(int ms) { _defaultCursorFlashTime = ms; }
+    // Project named on the command line, taken once by the welcome screen.
+    QString autoLoadProject() const { return _autoLoadProject; }
+    void setAutoLoadProject(const QString &project) { _autoLoadProject = project; }
+    QString takeAutoLoadProject();
 
-    // Story panels. The character and plot lists are typed loosely: any
-    // item view of the model will do, or a tree whose items carry IDs.
-    QAbstractItemView *lstCharacters = nullptr;
-    QTableView *tblPersoInfos = nullptr;
-    QAbstractItemView *lstPlots = nullptr;
-    QTableView *lstSubPlots = nullptr;
-    QListView *lstPlotPerso = nullptr;
-    QPushButton *btnAddPlotPerso = nullptr;
-    QTreeView *treeWorld = nullptr;
-    QPushButton *btnWorldEmptyData = nullptr;
-
-    // Docks and navigation.
-    QDockWidget *dckNavigation = nullptr;
-    QDockWidget *dckCheatSheet = nullptr;
-    QDockWidget *dckSearch = nullptr;
-    QLabel *lbl_logo = nullptr;
-    QListWidget *lstTabs = nullptr;
-    // The side toolbar, once it exists; hidden on the welcome page.
-    QPointer<QToolBar> collapsibleDockWidgets;
-
-    // Menus and actions.
-    QMenu *menuFile = nullptr, *menuRecents = nullptr, *menuEdit = nullptr, *mnuFormat = nullptr,
-          *mnuHeader = nullptr, *menuOrganize = nullptr, *menuView = nullptr, *menuMode = nullptr,
-          *menuTools = nullptr, *menuDict = nullptr, *menuHelp = nullptr;
-    QAction *actOpen = nullptr, *actSave = nullptr, *actSaveAs = nullptr, *actCloseProject = nullptr,
-            *actImport = nullptr, *actCompile = nullptr, *actQuit = nullptr;
-    QAction *actCut = nullptr, *actCopy = nullptr, *actPaste = nullptr, *actDelete = nullptr,
-            *actRename = nullptr, *actDuplicate = nullptr, *actLabels = nullptr, *actStatus = nullptr,
-            *actSettings = nullptr;
-    QAction *actHeaderSetextL1 = nullptr, *actHeaderSetextL2 = nullptr, *actHeaderAtxL1 = nullptr,
-            *actHeaderAtxL2 = nullptr, *actHeaderAtxL3 = nullptr, *actHeaderAtxL4 = nullptr,
-            *actHeaderAtxL5 = nullptr, *actHeaderAtxL6 = nullptr, *actFormatBold = nullptr,
-            *actFormatItalic = nullptr, *actFormatStrike = nullptr, *actFormatVerbatim = nullptr,
-            *actFormatSuperscript = nullptr, *actFormatSubscript = nullptr, *actFormatCommentLines = nullptr,
-            *actFormatList = nullptr, *actFormatOrderedList = nullptr, *actFormatBlockquote = nullptr,
-            *actFormatCommentBlock = nullptr, *actFormatClear = nullptr;
-    QAction *actMoveUp = nullptr, *actMoveDown = nullptr, *actMerge = nullptr, *actSplitDialog = nullptr,
-            *actSplitCursor = nullptr;
-    QAction *actModeSimple = nullptr, *actModeFiction = nullptr;
-    QActionGroup *actGroupMode = nullptr;
-    QAction *actSpellcheck = nullptr, *actToolFrequency = nullptr;
-    QAction *actShowHelp = nullptr, *actAbout = nullptr;
-
-    // Lifecycle.
-    void loadProject(const QString &project, bool loadFromFile = true);
-    // False when the project could not be saved and so stays open.
-    bool closeProject();
-    // Saves the project, under a new path when one is given ("save as").
-    // False when nothing was written; the project stays as it was in memory.
-    bool saveDatas(const QString &projectName = QString());
-    void loadEmptyDatas();
-    // False when the project could not be read at all.
-    bool loadDatas(const QString &project);
-    void switchToWelcome();
-    void switchToProject();
-    // Points the character, plot and world panels at the current models.
-    void bindStoryPanels();
-    void updateDockVisibility(bool restore = false);
-    void readSettings();
-    // Asks every editor to write what it holds back into the models; runs
-    // before any save so that no typed word waits in a widget.
-    void submitEditors();
     // "{name} - Narrix", the name being the file name without a final ".tvr".
     static QString titleFor(const QString &project);
+    void showStatusMessage(const QString &message, int duration, int importance);
 
-    // Panels, navigation and menus.
+    // Shows the page of a reference's kind with the thing made current there
+    // (letters as in inline references: T, C, P, W). False when it does not exist.
+    bool openReference(const QString &letter, const QString &ID);
+
+    void switchToWelcome();
+    void switchToProject();
+    void updateDockVisibility(bool restore = false);
+    void readSettings();
     void makeUIConnections();
+    // Binds every panel to the session's models.
     void makeConnections();
     void breakConnections();
     void generateViewMenu();
     void setViewSettings(const QString &item, const QString &part, const QString &element);
     void centerChildWindow(QWidget *window);
+    // Enables the item and format commands after what the focused widget offers.
+    void refreshActionStates();
 
 signals:
-    // Emitted before a save and before the project closes: editors that are
-    // not widgets with a submit() slot connect here to write back.
-    void aboutToSave();
+    // A reference to an outline item was opened: the editor area shows the
+    // item, in a tab of its own when `newTab`.
+    void itemOpenRequested(const QModelIndex &index, bool newTab);
+    // A colouring choice of the View menu changed for "Tree", "Cork" or
+    // "Outline": the views of that kind repaint.
+    void viewSettingsChanged(const QString &view);
 
 public slots:
-    void startTimerNoChanges();
     void tabMainChanged();
     void focusChanged(QWidget *old, QWidget *now);
     void setViewModeSimple();
@@ -149,17 +113,6 @@ public slots:
     void about();
     void doImport();
     void doCompile();
-    void documentsCopy();
-    void documentsCut();
-    void documentsPaste();
-    void documentsRename();
-    void documentsDuplicate();
-    void documentsDelete();
-    void documentsMoveUp();
-    void documentsMoveDown();
-    void documentsSplitDialog();
-    void documentsSplitCursor();
-    void documentsMerge();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -169,21 +122,50 @@ private:
     void setupStoryPages();
     void setupDocks();
     void setupMenus();
+    void setupFileMenu();
+    void setupEditMenu();
+    void setupOrganizeMenu();
+    void setupViewToolsHelpMenus();
     void setupFormatMenu();
+    void connectSession();
     void populateNavigation();
     void setProjectActionsEnabled(bool enabled);
-    void configureTimers();
-    void connectModelChanges();
     void storeWindowState();
-    void forwardToFocus(const char *operation);
-    void forwardToMDEditView(const char *operation, const QVariant &argument = QVariant());
+    void projectOpened(const QString &path);
+    void projectClosed();
+    void recordProjectState();
+    void showSaveState();
+    void triggerDocumentAction(documentActions::action a);
+    void triggerFormat(formatActions::format f);
 
+    projectSession *_session = nullptr;
+    actionRegistry *_registry = nullptr;
+    QStackedWidget *_stack = nullptr;
+    welcomeWidget *_welcome = nullptr;
+    QTabWidget *_tabMain = nullptr;
+    statusLabel *_statusLabel = nullptr;
+    QLabel *_saveFailureMark = nullptr;
+    characterPanel *_characters = nullptr;
+    plotPanel *_plots = nullptr;
+    worldPanel *_world = nullptr;
+    QDockWidget *_dckNavigation = nullptr;
+    QDockWidget *_dckCheatSheet = nullptr;
+    QDockWidget *_dckSearch = nullptr;
+    QLabel *_lblLogo = nullptr;
+    QListWidget *_lstTabs = nullptr;
+    // The side toolbar, once it exists; hidden on the welcome page.
+    QPointer<QToolBar> _collapsibleDockWidgets;
+
+    int _defaultCursorFlashTime = 1000;
+    QString _autoLoadProject;
+    QMap<QString, bool> _dckVisibility;
+    QByteArray _toolbarState;
     // State of panels not built yet, kept so that it reaches the store again.
     QVariant _metadataState;
     QVariant _revisionsState;
     QMap<QString, QByteArray> _splitterStates;
     QList<QMenu *> _viewSubmenus;
-    // Connections undone by breakConnections().
-    QList<QMetaObject::Connection> _projectConnections;
-    QList<QMetaObject::Connection> _modelChangeConnections;
+    // The item commands and the format commands, with what each does.
+    QList<QPair<QAction *, documentActions::action>> _documentActions;
+    QList<QAction *> _formatActions;
 };

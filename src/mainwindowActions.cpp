@@ -1,14 +1,22 @@
 // The main window's menus, actions, docks and navigation list, and the slots
-// behind them. The document and format actions are forwarded by name to the
-// widget that has the focus, so every outline view and editor that offers
-// the operation as a slot takes part without the window knowing its class.
+// behind them. Actions live in the window's action registry under their ids.
+// Item and format commands go to the widget that holds the focus, found
+// through the interfaces it implements (focusTargets), so every outline view
+// and editor that offers a command takes part without the window knowing
+// its class.
 
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "projectSession.h"
 #include "settings.h"
+#include "ui/actionRegistry.h"
+#include "ui/characterPanel.h"
+#include "ui/focusTargets.h"
+#include "ui/plotPanel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
+#include "ui/worldPanel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -19,46 +27,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QAction *makeAction(QObject *parent, const char *objectName, const QString &text,
-                    const QKeySequence &shortcut = QKeySequence(), const char *icon = nullptr)
-{
-    auto *action = new QAction(text, parent);
-    action->setObjectName(QLatin1String(objectName));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (icon)
-        action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    return action;
-}
-
-QMenu *makeMenu(QWidget *parent, const char *objectName, const QString &title, const char *icon = nullptr)
-{
-    auto *menu = new QMenu(title, parent);
-    menu->setObjectName(QLatin1String(objectName));
-    if (icon)
-        menu->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    return menu;
-}
-
-// The public method `name` of `target` taking `argc` arguments, if any.
-QMetaMethod findOperation(QObject *target, const char *name, int argc)
-{
-    const QMetaObject *meta = target->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.access() == QMetaMethod::Public && method.name() == name && method.parameterCount() == argc)
-            return method;
-    }
-    return QMetaMethod();
-}
 
 struct viewPart {
     const char *text;
@@ -78,239 +52,264 @@ struct viewMenuEntry {
 
 void MainWindow::setupMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menubar"));
+    menuBar()->setObjectName(QStringLiteral("menubar"));
+    setupFileMenu();
+    setupEditMenu();
+    setupOrganizeMenu();
+    setupViewToolsHelpMenus();
+    for (const char *id : {"menuFile", "menuEdit", "menuOrganize", "menuView", "menuTools", "menuHelp"})
+        menuBar()->addMenu(menu(QLatin1String(id)));
+}
 
-    // File
-    menuFile = makeMenu(bar, "menuFile", tr("&File"));
-    actOpen = makeAction(this, "actOpen", tr("&Open"), QKeySequence(tr("Ctrl+O")), "document-open");
-    menuRecents = makeMenu(menuFile, "menuRecents", tr("&Recent"), "folder-recent");
-    actSave = makeAction(this, "actSave", tr("&Save"), QKeySequence(tr("Ctrl+S")), "document-save");
-    actSaveAs = makeAction(this, "actSaveAs", tr("Sa&ve as..."), QKeySequence(tr("Ctrl+Shift+S")), "document-save-as");
-    actCloseProject = makeAction(this, "actCloseProject", tr("&Close project"), QKeySequence(), "window-close");
-    actImport = makeAction(this, "actImport", tr("&Import…"), QKeySequence(tr("F7")), "document-import");
-    actCompile = makeAction(this, "actCompile", tr("Co&mpile"), QKeySequence(tr("F6")), "document-export");
-    actQuit = makeAction(this, "actQuit", tr("&Quit"), QKeySequence(tr("Ctrl+Q")), "application-exit");
-    menuFile->addAction(actOpen);
-    menuFile->addMenu(menuRecents);
-    menuFile->addAction(actSave);
-    menuFile->addAction(actSaveAs);
-    menuFile->addAction(actCloseProject);
-    menuFile->addSeparator();
-    menuFile->addAction(actImport);
-    menuFile->addAction(actCompile);
-    menuFile->addSeparator();
-    menuFile->addAction(actQuit);
+void MainWindow::setupFileMenu()
+{
+    actionRegistry &r = *_registry;
+    QMenu *file = r.addMenu(QStringLiteral("menuFile"), tr("&File"), menuBar());
+    QAction *open = r.add(QStringLiteral("actOpen"), tr("&Open"), QKeySequence(tr("Ctrl+O")), QStringLiteral("document-open"));
+    QMenu *recents = r.addMenu(QStringLiteral("menuRecents"), tr("&Recent"), file, QStringLiteral("folder-recent"));
+    QAction *save = r.add(QStringLiteral("actSave"), tr("&Save"), QKeySequence(tr("Ctrl+S")), QStringLiteral("document-save"));
+    QAction *saveAs = r.add(QStringLiteral("actSaveAs"), tr("Sa&ve as..."), QKeySequence(tr("Ctrl+Shift+S")),
+                            QStringLiteral("document-save-as"));
+    QAction *close = r.add(QStringLiteral("actCloseProject"), tr("&Close project"), QKeySequence(),
+                           QStringLiteral("window-close"));
+    QAction *import = r.add(QStringLiteral("actImport"), tr("&Import…"), QKeySequence(tr("F7")),
+                            QStringLiteral("document-import"));
+    QAction *compile = r.add(QStringLiteral("actCompile"), tr("Co&mpile"), QKeySequence(tr("F6")),
+                             QStringLiteral("document-export"));
+    QAction *quit = r.add(QStringLiteral("actQuit"), tr("&Quit"), QKeySequence(tr("Ctrl+Q")),
+                          QStringLiteral("application-exit"));
+    file->addAction(open);
+    file->addMenu(recents);
+    file->addActions({save, saveAs, close});
+    file->addSeparator();
+    file->addActions({import, compile});
+    file->addSeparator();
+    file->addAction(quit);
 
-    // Edit
-    menuEdit = makeMenu(bar, "menuEdit", tr("&Edit"));
-    actCut = makeAction(this, "actCut", tr("C&ut"), QKeySequence(tr("Ctrl+X")), "edit-cut");
-    actCopy = makeAction(this, "actCopy", tr("&Copy"), QKeySequence(tr("Ctrl+C")), "edit-copy");
-    actPaste = makeAction(this, "actPaste", tr("&Paste"), QKeySequence(tr("Ctrl+V")), "edit-paste");
-    actDelete = makeAction(this, "actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete");
-    actRename = makeAction(this, "actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename");
-    actDuplicate = makeAction(this, "actDuplicate", tr("Dupl&icate"), QKeySequence(), "folder-copy");
-    mnuFormat = makeMenu(menuEdit, "mnuFormat", tr("&Format"), "format-text-bold");
-    actLabels = makeAction(this, "actLabels", tr("&Labels..."), QKeySequence(), "folder_color_picker");
-    actStatus = makeAction(this, "actStatus", tr("&Status..."), QKeySequence(), "applications-development");
-    actSettings = makeAction(this, "actSettings", tr("S&ettings"), QKeySequence(tr("F8")), "preferences-system");
-    menuEdit->addAction(actCut);
-    menuEdit->addAction(actCopy);
-    menuEdit->addAction(actPaste);
-    menuEdit->addAction(actDelete);
-    menuEdit->addAction(actRename);
-    menuEdit->addSeparator();
-    menuEdit->addMenu(mnuFormat);
-    menuEdit->addSeparator();
-    menuEdit->addAction(actLabels);
-    menuEdit->addAction(actStatus);
-    menuEdit->addAction(actSettings);
+    connect(open, &QAction::triggered, this, [this] { _welcome->openFile(); });
+    connect(save, &QAction::triggered, this, [this] { _session->saveDatas(); });
+    connect(saveAs, &QAction::triggered, this, [this] { _welcome->saveAsFile(); });
+    connect(close, &QAction::triggered, this, [this] { _session->closeProject(); });
+    connect(import, &QAction::triggered, this, &MainWindow::doImport);
+    connect(compile, &QAction::triggered, this, &MainWindow::doCompile);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::setupEditMenu()
+{
+    actionRegistry &r = *_registry;
+    QMenu *edit = r.addMenu(QStringLiteral("menuEdit"), tr("&Edit"), menuBar());
+    const QList<std::tuple<const char *, QString, QKeySequence, const char *, documentActions::action>> items{
+        {"actCut", tr("C&ut"), QKeySequence(tr("Ctrl+X")), "edit-cut", documentActions::Cut},
+        {"actCopy", tr("&Copy"), QKeySequence(tr("Ctrl+C")), "edit-copy", documentActions::Copy},
+        {"actPaste", tr("&Paste"), QKeySequence(tr("Ctrl+V")), "edit-paste", documentActions::Paste},
+        {"actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete", documentActions::Delete},
+        {"actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename", documentActions::Rename},
+    };
+    for (const auto &[id, text, shortcut, icon, operation] : items) {
+        QAction *a = r.add(QLatin1String(id), text, shortcut, QLatin1String(icon));
+        edit->addAction(a);
+        _documentActions.append({a, operation});
+    }
+    edit->addSeparator();
+    QMenu *format = r.addMenu(QStringLiteral("mnuFormat"), tr("&Format"), edit, QStringLiteral("format-text-bold"));
+    edit->addMenu(format);
+    edit->addSeparator();
+    QAction *labels = r.add(QStringLiteral("actLabels"), tr("&Labels..."), QKeySequence(),
+                            QStringLiteral("folder_color_picker"));
+    QAction *status = r.add(QStringLiteral("actStatus"), tr("&Status..."), QKeySequence(),
+                            QStringLiteral("applications-development"));
+    QAction *settingsAction = r.add(QStringLiteral("actSettings"), tr("S&ettings"), QKeySequence(tr("F8")),
+                                    QStringLiteral("preferences-system"));
+    edit->addActions({labels, status, settingsAction});
+
     // In no menu, but its shortcut (if the user gives one) must work anywhere.
-    addAction(actDuplicate);
+    QAction *duplicate = r.add(QStringLiteral("actDuplicate"), tr("Dupl&icate"), QKeySequence(),
+                               QStringLiteral("folder-copy"));
+    addAction(duplicate);
+    _documentActions.append({duplicate, documentActions::Duplicate});
     setupFormatMenu();
 
-    // Organize
-    menuOrganize = makeMenu(bar, "menuOrganize", tr("&Organize"));
-    actMoveUp = makeAction(this, "actMoveUp", tr("&Move Up"), QKeySequence(tr("Ctrl+Shift+Up")), "arrow-up");
-    actMoveDown = makeAction(this, "actMoveDown", tr("M&ove Down"), QKeySequence(tr("Ctrl+Shift+Down")), "arrow-down");
-    actMerge = makeAction(this, "actMerge", tr("M&erge"), QKeySequence(tr("Ctrl+M")), "merge");
-    actSplitDialog = makeAction(this, "actSplitDialog", tr("&Split…"), QKeySequence(tr("Ctrl+Shift+K")), "split");
-    actSplitCursor = makeAction(this, "actSplitCursor", tr("Sp&lit at cursor"), QKeySequence(tr("Ctrl+K")), "split");
-    menuOrganize->addAction(actMoveUp);
-    menuOrganize->addAction(actMoveDown);
-    menuOrganize->addSeparator();
-    menuOrganize->addAction(actMerge);
-    menuOrganize->addAction(actSplitDialog);
-    menuOrganize->addAction(actSplitCursor);
+    connect(labels, &QAction::triggered, this, [this] { settingsWindow(3); });
+    connect(status, &QAction::triggered, this, [this] { settingsWindow(4); });
+    connect(settingsAction, &QAction::triggered, this, [this] { settingsWindow(); });
+    // What the focused widget offers may have changed since the focus moved.
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::refreshActionStates);
+}
 
-    // View (filled by generateViewMenu)
-    menuView = makeMenu(bar, "menuView", tr("&View"));
-    menuMode = makeMenu(menuView, "menuMode", tr("&Mode"));
-    actModeSimple = makeAction(this, "actModeSimple", tr("&Simple"));
-    actModeFiction = makeAction(this, "actModeFiction", tr("&Fiction"));
-    actGroupMode = new QActionGroup(this);
-    actGroupMode->setExclusive(true);
-    for (QAction *mode : {actModeSimple, actModeFiction}) {
-        mode->setCheckable(true);
-        actGroupMode->addAction(mode);
-        menuMode->addAction(mode);
+void MainWindow::setupOrganizeMenu()
+{
+    actionRegistry &r = *_registry;
+    QMenu *organize = r.addMenu(QStringLiteral("menuOrganize"), tr("&Organize"), menuBar());
+    const QList<std::tuple<const char *, QString, QKeySequence, const char *, documentActions::action>> items{
+        {"actMoveUp", tr("&Move Up"), QKeySequence(tr("Ctrl+Shift+Up")), "arrow-up", documentActions::MoveUp},
+        {"actMoveDown", tr("M&ove Down"), QKeySequence(tr("Ctrl+Shift+Down")), "arrow-down", documentActions::MoveDown},
+        {"actMerge", tr("M&erge"), QKeySequence(tr("Ctrl+M")), "merge", documentActions::Merge},
+        {"actSplitDialog", tr("&Split…"), QKeySequence(tr("Ctrl+Shift+K")), "split", documentActions::SplitDialog},
+        {"actSplitCursor", tr("Sp&lit at cursor"), QKeySequence(tr("Ctrl+K")), "split", documentActions::SplitCursor},
+    };
+    for (const auto &[id, text, shortcut, icon, operation] : items) {
+        QAction *a = r.add(QLatin1String(id), text, shortcut, QLatin1String(icon));
+        organize->addAction(a);
+        if (operation == documentActions::MoveDown)
+            organize->addSeparator();
+        _documentActions.append({a, operation});
     }
-    actModeFiction->setChecked(true);
+    for (const auto &[a, operation] : qAsConst(_documentActions)) {
+        const documentActions::action op = operation;
+        connect(a, &QAction::triggered, this, [this, op] { triggerDocumentAction(op); });
+    }
+    connect(organize, &QMenu::aboutToShow, this, &MainWindow::refreshActionStates);
+}
+
+void MainWindow::setupViewToolsHelpMenus()
+{
+    actionRegistry &r = *_registry;
+    // View (filled by generateViewMenu)
+    QMenu *view = r.addMenu(QStringLiteral("menuView"), tr("&View"), menuBar());
+    QMenu *mode = r.addMenu(QStringLiteral("menuMode"), tr("&Mode"), view);
+    QAction *simple = r.add(QStringLiteral("actModeSimple"), tr("&Simple"));
+    QAction *fiction = r.add(QStringLiteral("actModeFiction"), tr("&Fiction"));
+    auto *group = new QActionGroup(this);
+    group->setObjectName(QStringLiteral("actGroupMode"));
+    group->setExclusive(true);
+    for (QAction *a : {simple, fiction}) {
+        a->setCheckable(true);
+        group->addAction(a);
+        mode->addAction(a);
+    }
+    fiction->setChecked(true);
+    connect(simple, &QAction::triggered, this, &MainWindow::setViewModeSimple);
+    connect(fiction, &QAction::triggered, this, &MainWindow::setViewModeFiction);
 
     // Tools
-    menuTools = makeMenu(bar, "menuTools", tr("&Tools"));
-    actSpellcheck = makeAction(this, "actSpellcheck", tr("&Spellcheck"), QKeySequence(tr("F9")), "tools-check-spelling");
-    actSpellcheck->setCheckable(true);
-    actToolFrequency = makeAction(this, "actToolFrequency", tr("&Frequency Analyzer"));
-    menuDict = makeMenu(menuTools, "menuDict", tr("Dictionary"));
-    menuTools->addAction(actSpellcheck);
-    menuTools->addAction(actToolFrequency);
-    menuTools->addMenu(menuDict);
+    QMenu *tools = r.addMenu(QStringLiteral("menuTools"), tr("&Tools"), menuBar());
+    QAction *spellcheck = r.add(QStringLiteral("actSpellcheck"), tr("&Spellcheck"), QKeySequence(tr("F9")),
+                                QStringLiteral("tools-check-spelling"));
+    spellcheck->setCheckable(true);
+    QAction *frequency = r.add(QStringLiteral("actToolFrequency"), tr("&Frequency Analyzer"));
+    QMenu *dict = r.addMenu(QStringLiteral("menuDict"), tr("Dictionary"), tools);
+    tools->addActions({spellcheck, frequency});
+    tools->addMenu(dict);
+    connect(spellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
+    connect(frequency, &QAction::triggered, this, &MainWindow::frequencyAnalyzer);
 
     // Help
-    menuHelp = makeMenu(bar, "menuHelp", tr("&Help"));
-    actShowHelp = makeAction(this, "actShowHelp", tr("&Show help texts"), QKeySequence(tr("Ctrl+Shift+B")), "system-help");
-    actShowHelp->setCheckable(true);
-    actShowHelp->setChecked(false);
-    actAbout = makeAction(this, "actAbout", tr("&About"), QKeySequence(), "stock_view-details");
-    actAbout->setToolTip(tr("About Tavrin"));
-    menuHelp->addAction(actShowHelp);
-    menuHelp->addAction(actAbout);
-
-    for (QMenu *menu : {menuFile, menuEdit, menuOrganize, menuView, menuTools, menuHelp})
-        bar->addMenu(menu);
-
-    // Actions to their slots.
-    connect(actOpen, &QAction::triggered, this, [this] { welcome->openFile(); });
-    connect(actSave, &QAction::triggered, this, [this] { saveDatas(); });
-    connect(actSaveAs, &QAction::triggered, this, [this] { welcome->saveAsFile(); });
-    connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
-    connect(actImport, &QAction::triggered, this, &MainWindow::doImport);
-    connect(actCompile, &QAction::triggered, this, &MainWindow::doCompile);
-    connect(actQuit, &QAction::triggered, this, &QWidget::close);
-    connect(actCut, &QAction::triggered, this, &MainWindow::documentsCut);
-    connect(actCopy, &QAction::triggered, this, &MainWindow::documentsCopy);
-    connect(actPaste, &QAction::triggered, this, &MainWindow::documentsPaste);
-    connect(actDelete, &QAction::triggered, this, &MainWindow::documentsDelete);
-    connect(actRename, &QAction::triggered, this, &MainWindow::documentsRename);
-    connect(actDuplicate, &QAction::triggered, this, &MainWindow::documentsDuplicate);
-    connect(actLabels, &QAction::triggered, this, [this] { settingsWindow(3); });
-    connect(actStatus, &QAction::triggered, this, [this] { settingsWindow(4); });
-    connect(actSettings, &QAction::triggered, this, [this] { settingsWindow(); });
-    connect(actMoveUp, &QAction::triggered, this, &MainWindow::documentsMoveUp);
-    connect(actMoveDown, &QAction::triggered, this, &MainWindow::documentsMoveDown);
-    connect(actMerge, &QAction::triggered, this, &MainWindow::documentsMerge);
-    connect(actSplitDialog, &QAction::triggered, this, &MainWindow::documentsSplitDialog);
-    connect(actSplitCursor, &QAction::triggered, this, &MainWindow::documentsSplitCursor);
-    connect(actModeSimple, &QAction::triggered, this, &MainWindow::setViewModeSimple);
-    connect(actModeFiction, &QAction::triggered, this, &MainWindow::setViewModeFiction);
-    connect(actSpellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
-    connect(actToolFrequency, &QAction::triggered, this, &MainWindow::frequencyAnalyzer);
-    connect(actAbout, &QAction::triggered, this, &MainWindow::about);
+    QMenu *help = r.addMenu(QStringLiteral("menuHelp"), tr("&Help"), menuBar());
+    QAction *showHelp = r.add(QStringLiteral("actShowHelp"), tr("&Show help texts"), QKeySequence(tr("Ctrl+Shift+B")),
+                              QStringLiteral("system-help"));
+    showHelp->setCheckable(true);
+    showHelp->setChecked(false);
+    QAction *about = r.add(QStringLiteral("actAbout"), tr("&About"), QKeySequence(), QStringLiteral("stock_view-details"));
+    about->setToolTip(tr("About Tavrin"));
+    help->addActions({showHelp, about});
+    connect(about, &QAction::triggered, this, &MainWindow::about);
 }
 
 void MainWindow::setupFormatMenu()
 {
-    mnuHeader = makeMenu(mnuFormat, "mnuHeader", tr("&Header"));
-    actHeaderSetextL1 = makeAction(this, "actHeaderSetextL1", tr("&Level 1 (setext)"), QKeySequence(tr("Ctrl+Alt+1")));
-    actHeaderSetextL2 = makeAction(this, "actHeaderSetextL2", tr("Level &2"), QKeySequence(tr("Ctrl+Alt+2")));
-    actHeaderAtxL1 = makeAction(this, "actHeaderAtxL1", tr("Level &1 (atx)"), QKeySequence(tr("Ctrl+1")));
-    actHeaderAtxL2 = makeAction(this, "actHeaderAtxL2", tr("L&evel 2"), QKeySequence(tr("Ctrl+2")));
-    actHeaderAtxL3 = makeAction(this, "actHeaderAtxL3", tr("Level &3"), QKeySequence(tr("Ctrl+3")));
-    actHeaderAtxL4 = makeAction(this, "actHeaderAtxL4", tr("Level &4"), QKeySequence(tr("Ctrl+4")));
-    actHeaderAtxL5 = makeAction(this, "actHeaderAtxL5", tr("Level &5"), QKeySequence(tr("Ctrl+5")));
-    actHeaderAtxL6 = makeAction(this, "actHeaderAtxL6", tr("Level &6"), QKeySequence(tr("Ctrl+6")));
-    mnuHeader->addAction(actHeaderSetextL1);
-    mnuHeader->addAction(actHeaderSetextL2);
-    mnuHeader->addSeparator();
-    const QList<QAction *> atx{actHeaderAtxL1, actHeaderAtxL2, actHeaderAtxL3,
-                               actHeaderAtxL4, actHeaderAtxL5, actHeaderAtxL6};
-    mnuHeader->addActions(atx);
-    connect(actHeaderSetextL1, &QAction::triggered, this, [this] { forwardToMDEditView("titleSetext", 1); });
-    connect(actHeaderSetextL2, &QAction::triggered, this, [this] { forwardToMDEditView("titleSetext", 2); });
-    for (int level = 1; level <= 6; ++level)
-        connect(atx.at(level - 1), &QAction::triggered, this, [this, level] { forwardToMDEditView("titleATX", level); });
+    actionRegistry &r = *_registry;
+    QMenu *format = menu(QStringLiteral("mnuFormat"));
+    QMenu *header = r.addMenu(QStringLiteral("mnuHeader"), tr("&Header"), format);
+    using F = formatActions;
+    struct entry {
+        const char *id;
+        QString text;
+        QKeySequence shortcut;
+        const char *icon;
+        F::format operation;
+    };
+    const QList<entry> headers{
+        {"actHeaderSetextL1", tr("&Level 1 (setext)"), QKeySequence(tr("Ctrl+Alt+1")), nullptr, F::TitleSetext1},
+        {"actHeaderSetextL2", tr("Level &2"), QKeySequence(tr("Ctrl+Alt+2")), nullptr, F::TitleSetext2},
+        {"actHeaderAtxL1", tr("Level &1 (atx)"), QKeySequence(tr("Ctrl+1")), nullptr, F::TitleATX1},
+        {"actHeaderAtxL2", tr("L&evel 2"), QKeySequence(tr("Ctrl+2")), nullptr, F::TitleATX2},
+        {"actHeaderAtxL3", tr("Level &3"), QKeySequence(tr("Ctrl+3")), nullptr, F::TitleATX3},
+        {"actHeaderAtxL4", tr("Level &4"), QKeySequence(tr("Ctrl+4")), nullptr, F::TitleATX4},
+        {"actHeaderAtxL5", tr("Level &5"), QKeySequence(tr("Ctrl+5")), nullptr, F::TitleATX5},
+        {"actHeaderAtxL6", tr("Level &6"), QKeySequence(tr("Ctrl+6")), nullptr, F::TitleATX6},
+    };
+    const QList<entry> inlines{
+        {"actFormatBold", tr("&Bold"), QKeySequence(tr("Ctrl+B")), "format-text-bold", F::Bold},
+        {"actFormatItalic", tr("&Italic"), QKeySequence(tr("Ctrl+I")), "format-text-italic", F::Italic},
+        {"actFormatStrike", tr("&Strike"), QKeySequence(), "format-text-strikethrough", F::Strike},
+        {"actFormatVerbatim", tr("&Verbatim"), QKeySequence(), nullptr, F::Verbatim},
+        {"actFormatSuperscript", tr("Su&perscript"), QKeySequence(tr("Ctrl++")), nullptr, F::Superscript},
+        {"actFormatSubscript", tr("Subsc&ript"), QKeySequence(tr("Ctrl+-")), nullptr, F::Subscript},
+        {"actFormatCommentLines", tr("&Comment line(s)"), QKeySequence(tr("Ctrl+D")), nullptr, F::CommentLine},
+    };
+    const QList<entry> blocks{
+        {"actFormatList", tr("&Unordered list"), QKeySequence(), "view-list", F::UnorderedList},
+        {"actFormatOrderedList", tr("&Ordered list"), QKeySequence(), nullptr, F::OrderedList},
+        {"actFormatBlockquote", tr("B&lockquote"), QKeySequence(), nullptr, F::Blockquote},
+        {"actFormatCommentBlock", tr("Co&mment block"), QKeySequence(tr("Ctrl+Shift+C")), nullptr, F::Comment},
+    };
+    const entry clear{"actFormatClear", tr("Clear &formats"), QKeySequence(tr("Ctrl+0")), "format-text-none",
+                      F::ClearFormat};
 
-    actFormatBold = makeAction(this, "actFormatBold", tr("&Bold"), QKeySequence(tr("Ctrl+B")), "format-text-bold");
-    actFormatItalic = makeAction(this, "actFormatItalic", tr("&Italic"), QKeySequence(tr("Ctrl+I")), "format-text-italic");
-    actFormatStrike = makeAction(this, "actFormatStrike", tr("&Strike"), QKeySequence(), "format-text-strikethrough");
-    actFormatVerbatim = makeAction(this, "actFormatVerbatim", tr("&Verbatim"));
-    actFormatSuperscript = makeAction(this, "actFormatSuperscript", tr("Su&perscript"), QKeySequence(tr("Ctrl++")));
-    actFormatSubscript = makeAction(this, "actFormatSubscript", tr("Subsc&ript"), QKeySequence(tr("Ctrl+-")));
-    actFormatCommentLines = makeAction(this, "actFormatCommentLines", tr("&Comment line(s)"), QKeySequence(tr("Ctrl+D")));
-    actFormatList = makeAction(this, "actFormatList", tr("&Unordered list"), QKeySequence(), "view-list");
-    actFormatOrderedList = makeAction(this, "actFormatOrderedList", tr("&Ordered list"));
-    actFormatBlockquote = makeAction(this, "actFormatBlockquote", tr("B&lockquote"));
-    actFormatCommentBlock = makeAction(this, "actFormatCommentBlock", tr("Co&mment block"), QKeySequence(tr("Ctrl+Shift+C")));
-    actFormatClear = makeAction(this, "actFormatClear", tr("Clear &formats"), QKeySequence(tr("Ctrl+0")), "format-text-none");
-
-    mnuFormat->addMenu(mnuHeader);
-    const QList<std::pair<QAction *, const char *>> inline_{
-        {actFormatBold, "bold"},           {actFormatItalic, "italic"},
-        {actFormatStrike, "strike"},       {actFormatVerbatim, "verbatim"},
-        {actFormatSuperscript, "superscript"}, {actFormatSubscript, "subscript"},
-        {actFormatCommentLines, "commentLine"}};
-    const QList<std::pair<QAction *, const char *>> blocks{{actFormatList, "unorderedList"},
-                                                           {actFormatOrderedList, "orderedList"},
-                                                           {actFormatBlockquote, "blockquote"},
-                                                           {actFormatCommentBlock, "comment"}};
-    for (const auto &[action, operation] : inline_)
-        mnuFormat->addAction(action);
-    mnuFormat->addSeparator();
-    for (const auto &[action, operation] : blocks)
-        mnuFormat->addAction(action);
-    mnuFormat->addSeparator();
-    mnuFormat->addAction(actFormatClear);
-
-    QList<std::pair<QAction *, const char *>> all = inline_ + blocks;
-    all.append({actFormatClear, "clearFormat"});
-    for (const auto &[action, operation] : all) {
-        const char *op = operation;
-        connect(action, &QAction::triggered, this, [this, op] { forwardToMDEditView(op); });
+    auto make = [&](const entry &e, QMenu *into) {
+        QAction *a = r.add(QLatin1String(e.id), e.text, e.shortcut, e.icon ? QLatin1String(e.icon) : QString());
+        into->addAction(a);
+        const F::format f = e.operation;
+        connect(a, &QAction::triggered, this, [this, f] { triggerFormat(f); });
+        _formatActions << a;
+    };
+    for (int i = 0; i < headers.size(); ++i) {
+        make(headers.at(i), header);
+        if (i == 1)
+            header->addSeparator();
     }
+    format->addMenu(header);
+    for (const entry &e : inlines)
+        make(e, format);
+    format->addSeparator();
+    for (const entry &e : blocks)
+        make(e, format);
+    format->addSeparator();
+    make(clear, format);
 }
 
 void MainWindow::setupDocks()
 {
-    dckNavigation = new QDockWidget(tr("&Navigation"), this);
-    dckNavigation->setObjectName(QStringLiteral("dckNavigation"));
-    dckNavigation->setTitleBarWidget(new QWidget(dckNavigation));
-    auto *nav = new QWidget(dckNavigation);
+    _dckNavigation = new QDockWidget(tr("&Navigation"), this);
+    _dckNavigation->setObjectName(QStringLiteral("dckNavigation"));
+    _dckNavigation->setTitleBarWidget(new QWidget(_dckNavigation));
+    auto *nav = new QWidget(_dckNavigation);
     auto *navLayout = new QVBoxLayout(nav);
     navLayout->setContentsMargins(0, 0, 0, 0);
     navLayout->setSpacing(0);
-    lbl_logo = new QLabel(nav);
-    lbl_logo->setObjectName(QStringLiteral("lbl_logo"));
-    lbl_logo->setAlignment(Qt::AlignCenter);
-    lbl_logo->setAutoFillBackground(true);
-    lbl_logo->setStyleSheet(QStringLiteral("background: #354152;"));
-    lbl_logo->setFixedHeight(96);
+    _lblLogo = new QLabel(nav);
+    _lblLogo->setObjectName(QStringLiteral("lbl_logo"));
+    _lblLogo->setAlignment(Qt::AlignCenter);
+    _lblLogo->setAutoFillBackground(true);
+    _lblLogo->setStyleSheet(QStringLiteral("background: #354152;"));
+    _lblLogo->setFixedHeight(96);
     const QPixmap logo(appPath(QStringLiteral("tavrin/psdIcons/narrix.png")));
     if (!logo.isNull()) {
-        const int h = lbl_logo->height();
-        lbl_logo->setPixmap(logo.scaled(h * 3 / 4, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const int h = _lblLogo->height();
+        _lblLogo->setPixmap(logo.scaled(h * 3 / 4, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    lstTabs = new QListWidget(nav);
-    lstTabs->setObjectName(QStringLiteral("lstTabs"));
-    lstTabs->setIconSize(QSize(48, 48));
-    lstTabs->setSpacing(1);
-    navLayout->addWidget(lbl_logo);
-    navLayout->addWidget(lstTabs, 1);
-    dckNavigation->setWidget(nav);
-    addDockWidget(Qt::LeftDockWidgetArea, dckNavigation);
+    _lstTabs = new QListWidget(nav);
+    _lstTabs->setObjectName(QStringLiteral("lstTabs"));
+    _lstTabs->setIconSize(QSize(48, 48));
+    _lstTabs->setSpacing(1);
+    navLayout->addWidget(_lblLogo);
+    navLayout->addWidget(_lstTabs, 1);
+    _dckNavigation->setWidget(nav);
+    addDockWidget(Qt::LeftDockWidgetArea, _dckNavigation);
 
     // Their panels come with the cheat sheet and the search panel.
-    dckCheatSheet = new QDockWidget(tr("&Cheat sheet"), this);
-    dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
-    dckCheatSheet->setWidget(new QWidget(dckCheatSheet));
-    addDockWidget(Qt::RightDockWidgetArea, dckCheatSheet);
+    _dckCheatSheet = new QDockWidget(tr("&Cheat sheet"), this);
+    _dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
+    _dckCheatSheet->setWidget(new QWidget(_dckCheatSheet));
+    addDockWidget(Qt::RightDockWidgetArea, _dckCheatSheet);
 
-    dckSearch = new QDockWidget(tr("Sea&rch"), this);
-    dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    dckSearch->setWidget(new QWidget(dckSearch));
-    addDockWidget(Qt::RightDockWidgetArea, dckSearch);
+    _dckSearch = new QDockWidget(tr("Sea&rch"), this);
+    _dckSearch->setObjectName(QStringLiteral("dckSearch"));
+    _dckSearch->setWidget(new QWidget(_dckSearch));
+    addDockWidget(Qt::RightDockWidgetArea, _dckSearch);
 
-    for (QDockWidget *dock : {dckNavigation, dckCheatSheet, dckSearch})
+    for (QDockWidget *dock : {_dckNavigation, _dckCheatSheet, _dckSearch})
         dock->setStyleSheet(S::dockSS());
 }
 
@@ -320,21 +319,21 @@ void MainWindow::populateNavigation()
                                    QStringLiteral("characters"), QStringLiteral("plots"),
                                    QStringLiteral("world"),    QStringLiteral("outline"),
                                    QStringLiteral("editor")};
-    const QSignalBlocker blocker(lstTabs);
-    lstTabs->clear();
-    for (int i = 0; i < tabMain->count(); ++i) {
+    const QSignalBlocker blocker(_lstTabs);
+    _lstTabs->clear();
+    for (int i = 0; i < _tabMain->count(); ++i) {
         const QIcon icon = i < icons.size() ? themeIcon(icons.at(i))
                                             : QIcon::fromTheme(QStringLiteral("applications-debugging"));
-        auto *item = new QListWidgetItem(icon, tabMain->tabText(i), lstTabs);
+        auto *item = new QListWidgetItem(icon, _tabMain->tabText(i), _lstTabs);
         item->setSizeHint(QSize(item->sizeHint().width(), 64));
-        item->setToolTip(tabMain->tabText(i));
+        item->setToolTip(_tabMain->tabText(i));
         item->setTextAlignment(Qt::AlignCenter);
     }
-    if (tabMain->count() > TabDebug) {
-        lstTabs->item(TabDebug)->setHidden(true);
-        tabMain->setTabEnabled(TabDebug, false);
+    if (_tabMain->count() > TabDebug) {
+        _lstTabs->item(TabDebug)->setHidden(true);
+        _tabMain->setTabEnabled(TabDebug, false);
     }
-    lstTabs->setCurrentRow(tabMain->currentIndex());
+    _lstTabs->setCurrentRow(_tabMain->currentIndex());
     S::styleMainWindow(this);
 }
 
@@ -342,101 +341,77 @@ void MainWindow::populateNavigation()
 
 void MainWindow::makeUIConnections()
 {
-    connect(lstTabs, &QListWidget::currentRowChanged, tabMain, &QTabWidget::setCurrentIndex, AUC);
-    connect(tabMain, &QTabWidget::currentChanged, lstTabs, QOverload<int>::of(&QListWidget::setCurrentRow), AUC);
-    connect(tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
+    connect(_lstTabs, &QListWidget::currentRowChanged, _tabMain, &QTabWidget::setCurrentIndex, AUC);
+    connect(_tabMain, &QTabWidget::currentChanged, _lstTabs, QOverload<int>::of(&QListWidget::setCurrentRow), AUC);
+    connect(_tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
 }
 
 void MainWindow::makeConnections()
 {
-    // Panels bind themselves here as they come; each connection from a
-    // button or a selection model goes into _projectConnections so that
-    // breakConnections() can undo it and no click is ever delivered twice.
-    breakConnections();
-    bindStoryPanels();
+    // Each panel undoes the connections it made for the previous models when
+    // it is given new ones, so no click is ever delivered twice.
+    const projectModels &m = _session->models();
+    _characters->setModel(m.mdlCharacter);
+    _plots->setModels(m.mdlPlots, m.mdlCharacter);
+    _world->setModel(m.mdlWorld);
 }
 
 void MainWindow::breakConnections()
 {
-    for (const QMetaObject::Connection &c : qAsConst(_projectConnections))
-        disconnect(c);
-    _projectConnections.clear();
+    // The panels stay bound until the models are replaced on closing; the
+    // editors that open items close here, once they have written back.
+    refreshActionStates();
 }
 
 // ---------------------------------------------------------------- slots
 
 void MainWindow::tabMainChanged()
 {
-    // Only while a project is open; on the welcome page the menus stay off.
-    const bool onEditor = menuEdit->isEnabled() && tabMain->currentIndex() == TabRedac;
-    menuOrganize->setEnabled(onEditor);
-    menuOrganize->menuAction()->setEnabled(onEditor);
-    for (QAction *action : {actCut, actCopy, actPaste, actDelete, actRename})
-        action->setEnabled(onEditor);
+    refreshActionStates();
 }
 
 void MainWindow::focusChanged(QWidget *old, QWidget *now)
 {
     Q_UNUSED(old);
-    _lastMDEditView = (now && now->inherits("MDEditView")) ? now : nullptr;
-    for (QWidget *w = now; w; w = w->parentWidget()) {
-        if (w->objectName() == QLatin1String("treeRedacOutline") || w->objectName() == QLatin1String("mainEditor")) {
-            _lastFocus = w;
-            break;
-        }
-    }
+    Q_UNUSED(now);
+    refreshActionStates();
 }
 
-void MainWindow::forwardToFocus(const char *operation)
+void MainWindow::refreshActionStates()
 {
-    if (!_lastFocus)
-        return;
-    const QMetaMethod method = findOperation(_lastFocus, operation, 0);
-    if (method.isValid())
-        method.invoke(_lastFocus, Qt::DirectConnection);
+    const bool open = _session->isOpen();
+    for (const auto &[a, operation] : qAsConst(_documentActions))
+        a->setEnabled(open && focusTargets::documentTarget(operation) != nullptr);
+    const bool formats = open && focusTargets::formatTarget() != nullptr;
+    for (QAction *a : qAsConst(_formatActions))
+        a->setEnabled(formats);
 }
 
-void MainWindow::forwardToMDEditView(const char *operation, const QVariant &argument)
+void MainWindow::triggerDocumentAction(documentActions::action a)
 {
-    if (!_lastMDEditView)
-        return;
-    const QMetaMethod method = findOperation(_lastMDEditView, operation, argument.isValid() ? 1 : 0);
-    if (!method.isValid())
-        return;
-    if (argument.isValid())
-        method.invoke(_lastMDEditView, Qt::DirectConnection, Q_ARG(int, argument.toInt()));
-    else
-        method.invoke(_lastMDEditView, Qt::DirectConnection);
+    // Found again at the moment of the command: only the widget holding the
+    // focus is ever acted on.
+    if (documentActions *target = focusTargets::documentTarget(a))
+        target->triggerDocumentAction(a);
 }
 
-void MainWindow::documentsCopy() { forwardToFocus("copy"); }
-void MainWindow::documentsCut() { forwardToFocus("cut"); }
-void MainWindow::documentsPaste() { forwardToFocus("paste"); }
-void MainWindow::documentsRename() { forwardToFocus("rename"); }
-void MainWindow::documentsDuplicate() { forwardToFocus("duplicate"); }
-// "delete" is a keyword in C++: the views name that slot delete_.
-void MainWindow::documentsDelete() { forwardToFocus("delete_"); }
-void MainWindow::documentsMoveUp() { forwardToFocus("moveUp"); }
-void MainWindow::documentsMoveDown() { forwardToFocus("moveDown"); }
-void MainWindow::documentsSplitDialog() { forwardToFocus("splitDialog"); }
-void MainWindow::documentsMerge() { forwardToFocus("merge"); }
-
-void MainWindow::documentsSplitCursor()
+void MainWindow::triggerFormat(formatActions::format f)
 {
-    if (_lastFocus && _lastFocus->objectName() == QLatin1String("mainEditor"))
-        forwardToFocus("splitCursor");
+    if (formatActions *target = focusTargets::formatTarget())
+        target->applyFormat(f);
 }
 
 void MainWindow::generateViewMenu()
 {
-    menuView->clear();
-    for (QMenu *menu : qAsConst(_viewSubmenus))
-        menu->deleteLater();
+    QMenu *view = menu(QStringLiteral("menuView"));
+    view->clear();
+    for (QMenu *m : qAsConst(_viewSubmenus))
+        m->deleteLater();
     _viewSubmenus.clear();
 
-    menuView->addMenu(menuMode);
-    menuView->addSeparator();
+    view->addMenu(menu(QStringLiteral("menuMode")));
+    view->addSeparator();
 
     static const QList<viewMenuEntry> entries{
         {QT_TR_NOOP("Tree"), "view-list-tree", "Tree",
@@ -453,26 +428,26 @@ void MainWindow::generateViewMenu()
                                          QT_TR_NOOP("Progress"), QT_TR_NOOP("Compile")};
 
     for (const viewMenuEntry &entry : entries) {
-        auto *viewMenu = new QMenu(tr(entry.title), menuView);
+        auto *viewMenu = new QMenu(tr(entry.title), view);
         viewMenu->setIcon(QIcon::fromTheme(QLatin1String(entry.icon)));
-        menuView->addMenu(viewMenu);
+        view->addMenu(viewMenu);
         _viewSubmenus << viewMenu;
-        const QString view = QLatin1String(entry.key);
+        const QString viewKey = QLatin1String(entry.key);
         for (const viewPart &part : entry.parts) {
             QMenu *partMenu = viewMenu->addMenu(tr(part.text));
             auto *group = new QActionGroup(partMenu);
             group->setExclusive(true);
             const QString partKey = QLatin1String(part.key);
-            const QString current = settings::viewSetting(view, partKey).toString();
+            const QString current = settings::viewSetting(viewKey, partKey).toString();
             for (const char *value : values) {
                 const QString element = QLatin1String(value);
-                QAction *action = partMenu->addAction(tr(value));
-                action->setCheckable(true);
-                action->setData(QStringLiteral("%1,%2,%3").arg(view, partKey, element));
-                action->setChecked(current == element);
-                group->addAction(action);
-                connect(action, &QAction::triggered, this,
-                        [this, view, partKey, element] { setViewSettings(view, partKey, element); });
+                QAction *a = partMenu->addAction(tr(value));
+                a->setCheckable(true);
+                a->setData(QStringLiteral("%1,%2,%3").arg(viewKey, partKey, element));
+                a->setChecked(current == element);
+                group->addAction(a);
+                connect(a, &QAction::triggered, this,
+                        [this, viewKey, partKey, element] { setViewSettings(viewKey, partKey, element); });
             }
         }
     }
@@ -481,48 +456,32 @@ void MainWindow::generateViewMenu()
 void MainWindow::setViewSettings(const QString &item, const QString &part, const QString &element)
 {
     settings::setViewSetting(item, part, element);
-    auto invoke = [this](const char *widget, const char *operation) {
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(widget))) {
-            const QMetaMethod method = findOperation(w, operation, 0);
-            if (method.isValid())
-                method.invoke(w, Qt::DirectConnection);
-        }
-    };
-    auto repaint = [this](const char *widget) {
-        if (auto *view = findChild<QAbstractItemView *>(QLatin1String(widget)))
-            view->viewport()->update();
-    };
-    if (item == QLatin1String("Cork")) {
-        invoke("mainEditor", "updateCorkView");
-    } else if (item == QLatin1String("Outline")) {
-        invoke("mainEditor", "updateTreeView");
-        repaint("treeOutlineOutline");
-    } else if (item == QLatin1String("Tree")) {
-        repaint("treeRedacOutline");
-    }
+    // The views that draw with these colours repaint when they see the
+    // setting change; until they exist nothing else is to be done.
+    emit viewSettingsChanged(item);
 }
 
 void MainWindow::setViewModeSimple()
 {
     settings::setValue(QStringLiteral("viewMode"), QStringLiteral("simple"));
-    if (tabMain->count() > TabRedac)
-        tabMain->setCurrentIndex(TabRedac);
+    if (_tabMain->count() > TabRedac)
+        _tabMain->setCurrentIndex(TabRedac);
     // On the welcome page the docks are hidden: change what will be restored.
-    if (stack && stack->currentIndex() == 1)
-        dckNavigation->hide();
+    if (_stack && _stack->currentIndex() == 1)
+        _dckNavigation->hide();
     else
         _dckVisibility.insert(QStringLiteral("dckNavigation"), false);
-    actModeSimple->setChecked(true);
+    action(QStringLiteral("actModeSimple"))->setChecked(true);
 }
 
 void MainWindow::setViewModeFiction()
 {
     settings::setValue(QStringLiteral("viewMode"), QStringLiteral("fiction"));
-    if (stack && stack->currentIndex() == 1)
-        dckNavigation->show();
+    if (_stack && _stack->currentIndex() == 1)
+        _dckNavigation->show();
     else
         _dckVisibility.insert(QStringLiteral("dckNavigation"), true);
-    actModeFiction->setChecked(true);
+    action(QStringLiteral("actModeFiction"))->setChecked(true);
 }
 
 void MainWindow::toggleSpellcheck(bool value)

@@ -1,7 +1,8 @@
 #include "settings.h"
+#include "functions/logging.h"
 
 #include "load_save/pickleReader.h"
-#include "ui/style.h"
+#include "ui/styleColors.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,8 +47,7 @@ struct state {
 
 void report(const QString &message)
 {
-    std::fputs(qPrintable(QStringLiteral("Project settings: %1\n").arg(message)), stdout);
-    std::fflush(stdout);
+    qCWarning(lcSettings).noquote() << "Project settings:" << message;
 }
 
 bool isMap(const QVariant &v) { return v.userType() == QMetaType::QVariantMap; }

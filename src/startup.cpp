@@ -3,6 +3,8 @@
 #include "functions/functions.h"
 #include "mainwindow.h"
 #include "settings.h"
+#include "ui/styleColors.h"
+#include "ui/windowFunctions.h"
 #include "version.h"
 
 #include <QApplication>
@@ -139,7 +141,8 @@ QString projectFromArguments(const QStringList &arguments)
     if (arguments.isEmpty())
         return QString();
     const QString first = arguments.first();
-    if (!first.endsWith(QLatin1String(".tvr"), Qt::CaseSensitive) || !QFileInfo::exists(first))
+    // A path that does not exist is still handed on: opening it says so.
+    if (!first.endsWith(QLatin1String(".tvr"), Qt::CaseSensitive))
         return QString();
     return QFileInfo(first).absoluteFilePath();
 }
@@ -182,13 +185,15 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
         QApplication::setFont(font);
     }
 
+    // The style colours follow the palette of the style just chosen.
+    S::derive(QApplication::palette());
     auto *MW = new MainWindow();
-    MW->_defaultCursorFlashTime = QApplication::cursorFlashTime();
-    settings::setDefaultCursorFlashTime(MW->_defaultCursorFlashTime);
+    MW->setDefaultCursorFlashTime(QApplication::cursorFlashTime());
+    settings::setDefaultCursorFlashTime(MW->defaultCursorFlashTime());
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
-    MW->_autoLoadProject = projectFromArguments(arguments);
+    MW->setAutoLoadProject(projectFromArguments(arguments));
     return {app, MW};
 }
 

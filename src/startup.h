@@ -25,7 +25,8 @@ int launch(QApplication *app, MainWindow *MW = nullptr);
 QTranslator *installTranslation(QApplication *app, const QString &i18nFolder, const QString &requested,
                                 const QString &localeName);
 // The project named on the command line: the first argument when it ends
-// exactly in ".tvr" and exists, made absolute; null otherwise.
+// exactly in ".tvr", made absolute; null otherwise. A path that does not
+// exist is returned too, so that opening it tells the writer so.
 QString projectFromArguments(const QStringList &arguments);
 // "--console" must be the last argument.
 bool consoleRequested(const QStringList &arguments);

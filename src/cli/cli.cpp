@@ -3,7 +3,7 @@
 
 #include "version.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -40,14 +40,16 @@ int cliMain(int argc, char **argv)
     // Run anywhere, with or without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("tavrin"));
-    QApplication::setApplicationName(QStringLiteral("tavrin"));
-    QApplication::setApplicationVersion(getVersion());
+    // A GUI application without widgets: label colours are pixmaps, and
+    // texts are measured with fonts.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("tavrin"));
+    QGuiApplication::setApplicationName(QStringLiteral("tavrin"));
+    QGuiApplication::setApplicationVersion(getVersion());
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = QApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
     args.removeFirst();
 
     if (args.isEmpty()) {

@@ -12,45 +12,43 @@
 
 #include <QFileInfo>
 #include <QStandardItemModel>
-#include <QTemporaryFile>
 #include <QTextStream>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
-// Sends what is written to standard output into a temporary file until stop().
-class stdoutCapture
+// Collects what the core reports about the project while it is read (duplicate
+// IDs, a missing point-of-view character...) as notes of the project, instead
+// of letting it reach the terminal as log lines.
+class diagnosticsCapture
 {
 public:
-    stdoutCapture()
+    diagnosticsCapture()
     {
-        if (!m_file.open())
-            return;
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        if (m_saved >= 0 && ::dup2(m_file.handle(), STDOUT_FILENO) < 0) {
-            ::close(m_saved);
-            m_saved = -1;
-        }
+        s_active = this;
+        m_previous = qInstallMessageHandler(&diagnosticsCapture::handle);
     }
-    ~stdoutCapture() { stop(); }
-    QString stop()
+    ~diagnosticsCapture()
     {
-        if (m_saved < 0)
-            return QString();
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
     }
+    QStringList lines;
 
 private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const bool ours = context.category && QByteArray(context.category).startsWith("narrix.");
+        if (s_active && ours && type != QtDebugMsg) {
+            s_active->lines << message.trimmed();
+            return;
+        }
+        if (s_active && s_active->m_previous)
+            s_active->m_previous(type, context, message);
+    }
+    static diagnosticsCapture *s_active;
+    QtMessageHandler m_previous = nullptr;
 };
+diagnosticsCapture *diagnosticsCapture::s_active = nullptr;
 } // namespace
 
 cliProject::cliProject() = default;
@@ -77,23 +75,26 @@ int cliProject::open(const QString &projectPath, QTextStream &err)
     models.createEmpty(&m_owner);
     setCurrentModels(&models);
 
-    stdoutCapture capture;
-    const loadResult result = loadProject(path, &models);
-    const QString printed = capture.stop().trimmed();
+    QStringList printed;
+    loadResult result;
+    {
+        diagnosticsCapture capture;
+        result = loadProject(path, &models);
+        printed = capture.lines;
+    }
 
     if (!result.ok) {
         for (const QString &m : result.messages)
             err << "narrix-cli: " << m << '\n';
         if (result.messages.isEmpty())
             err << "narrix-cli: " << projectPath << ": the project cannot be read\n";
-        if (!printed.isEmpty())
-            err << printed << '\n';
+        for (const QString &line : qAsConst(printed))
+            err << "narrix-cli: " << line << '\n';
         return cliFailed;
     }
     missing = result.missing;
     notes = result.messages + result.warnings;
-    if (!printed.isEmpty())
-        notes += printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    notes += printed;
     for (const QString &name : qAsConst(missing))
         err << "narrix-cli: " << name << " wasn't found in project file.\n";
     for (const QString &note : qAsConst(notes))

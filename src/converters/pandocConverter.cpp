@@ -1,4 +1,5 @@
 #include "converters/pandocConverter.h"
+#include "functions/logging.h"
 
 #include "exporter/basicExporter.h"
 #include "exporter/exportErrors.h"
@@ -71,7 +72,7 @@ QString failed(const QString &text)
 {
     // Standard output may carry a compiled manuscript (narrix-cli), so the
     // trace goes to standard error.
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text.trimmed()));
+    qCWarning(lcCompile).noquote() << text.trimmed();
     reportExportError(exportErrorKind::critical, QCoreApplication::translate("Export", "Error"), text);
     return QString();
 }
@@ -82,7 +83,7 @@ QString pandocConverter::convert(const QByteArray &source, const QString &from, 
 {
     const QString program = runCmd();
     if (program.isEmpty()) {
-        std::fprintf(stderr, "ERROR: pandocConverter is called but not valid.\n");
+        qCWarning(lcCompile) << "pandoc is needed for this conversion but was not found";
         return QStringLiteral("");
     }
 

@@ -1,20 +1,16 @@
 #include "functions/functions.h"
 
-#include "mainwindow.h"
-#include "ui/statusLabel.h"
-#include "ui/style.h"
+#include "ui/styleColors.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -79,60 +75,6 @@ QString toString(const QVariant &value)
         return QString();
     const QString s = value.toString();
     return s == QLatin1String("None") ? QString() : s;
-}
-
-static MainWindow *s_mainWindow = nullptr;
-
-MainWindow *mainWindow()
-{
-    if (s_mainWindow)
-        return s_mainWindow;
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("MainWindow")) {
-            s_mainWindow = qobject_cast<MainWindow *>(w);
-            if (s_mainWindow)
-                QObject::connect(s_mainWindow, &QObject::destroyed, [] { s_mainWindow = nullptr; });
-            return s_mainWindow;
-        }
-    }
-    return nullptr;
-}
-
-QList<QWidget *> findWidgetsOfClass(const QMetaObject &cls)
-{
-    QList<QWidget *> result;
-    MainWindow *mw = mainWindow();
-    if (!mw)
-        return result;
-    for (QWidget *w : mw->findChildren<QWidget *>()) {
-        if (w->metaObject()->inherits(&cls))
-            result << w;
-    }
-    return result;
-}
-
-void statusMessage(const QString &message, int duration, int importance)
-{
-    MainWindow *mw = mainWindow();
-    if (!mw || !mw->_statusLabel)
-        return;
-    statusLabel *label = mw->_statusLabel;
-    mw->statusBar()->hide();
-    label->setText(message);
-    switch (importance) {
-    case 0: label->setStyleSheet(QStringLiteral("color:%1;").arg(S::textLighter())); break;
-    case 2: label->setStyleSheet(QStringLiteral("color:%1; font-weight: bold;").arg(S::text())); break;
-    case 3: label->setStyleSheet(QStringLiteral("color:red; font-weight: bold;")); break;
-    default: label->setStyleSheet(QStringLiteral("color:%1;").arg(S::textLight())); break;
-    }
-    label->adjustSize();
-    const int half = mw->layout() ? mw->layout()->spacing() / 2 : 0;
-    label->move(half, mw->height() - label->height() - half);
-    label->show();
-    label->raise();
-    QTimer::singleShot(duration, label, &QWidget::hide);
 }
 
 QColor colorFromProgress(const QVariant &progress)

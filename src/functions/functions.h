@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers used all over the program: the word-count rule, tolerant
-// conversions, the main-window accessor, colour and icon helpers, data folders
-// and the transient status message.
+// conversions, colour and icon helpers, data folders. No widgets: the helpers
+// that reach the main window are in ui/windowFunctions.h.
 
 #include <QColor>
 #include <QIcon>
@@ -12,7 +12,6 @@
 #include <QVariant>
 
 
-class MainWindow;
 class QPainter;
 class QPixmap;
 class QRect;
@@ -29,17 +28,6 @@ int toInt(const QVariant &value);
 double toFloat(const QVariant &value);
 QString toString(const QVariant &value);
 
-// The one main window, found by its object name; null until it exists.
-MainWindow *mainWindow();
-QList<QWidget *> findWidgetsOfClass(const QMetaObject &cls);
-template <typename T> QList<T *> findWidgetsOfClass()
-{
-    QList<T *> result;
-    for (QWidget *w : findWidgetsOfClass(T::staticMetaObject))
-        result << static_cast<T *>(w);
-    return result;
-}
-void statusMessage(const QString &message, int duration = 5000, int importance = 1);
 
 QColor colorFromProgress(const QVariant &progress);
 void drawProgress(QPainter *painter, const QRect &rect, double progress, int radius = 0);

@@ -5,7 +5,7 @@
 #include "models/characterModel.h"
 #include "models/outlineItem.h"
 #include "models/projectModels.h"
-#include "ui/style.h"
+#include "ui/styleColors.h"
 
 #include <QStandardItemModel>
 

@@ -1,4 +1,5 @@
 #include "models/abstractItem.h"
+#include "functions/logging.h"
 
 #include "enums.h"
 #include "models/abstractModel.h"
@@ -307,8 +308,8 @@ void abstractItem::checkIDs()
             duplicates << ID;
     }
     if (!duplicates.isEmpty()) {
-        std::printf("WARNING ! There are some items with same IDs: %s\n", qPrintable(duplicates.join(QStringLiteral(", "))));
-        std::fflush(stdout);
+        qCWarning(lcModels).noquote() << "WARNING ! There are some items with same IDs:"
+                                      << duplicates.join(QStringLiteral(", "));
     }
     std::function<void(abstractItem *)> renumber = [&](abstractItem *item) {
         for (abstractItem *c : qAsConst(item->_childItems)) {

@@ -1,4 +1,5 @@
 #include "models/outlineItem.h"
+#include "functions/logging.h"
 
 #include "converters/htmlToPlainText.h"
 #include "enums.h"
@@ -433,10 +434,8 @@ QStringList outlineItem::itemContains(const QString &text, const QList<int> &col
                 continue;
             bool found = false;
             searched = characterName(models, POV(), &found);
-            if (!found) {
-                std::printf("Character POV not found: %s\n", qPrintable(POV()));
-                std::fflush(stdout);
-            }
+            if (!found)
+                qCWarning(lcModels).noquote() << "Character POV not found:" << POV();
         } else if (column == Outline::status) {
             searched = statusText(models, toInt(storedData(Outline::status)));
         } else if (column == Outline::label) {

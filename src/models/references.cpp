@@ -10,7 +10,7 @@
 #include "models/plotModel.h"
 #include "models/projectModels.h"
 #include "models/worldModel.h"
-#include "ui/style.h"
+#include "ui/styleColors.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "models/worldModel.h"
 
 #include "enums.h"
-#include "ui/style.h"
+#include "ui/styleColors.h"
 
 #include <QBrush>
 #include <QFont>

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 
 namespace dialogs {
@@ -34,30 +35,34 @@ QMessageBox::StandardButton message(QWidget *parent, const messageRequest &reque
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
+        if (QAbstractButton *button = box.button(it.key()))
+            button->setText(it.value());
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, {QMessageBox::Warning, title, text, buttons, defaultButton});
+    return message(parent, {QMessageBox::Warning, title, text, buttons, defaultButton, {}});
 }
 
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, {QMessageBox::Critical, title, text, buttons, defaultButton});
+    return message(parent, {QMessageBox::Critical, title, text, buttons, defaultButton, {}});
 }
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, {QMessageBox::Question, title, text, buttons, defaultButton});
+    return message(parent, {QMessageBox::Question, title, text, buttons, defaultButton, {}});
 }
 
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text)
 {
-    return message(parent, {QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton});
+    return message(parent, {QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}});
 }
 
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
@@ -67,11 +72,13 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                        bool confirmOverwrite)
 {
     if (currentFileHandler())
-        return currentFileHandler()({fileRequest::save, caption, dir, filter});
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        return currentFileHandler()({fileRequest::save, caption, dir, filter, confirmOverwrite});
+    const QFileDialog::Options options = confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 // functions, so that a test (or a future scripted front end) can answer them
 // without a modal loop: install a handler and the dialog is never shown.
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -17,6 +18,8 @@ struct messageRequest {
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Texts of our own for some of the buttons ("Save over it"...).
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 struct fileRequest {
@@ -25,6 +28,9 @@ struct fileRequest {
     QString caption;
     QString dir;
     QString filter;
+    // False when the caller asks about replacing a file itself, once it knows
+    // the final name (an extension may still be added).
+    bool confirmOverwrite = true;
 };
 
 // A handler answers instead of the user; without one the real dialog runs.
@@ -47,6 +53,7 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 
 // Empty when cancelled.
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                        bool confirmOverwrite = true);
 
 } // namespace dialogs

@@ -1,46 +1,13 @@
 #pragma once
-// The style colours, derived once from the application palette, and the style
-// sheets built from them. Every widget that paints or styles itself takes its
-// colours from here so the interface follows the platform palette.
+// The style sheets of the interface, built from the style colours.
 
-#include <QPalette>
+#include "ui/styleColors.h"
+
 #include <QString>
 
 class QMainWindow;
 
 namespace S {
-
-// Palette roles, as #rrggbb names.
-QString window();
-QString windowText();
-QString base();
-QString alternateBase();
-QString text();
-QString brightText();
-QString button();
-QString buttonText();
-QString highlight();
-QString highlightedText();
-QString link();
-QString linkVisited();
-QString light();
-QString midlight();
-QString mid();
-QString dark();
-QString shadow();
-
-// Mixtures.
-QString highlightLight();
-QString highlightedTextDark();
-QString highlightedTextLight();
-QString midlighter();
-QString textLight();
-QString textLighter();
-QString treeTopLevelItemBG();
-
-// Recomputes the colours from a palette. Start-up never needs it (the colours
-// are derived on first use); it lets tests pin a known palette.
-void derive(const QPalette &palette);
 
 QString mainWindowSS();
 void styleMainWindow(QMainWindow *mw);

@@ -1,8 +1,8 @@
 #include "ui/welcome.h"
 
 #include "functions/functions.h"
-#include "loadSave.h"
 #include "mainwindow.h"
+#include "projectSession.h"
 #include "enums.h"
 #include "models/outlineItem.h"
 #include "models/outlineModel.h"
@@ -59,9 +59,10 @@ QString nonFiction()
 
 } // namespace
 
-welcomeWidget::welcomeWidget(MainWindow *mw, QWidget *parent)
+welcomeWidget::welcomeWidget(MainWindow *mw, projectSession *session, QWidget *parent)
     : QWidget(parent)
     , _mw(mw)
+    , _session(session)
     , _templates(templates())
 {
     setupUi();
@@ -364,24 +365,25 @@ void welcomeWidget::loadDefaultDatas()
     if (_template >= 0 && _templates.at(_template).category == nonFiction())
         settings::setValue(QStringLiteral("viewMode"), QStringLiteral("simple"));
 
-    _mw->loadEmptyDatas();
-    _mw->mdlFlatData->setRowCount(2);
-    _mw->mdlFlatData->setColumnCount(8);
+    _session->loadEmptyDatas();
+    const projectModels &models = _session->models();
+    models.mdlFlatData->setRowCount(2);
+    models.mdlFlatData->setColumnCount(8);
 
     auto *none = new QStandardItem(iconFromColor(Qt::transparent), QString());
-    _mw->mdlLabels->appendRow(none);
+    models.mdlLabels->appendRow(none);
     const QList<std::pair<QString, QColor>> labels{
         {tr("Idea"), QColor(Qt::yellow)}, {tr("Note"), QColor(Qt::green)}, {tr("Chapter"), QColor(Qt::blue)},
         {tr("Scene"), QColor(Qt::red)},   {tr("Research"), QColor(Qt::cyan)},
     };
     for (const auto &[text, color] : labels)
-        _mw->mdlLabels->appendRow(new QStandardItem(iconFromColor(color), text));
+        models.mdlLabels->appendRow(new QStandardItem(iconFromColor(color), text));
 
     for (const QString &status : {QString(), tr("TODO"), tr("First draft"), tr("Second draft"), tr("Final")})
-        _mw->mdlStatus->appendRow(new QStandardItem(status));
+        models.mdlStatus->appendRow(new QStandardItem(status));
 
     if (_template >= 0 && !_templates.at(_template).levels.isEmpty())
-        buildOutline(_mw->mdlOutline->rootItem, _templates.at(_template).levels);
+        buildOutline(models.mdlOutline->rootItem, _templates.at(_template).levels);
 }
 
 void welcomeWidget::buildOutline(abstractItem *parent, const QList<templateLevel> &levels)
@@ -461,7 +463,7 @@ void welcomeWidget::updateValues()
 
 void welcomeWidget::rebuildRecentMenu()
 {
-    QMenu *menu = _mw->menuRecents;
+    QMenu *menu = _mw->menu(QStringLiteral("menuRecents"));
     if (!menu)
         return;
     btnRecent->setMenu(menu);
@@ -490,18 +492,19 @@ void welcomeWidget::showEvent(QShowEvent *event)
 
 void welcomeWidget::autoLoad()
 {
-    if (!_mw->currentProject.isEmpty() || !isVisible())
+    if (_session->isOpen() || !isVisible())
         return;
-    if (!_mw->_autoLoadProject.isEmpty()) {
-        const QString project = _mw->_autoLoadProject;
-        _mw->_autoLoadProject.clear();
-        appendToRecentFiles(project);
-        _mw->loadProject(project);
+    const QString project = _mw->takeAutoLoadProject();
+    if (!project.isEmpty()) {
+        // A path that does not exist or holds no project is reported, and
+        // stays out of the recent files.
+        if (_session->loadProject(project))
+            appendToRecentFiles(project);
         return;
     }
     const auto [autoLoad, last] = getAutoLoadValues();
     if (autoLoad && !last.isEmpty())
-        _mw->loadProject(last);
+        _session->loadProject(last);
 }
 
 // ---------------------------------------------------------- file flows
@@ -513,23 +516,25 @@ void welcomeWidget::openFile()
     if (file.isEmpty())
         return;
     setLastAccessedDirectory(QFileInfo(file).absolutePath());
-    appendToRecentFiles(file);
-    rebuildRecentMenu();
-    _mw->loadProject(file);
+    if (_session->loadProject(file)) {
+        appendToRecentFiles(file);
+        rebuildRecentMenu();
+    }
 }
 
-void welcomeWidget::saveAsFile()
+bool welcomeWidget::saveAsFile()
 {
+    // The session asks about replacing a file once ".tvr" has been added.
     const QString chosen = dialogs::getSaveFileName(this, tr("Save project as..."), getLastAccessedDirectory(),
-                                                    tr("Narrix project (*.tvr)"));
+                                                    tr("Narrix project (*.tvr)"), false);
     if (chosen.isEmpty())
-        return;
+        return false;
     setLastAccessedDirectory(QFileInfo(chosen).absolutePath());
-    const QString file = withProjectExtension(chosen);
-    appendToRecentFiles(file);
-    clearSaveCache();
-    if (_mw->saveDatas(file))
-        _mw->setWindowTitle(MainWindow::titleFor(file));
+    if (!_session->saveAs(chosen))
+        return false;
+    appendToRecentFiles(_session->currentProject());
+    rebuildRecentMenu();
+    return true;
 }
 
 void welcomeWidget::createFile(const QString &filename, bool overwrite)
@@ -552,11 +557,11 @@ void welcomeWidget::createFile(const QString &filename, bool overwrite)
             return;
     }
 
-    if (!_mw->currentProject.isEmpty() && !_mw->closeProject())
+    if (!_session->closeProject())
         return;
     appendToRecentFiles(file);
     loadDefaultDatas();
-    _mw->loadProject(file, false);
+    _session->loadProject(file, false);
 }
 
 void welcomeWidget::createClicked()
@@ -576,10 +581,10 @@ void welcomeWidget::loadRecentFile()
     const QString path = action->data().toString();
     if (path.isEmpty())
         return;
-    appendToRecentFiles(path);
-    if (!_mw->currentProject.isEmpty() && !_mw->closeProject())
+    if (!_session->closeProject())
         return;
-    _mw->loadProject(path);
+    if (_session->loadProject(path))
+        appendToRecentFiles(path);
 }
 
 void welcomeWidget::openDemo(const QString &fileName)
@@ -596,5 +601,5 @@ void welcomeWidget::openDemo(const QString &fileName)
             project = copy;
         }
     }
-    _mw->loadProject(project);
+    _session->loadProject(project);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 class MainWindow;
+class projectSession;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -41,7 +42,7 @@ class welcomeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit welcomeWidget(MainWindow *mw, QWidget *parent = nullptr);
+    welcomeWidget(MainWindow *mw, projectSession *session, QWidget *parent = nullptr);
 
     QLabel *lbl_into_logo = nullptr;
     QTreeWidget *tree = nullptr;
@@ -84,7 +85,8 @@ public:
 
 public slots:
     void openFile();
-    void saveAsFile();
+    // False when cancelled or not saved.
+    bool saveAsFile();
     void createFile(const QString &filename = QString(), bool overwrite = false);
     void loadRecentFile();
     void changeTemplate(QTreeWidgetItem *item, int column = 0);
@@ -106,6 +108,7 @@ private:
     QString defaultCreateText() const;
 
     MainWindow *_mw;
+    projectSession *_session;
     QList<projectTemplate> _templates;
     int _template = -1;
     // Demo file chosen in the tree, while the create button offers to open it.

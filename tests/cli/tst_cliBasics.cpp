@@ -1,4 +1,5 @@
-// narrix-cli as a user runs it: version, help and argument errors.
+// narrix-cli as a user runs it: version, help and argument errors; and what
+// it is made of: the headless core only, no widgets and no main window.
 #include <QProcess>
 #include <QtTest>
 
@@ -49,6 +50,28 @@ private slots:
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.contains("Usage"));
+    }
+
+    // A widget in the core would have to come with Qt Widgets; the tool must
+    // run where that library is not even installed.
+    void headlessCoreOnly()
+    {
+        const QString tool = NARRIX_BINARY_DIR "/narrix-cli";
+        QProcess readelf;
+        readelf.start("readelf", {"--dynamic", tool});
+        if (!readelf.waitForStarted())
+            QSKIP("readelf is not installed");
+        QVERIFY(readelf.waitForFinished(30000));
+        const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+        QVERIFY(needed.contains("libQt5Core"));
+        QVERIFY2(!needed.contains("libQt5Widgets"), qPrintable(needed));
+
+        QProcess nm;
+        nm.start("nm", {"--demangle", tool});
+        QVERIFY(nm.waitForFinished(60000));
+        const QString symbols = QString::fromUtf8(nm.readAllStandardOutput());
+        QVERIFY(symbols.contains("loadProject"));
+        QVERIFY(!symbols.contains("MainWindow"));
     }
 };
 

@@ -2,6 +2,9 @@
 // the main-window accessor and the transient status message.
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "ui/windowFunctions.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
 
@@ -9,7 +12,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
 
 class tst_functions : public QObject
 {
@@ -129,18 +135,22 @@ private slots:
         QVERIFY(themeIcon("no such key").isNull());
     }
 
-    void customIconsSortedAndUnique()
+    // Every icon offered to the writer exists in the theme we ship, once,
+    // and the grid shows them in name order.
+    void customIconsAreShippedSortedAndUnique()
     {
+        QIcon::setThemeSearchPaths({appPath("icons")});
+        QIcon::setThemeName("NumixTvr");
         const QStringList icons = customIcons();
-        QCOMPARE(icons.size(), 147);
-        QStringList sorted = icons;
-        sorted.sort();
-        QCOMPARE(icons, sorted);
+        QVERIFY(!icons.isEmpty());
+        QVERIFY(std::is_sorted(icons.cbegin(), icons.cend()));
         QCOMPARE(QSet<QString>(icons.begin(), icons.end()).size(), icons.size());
-        QCOMPARE(icons.first(), QString("application-community"));
-        QCOMPARE(icons.last(), QString("yellow-folder"));
-        // "folder_color_picker" sorts after "folder-tag": '_' comes after '-'.
-        QVERIFY(icons.indexOf("folder_color_picker") > icons.indexOf("folder-tag"));
+        QStringList missing;
+        for (const QString &name : icons) {
+            if (!QIcon::hasThemeIcon(name))
+                missing << name;
+        }
+        QCOMPARE(missing, QStringList());
     }
 
     void dataFolders()
@@ -158,7 +168,13 @@ private slots:
 
     void findFirstFilePrefersApplicationFolder()
     {
-        const QString sub = "test-find-first";
+        // The application folder is the build folder: a name of this run
+        // only, removed whatever the outcome.
+        const QString sub = "test-find-first-" + QString::number(QCoreApplication::applicationPid());
+        const auto cleanUp = qScopeGuard([sub] {
+            QDir(appPath(sub)).removeRecursively();
+            QDir(writablePath(sub)).removeRecursively();
+        });
         QDir(appPath()).mkpath(sub);
         QDir(writablePath()).mkpath(sub);
         const QString appFile = QDir(appPath(sub)).filePath("writingdesk.jpg");
@@ -172,21 +188,19 @@ private slots:
         // The name is anchored at its start only: "desk" finds nothing.
         QCOMPARE(findFirstFile("desk", sub), QString());
         QCOMPARE(findFirstFile(QRegularExpression::escape("mine(1)"), sub), userOnly);
-        QDir(appPath(sub)).removeRecursively();
-        QDir(writablePath(sub)).removeRecursively();
     }
 
     void findBackgroundTakesNameLiterally()
     {
         const QString folder = writablePath("resources/backgrounds");
         const QString f = QDir(folder).filePath("my.desk+(2).jpg");
+        const auto cleanUp = qScopeGuard([f] { QFile::remove(f); });
         QFile file(f);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QCOMPARE(findBackground("my.desk+(2)"), f);
         QCOMPARE(findBackground("my.desk+"), f);
         QCOMPARE(findBackground("myXdesk"), QString());
-        QFile::remove(f);
     }
 
     void mainWindowFoundOnceItExists()
@@ -207,18 +221,18 @@ private slots:
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         statusMessage("Project saved.", 100, 3);
-        QVERIFY(mw._statusLabel->isVisible());
-        QCOMPARE(mw._statusLabel->text(), QString("Project saved."));
-        QVERIFY(mw._statusLabel->styleSheet().contains("color:red"));
-        QCOMPARE(mw._statusLabel->geometry().bottom() + 1 <= mw.height(), true);
-        QTRY_VERIFY(!mw._statusLabel->isVisible());
+        QVERIFY(mw.statusLabelWidget()->isVisible());
+        QCOMPARE(mw.statusLabelWidget()->text(), QString("Project saved."));
+        QVERIFY(mw.statusLabelWidget()->styleSheet().contains("color:red"));
+        QCOMPARE(mw.statusLabelWidget()->geometry().bottom() + 1 <= mw.height(), true);
+        QTRY_VERIFY(!mw.statusLabelWidget()->isVisible());
 
         statusMessage("Hover me", 60000, 0);
-        QVERIFY(mw._statusLabel->isVisible());
-        QTest::mouseMove(mw._statusLabel, QPoint(2, 2));
+        QVERIFY(mw.statusLabelWidget()->isVisible());
+        QTest::mouseMove(mw.statusLabelWidget(), QPoint(2, 2));
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(mw._statusLabel, &move);
-        QVERIFY(!mw._statusLabel->isVisible());
+        QApplication::sendEvent(mw.statusLabelWidget(), &move);
+        QVERIFY(!mw.statusLabelWidget()->isVisible());
     }
 
     void derivedColoursTruncate()

@@ -2,6 +2,9 @@
 // the application as prepare() leaves it (identity, style, font, window).
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "ui/windowFunctions.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "startup.h"
 #include "version.h"
 
@@ -46,9 +49,9 @@ private slots:
         QVERIFY(!mw->isVisible());
         QCOMPARE(mw->windowTitle(), QString("Tavrin"));
         QCOMPARE(mw->font().pointSize(), 14);
-        QCOMPARE(mw->_defaultCursorFlashTime, QApplication::cursorFlashTime());
-        QCOMPARE(mw->_autoLoadProject, s_project);
-        QCOMPARE(mw->currentProject, QString());
+        QCOMPARE(mw->defaultCursorFlashTime(), QApplication::cursorFlashTime());
+        QCOMPARE(mw->autoLoadProject(), s_project);
+        QCOMPARE(mw->session()->currentProject(), QString());
     }
 
     void projectFromArguments_data()
@@ -58,7 +61,8 @@ private slots:
         QTest::newRow("none") << QStringList() << false;
         QTest::newRow("existing project") << QStringList{s_project} << true;
         QTest::newRow("upper-case ending") << QStringList{QString(s_project).replace(".tvr", ".TVR")} << false;
-        QTest::newRow("missing file") << QStringList{s_project + "x.tvr"} << false;
+        // Handed on so that opening it can say the file is missing.
+        QTest::newRow("missing file") << QStringList{s_project + "x.tvr"} << true;
         QTest::newRow("project then console") << QStringList{s_project, "--console"} << true;
         QTest::newRow("console then project") << QStringList{"--console", s_project} << false;
     }
@@ -66,7 +70,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, opens);
-        QCOMPARE(::projectFromArguments(arguments), opens ? s_project : QString());
+        QCOMPARE(::projectFromArguments(arguments), opens ? QFileInfo(arguments.first()).absoluteFilePath() : QString());
     }
 
     void relativeProjectMadeAbsolute()

@@ -3,7 +3,9 @@
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "mainwindow.h"
-#include "ui/characters.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
+#include "ui/characterPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -260,25 +262,25 @@ private slots:
     void panelInfos()
     {
         MainWindow mw;
-        QAbstractItemModelTester tester(mw.mdlCharacter, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        characterModel *m = mw.mdlCharacter;
+        QAbstractItemModelTester tester(mw.session()->models().mdlCharacter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        characterModel *m = mw.session()->models().mdlCharacter;
         m->addCharacter();
         Char *c = m->addCharacter();
-        QVERIFY(characterPanel::selectCharacter(&mw, c->ID()));
-        QVERIFY(!characterPanel::selectCharacter(&mw, "9"));
-        QCOMPARE(characterPanel::currentCharacterID(&mw), c->ID());
-        QCOMPARE(mw.tblPersoInfos->rootIndex(), m->indexFromItem(c));
+        QVERIFY(mw.characters()->selectCharacter(c->ID()));
+        QVERIFY(!mw.characters()->selectCharacter("9"));
+        QCOMPARE(mw.characters()->currentCharacterID(), c->ID());
+        QCOMPARE(mw.characters()->tblPersoInfos()->rootIndex(), m->indexFromItem(c));
         for (int i = 0; i < 5; ++i)
-            characterPanel::addCharacterInfo(&mw, c->ID());
-        QCOMPARE(mw.tblPersoInfos->model()->rowCount(mw.tblPersoInfos->rootIndex()), 5);
-        QVERIFY(mw.tblPersoInfos->verticalHeader()->isHidden());
-        QCOMPARE(mw.tblPersoInfos->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+            mw.characters()->addCharacterInfo(c->ID());
+        QCOMPARE(mw.characters()->tblPersoInfos()->model()->rowCount(mw.characters()->tblPersoInfos()->rootIndex()), 5);
+        QVERIFY(mw.characters()->tblPersoInfos()->verticalHeader()->isHidden());
+        QCOMPARE(mw.characters()->tblPersoInfos()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
         for (int i = 0; i < 5; ++i)
             m->setData(m->index(i, 0, m->indexFromItem(c)), QStringLiteral("d%1").arg(i));
         for (int r : {1, 3})
-            mw.tblPersoInfos->selectionModel()->select(m->index(r, 0, m->indexFromItem(c)),
+            mw.characters()->tblPersoInfos()->selectionModel()->select(m->index(r, 0, m->indexFromItem(c)),
                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        characterPanel::removeCharacterInfo(&mw, c->ID());
+        mw.characters()->removeCharacterInfo(c->ID());
         QStringList left;
         for (const auto &p : c->listInfos())
             left << p.first;

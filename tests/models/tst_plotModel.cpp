@@ -1,10 +1,12 @@
 #include "enums.h"
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "models/plotModel.h"
-#include "ui/plots.h"
+#include "ui/plotPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
@@ -219,59 +221,59 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(int, newRow);
         MainWindow mw;
-        QAbstractItemModelTester tester(mw.mdlPlots, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        mw.mdlPlots->addPlot();
-        const QModelIndex plot = mw.mdlPlots->addPlot();
+        QAbstractItemModelTester tester(mw.session()->models().mdlPlots, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        mw.session()->models().mdlPlots->addPlot();
+        const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
         for (int i = 0; i < existing; ++i)
-            mw.mdlPlots->addSubPlot(plot);
-        mw.lstPlots->setCurrentIndex(plot);
-        const QModelIndex steps = mw.mdlPlots->stepsIndex(plot);
-        QCOMPARE(mw.lstSubPlots->rootIndex(), steps);
+            mw.session()->models().mdlPlots->addSubPlot(plot);
+        mw.plots()->lstPlots()->setCurrentIndex(plot);
+        const QModelIndex steps = mw.session()->models().mdlPlots->stepsIndex(plot);
+        QCOMPARE(mw.plots()->lstSubPlots()->rootIndex(), steps);
         for (int r : selected)
-            mw.lstSubPlots->selectionModel()->select(mw.mdlPlots->index(r, 0, steps),
+            mw.plots()->lstSubPlots()->selectionModel()->select(mw.session()->models().mdlPlots->index(r, 0, steps),
                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        plotPanel::addSubPlot(&mw);
-        QCOMPARE(mw.mdlPlots->rowCount(steps), existing + 1);
-        const QModelIndex added = mw.mdlPlots->index(newRow, 0, steps);
+        mw.plots()->addSubPlot();
+        QCOMPARE(mw.session()->models().mdlPlots->rowCount(steps), existing + 1);
+        const QModelIndex added = mw.session()->models().mdlPlots->index(newRow, 0, steps);
         QCOMPARE(added.data().toString(), QStringLiteral("New step"));
         QCOMPARE(added.siblingAtColumn(PlotStep::ID).data().toString(), QString::number(existing));
-        QCOMPARE(mw.lstSubPlots->currentIndex(), added);
+        QCOMPARE(mw.plots()->lstSubPlots()->currentIndex(), added);
         // The other plot is untouched.
-        QCOMPARE(mw.mdlPlots->rowCount(mw.mdlPlots->stepsIndex(mw.mdlPlots->index(0, 0))), 0);
+        QCOMPARE(mw.session()->models().mdlPlots->rowCount(mw.session()->models().mdlPlots->stepsIndex(mw.session()->models().mdlPlots->index(0, 0))), 0);
     }
 
     void panelWithoutPlot()
     {
         MainWindow mw;
-        mw.mdlPlots->addPlot();
-        plotPanel::addSubPlot(&mw);
-        plotPanel::addPlotPerso(&mw, "0");
-        plotPanel::removeSubPlot(&mw);
-        plotPanel::removePlotPerso(&mw);
-        QCOMPARE(mw.mdlPlots->rowCount(mw.mdlPlots->stepsIndex(mw.mdlPlots->index(0, 0))), 0);
-        QCOMPARE(mw.mdlPlots->plotCharacterIDs(mw.mdlPlots->index(0, 0)), QStringList());
+        mw.session()->models().mdlPlots->addPlot();
+        mw.plots()->addSubPlot();
+        mw.plots()->addPlotPerso("0");
+        mw.plots()->removeSubPlot();
+        mw.plots()->removePlotPerso();
+        QCOMPARE(mw.session()->models().mdlPlots->rowCount(mw.session()->models().mdlPlots->stepsIndex(mw.session()->models().mdlPlots->index(0, 0))), 0);
+        QCOMPARE(mw.session()->models().mdlPlots->plotCharacterIDs(mw.session()->models().mdlPlots->index(0, 0)), QStringList());
     }
 
     void removeSelectedSteps()
     {
         MainWindow mw;
-        QAbstractItemModelTester tester(mw.mdlPlots, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const QModelIndex plot = mw.mdlPlots->addPlot();
+        QAbstractItemModelTester tester(mw.session()->models().mdlPlots, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
         for (int i = 0; i < 4; ++i)
-            mw.mdlPlots->addSubPlot(plot);
-        mw.lstPlots->setCurrentIndex(plot);
-        const QModelIndex steps = mw.mdlPlots->stepsIndex(plot);
+            mw.session()->models().mdlPlots->addSubPlot(plot);
+        mw.plots()->lstPlots()->setCurrentIndex(plot);
+        const QModelIndex steps = mw.session()->models().mdlPlots->stepsIndex(plot);
         for (int r : {3, 1})
-            mw.lstSubPlots->selectionModel()->select(mw.mdlPlots->index(r, 0, steps),
+            mw.plots()->lstSubPlots()->selectionModel()->select(mw.session()->models().mdlPlots->index(r, 0, steps),
                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        plotPanel::removeSubPlot(&mw);
-        QCOMPARE(stepIDs(*mw.mdlPlots, plot), (QStringList{"0", "2"}));
+        mw.plots()->removeSubPlot();
+        QCOMPARE(stepIDs(*mw.session()->models().mdlPlots, plot), (QStringList{"0", "2"}));
     }
 
     void characterMenu()
     {
         MainWindow mw;
-        characterModel *chars = mw.mdlCharacter;
+        characterModel *chars = mw.session()->models().mdlCharacter;
         for (int i = 0; i < 3; ++i)
             chars->addCharacter();
         chars->setData(chars->index(0, Character::name), "Hero");
@@ -280,7 +282,7 @@ private slots:
         chars->setData(chars->index(2, Character::importance), "7");
 
         auto submenus = [&] {
-            QMenu *menu = mw.btnAddPlotPerso->menu();
+            QMenu *menu = mw.plots()->btnAddPlotPerso()->menu();
             QList<QMenu *> l;
             for (QAction *a : menu->actions())
                 l << a->menu();
@@ -303,17 +305,17 @@ private slots:
         QCOMPARE(submenus()[2]->actions().size(), 3);
 
         // Triggering adds to the current plot, once.
-        const QModelIndex plot = mw.mdlPlots->addPlot();
-        mw.lstPlots->setCurrentIndex(plot);
+        const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
+        mw.plots()->lstPlots()->setCurrentIndex(plot);
         QAction *hero = submenus()[0]->actions()[0];
         hero->trigger();
         hero->trigger();
-        QCOMPARE(mw.mdlPlots->plotCharacterIDs(plot), QStringList{"0"});
-        QCOMPARE(mw.lstPlotPerso->rootIndex(), mw.mdlPlots->charactersIndex(plot));
+        QCOMPARE(mw.session()->models().mdlPlots->plotCharacterIDs(plot), QStringList{"0"});
+        QCOMPARE(mw.plots()->lstPlotPerso()->rootIndex(), mw.session()->models().mdlPlots->charactersIndex(plot));
 
-        mw.lstPlotPerso->setCurrentIndex(mw.mdlPlots->index(0, 0, mw.mdlPlots->charactersIndex(plot)));
-        plotPanel::removePlotPerso(&mw);
-        QCOMPARE(mw.mdlPlots->plotCharacterIDs(plot), QStringList());
+        mw.plots()->lstPlotPerso()->setCurrentIndex(mw.session()->models().mdlPlots->index(0, 0, mw.session()->models().mdlPlots->charactersIndex(plot)));
+        mw.plots()->removePlotPerso();
+        QCOMPARE(mw.session()->models().mdlPlots->plotCharacterIDs(plot), QStringList());
     }
 };
 

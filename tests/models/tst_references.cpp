@@ -1,5 +1,10 @@
 #include "enums.h"
 #include "mainwindow.h"
+#include "ui/characterPanel.h"
+#include "ui/plotPanel.h"
+#include "ui/worldPanel.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "models/outlineItem.h"
@@ -57,7 +62,7 @@ private:
         ~project() { setCurrentModels(previous); }
     };
 
-    static void fill(projectModels *pm)
+    static void fill(const projectModels *pm)
     {
         characterModel *chars = pm->mdlCharacter;
         chars->addCharacter();
@@ -456,24 +461,25 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, tab);
         MainWindow mw;
-        fill(&mw);
+        fill(&mw.session()->models());
         auto *editor = new fakeEditor(&mw);
-        mw.tabMain->setCurrentIndex(MainWindow::TabInfos);
+        connect(&mw, &MainWindow::itemOpenRequested, editor, &fakeEditor::setCurrentModelIndex);
+        mw.tabMain()->setCurrentIndex(MainWindow::TabInfos);
         const std::optional<bool> r = references::open(ref);
         QCOMPARE(r.has_value(), result >= 0);
         if (r)
             QCOMPARE(int(*r), result);
-        QCOMPARE(mw.tabMain->currentIndex(), tab);
+        QCOMPARE(mw.tabMain()->currentIndex(), tab);
         QCOMPARE(editor->opened, tab == MainWindow::TabRedac ? QStringList{"3:new tab"} : QStringList{});
         if (tab == MainWindow::TabPersos)
-            QCOMPARE(mw.lstCharacters->currentIndex(), mw.mdlCharacter->index(0, 0));
+            QCOMPARE(mw.characters()->lstCharacters()->currentIndex(), mw.session()->models().mdlCharacter->index(0, 0));
         if (tab == MainWindow::TabPlots)
-            QCOMPARE(mw.lstPlots->currentIndex(), mw.mdlPlots->index(0, 0));
+            QCOMPARE(mw.plots()->lstPlots()->currentIndex(), mw.session()->models().mdlPlots->index(0, 0));
         if (tab == MainWindow::TabWorld)
-            QCOMPARE(mw.treeWorld->currentIndex(), mw.mdlWorld->indexByID("1"));
+            QCOMPARE(mw.world()->treeWorld()->currentIndex(), mw.session()->models().mdlWorld->indexByID("1"));
         if (result <= 0) {
-            QVERIFY(!mw.lstPlots->currentIndex().isValid());
-            QVERIFY(!mw.lstCharacters->currentIndex().isValid());
+            QVERIFY(!mw.plots()->lstPlots()->currentIndex().isValid());
+            QVERIFY(!mw.characters()->lstCharacters()->currentIndex().isValid());
         }
     }
 };

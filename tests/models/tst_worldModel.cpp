@@ -1,8 +1,10 @@
 #include "enums.h"
 #include "mainwindow.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "models/worldModel.h"
 #include "ui/style.h"
-#include "ui/world.h"
+#include "ui/worldPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMenu>
@@ -206,13 +208,13 @@ private slots:
     {
         QFETCH(bool, underSelection);
         MainWindow mw;
-        QAbstractItemModelTester tester(mw.mdlWorld, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        worldModel *m = mw.mdlWorld;
+        QAbstractItemModelTester tester(mw.session()->models().mdlWorld, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        worldModel *m = mw.session()->models().mdlWorld;
         if (underSelection) {
             m->addItem("Home");
-            mw.treeWorld->setCurrentIndex(m->indexByID("0"));
+            mw.world()->treeWorld()->setCurrentIndex(m->indexByID("0"));
         }
-        QMenu *menu = mw.btnWorldEmptyData->menu();
+        QMenu *menu = mw.world()->btnWorldEmptyData()->menu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Fantasy world building"));
@@ -239,7 +241,7 @@ private slots:
         for (int i = 0; i < (underSelection ? 41 : 40); ++i)
             expected << QString::number(i);
         QCOMPARE(ids, expected);
-        QVERIFY(mw.treeWorld->isExpanded(cats[1]->index()));
+        QVERIFY(mw.world()->treeWorld()->isExpanded(cats[1]->index()));
     }
 
     void presentation()

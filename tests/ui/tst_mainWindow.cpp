@@ -4,7 +4,10 @@
 #include "enums.h"
 #include "functions/functions.h"
 #include "loadSave.h"
+#include "load_save/zipArchive.h"
 #include "mainwindow.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "models/outlineItem.h"
@@ -13,6 +16,8 @@
 #include "models/worldModel.h"
 #include "settings.h"
 #include "ui/dialogs.h"
+#include "ui/documentActions.h"
+#include "ui/pendingEditor.h"
 #include "ui/statusLabel.h"
 #include "ui/welcome.h"
 
@@ -30,29 +35,45 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QLayout>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
 
 // An editor that holds typed text the model has not received yet.
-class pendingEditor : public QWidget
+class fakePendingEditor : public QWidget, public pendingEditor
 {
     Q_OBJECT
+    Q_INTERFACES(pendingEditor)
 public:
-    pendingEditor(QWidget *parent, QStandardItemModel *model)
+    fakePendingEditor(QWidget *parent, QStandardItemModel *model)
         : QWidget(parent)
         , model(model)
     {
     }
     QStandardItemModel *model;
     QString pending;
-public slots:
-    void submit()
+    void submit() override
     {
         if (!pending.isEmpty())
             model->setItem(0, 0, new QStandardItem(pending));
         pending.clear();
     }
+};
+
+// A view that offers some item commands and records those it receives.
+class fakeOutlineView : public QWidget, public documentActions
+{
+    Q_OBJECT
+    Q_INTERFACES(documentActions)
+public:
+    using QWidget::QWidget;
+    actionSet offered = Copy | Delete | MoveUp;
+    QList<action> received;
+    actionSet offeredDocumentActions() const override { return offered; }
+    void triggerDocumentAction(action a) override { received << a; }
 };
 
 // The models of a project file as they read back from disk.
@@ -79,23 +100,30 @@ class tst_mainWindow : public QObject
     QList<dialogs::messageRequest> messages;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QString chosenFile;
+    QList<dialogs::fileRequest> fileRequests;
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // A new project made from the "Novel" template and written by closing it.
     QString makeProject(const QString &name, bool zip = true, int noChangesDelay = 5)
     {
         const QString path = dir->filePath(name);
-        QTreeWidgetItem *novel = mw->welcome->tree->findItems("Novel", Qt::MatchExactly | Qt::MatchRecursive).first();
-        mw->welcome->changeTemplate(novel, 0);
-        mw->welcome->createFile(path, true);
+        QTreeWidgetItem *novel = mw->welcome()->tree->findItems("Novel", Qt::MatchExactly | Qt::MatchRecursive).first();
+        mw->welcome()->changeTemplate(novel, 0);
+        mw->welcome()->createFile(path, true);
         settings::setValue("saveToZip", zip);
         settings::setValue("autoSaveNoChangesDelay", noChangesDelay);
-        mw->mdlFlatData->setItem(0, 0, new QStandardItem("First title"));
-        if (!mw->closeProject())
+        mw->session()->models().mdlFlatData->setItem(0, 0, new QStandardItem("First title"));
+        if (!mw->session()->closeProject())
             return QString();
         return path;
     }
 
-    void setTitle(const QString &title) { mw->mdlFlatData->setItem(0, 0, new QStandardItem(title)); }
+    void setTitle(const QString &title) { mw->session()->models().mdlFlatData->setItem(0, 0, new QStandardItem(title)); }
 
 private slots:
     void initTestCase()
@@ -110,7 +138,10 @@ private slots:
             messages << r;
             return answer;
         });
-        dialogs::setFileHandler([this](const dialogs::fileRequest &) { return chosenFile; });
+        dialogs::setFileHandler([this](const dialogs::fileRequest &r) {
+            fileRequests << r;
+            return chosenFile;
+        });
     }
 
     void init()
@@ -119,6 +150,7 @@ private slots:
         messages.clear();
         answer = QMessageBox::Ok;
         chosenFile.clear();
+        fileRequests.clear();
         dir = new QTemporaryDir;
         mw = new MainWindow;
         mw->show();
@@ -137,24 +169,24 @@ private slots:
     {
         QCOMPARE(mw->objectName(), QString("MainWindow"));
         QCOMPARE(mw->windowTitle(), QString("Tavrin"));
-        QCOMPARE(mw->stack->currentIndex(), 0);
-        QVERIFY(mw->currentProject.isEmpty());
-        QVERIFY(!mw->saveTimer->isActive());
-        QVERIFY(mw->saveTimerNoChanges->isSingleShot());
-        for (QAction *a : {mw->actSave, mw->actSaveAs, mw->actCloseProject, mw->actImport, mw->actCompile,
-                           mw->actSettings})
+        QCOMPARE(mw->stack()->currentIndex(), 0);
+        QVERIFY(mw->session()->currentProject().isEmpty());
+        QVERIFY(!mw->session()->saveTimer()->isActive());
+        QVERIFY(mw->session()->saveTimerNoChanges()->isSingleShot());
+        for (QAction *a : {mw->action("actSave"), mw->action("actSaveAs"), mw->action("actCloseProject"), mw->action("actImport"), mw->action("actCompile"),
+                           mw->action("actSettings")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QMenu *m : {mw->menuEdit, mw->menuView, mw->menuOrganize, mw->menuTools, mw->menuHelp})
+        for (QMenu *m : {mw->menu("menuEdit"), mw->menu("menuView"), mw->menu("menuOrganize"), mw->menu("menuTools"), mw->menu("menuHelp")})
             QVERIFY2(!m->menuAction()->isEnabled(), qPrintable(m->objectName()));
-        QVERIFY(mw->actOpen->isEnabled());
-        QVERIFY(mw->menuRecents->menuAction()->isEnabled());
-        QVERIFY(mw->actQuit->isEnabled());
+        QVERIFY(mw->action("actOpen")->isEnabled());
+        QVERIFY(mw->menu("menuRecents")->menuAction()->isEnabled());
+        QVERIFY(mw->action("actQuit")->isEnabled());
         // Default docks: all hidden on the welcome page, navigation remembered as shown.
-        QVERIFY(!mw->dckNavigation->isVisible());
-        QVERIFY(!mw->dckSearch->isVisible());
-        QCOMPARE(mw->_dckVisibility.value("dckNavigation"), true);
-        QCOMPARE(mw->_dckVisibility.value("dckSearch"), false);
-        QVERIFY(!mw->_dckVisibility.contains("LOCK"));
+        QVERIFY(!mw->dckNavigation()->isVisible());
+        QVERIFY(!mw->dckSearch()->isVisible());
+        QCOMPARE(mw->dockVisibility().value("dckNavigation"), true);
+        QCOMPARE(mw->dockVisibility().value("dckSearch"), false);
+        QVERIFY(!mw->dockVisibility().contains("LOCK"));
     }
 
     void menuTable_data()
@@ -204,28 +236,28 @@ private slots:
                 list << (a->isSeparator() ? QString("-") : a->text());
             return list;
         };
-        QCOMPARE(texts(mw->menuFile), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project", "-",
+        QCOMPARE(texts(mw->menu("menuFile")), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project", "-",
                                                    "&Import…", "Co&mpile", "-", "&Quit"}));
-        QCOMPARE(texts(mw->menuEdit), (QStringList{"C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
+        QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
                                                    "-", "&Labels...", "&Status...", "S&ettings"}));
-        QCOMPARE(texts(mw->menuOrganize), (QStringList{"&Move Up", "M&ove Down", "-", "M&erge", "&Split…",
+        QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"&Move Up", "M&ove Down", "-", "M&erge", "&Split…",
                                                        "Sp&lit at cursor"}));
-        QCOMPARE(texts(mw->menuView).mid(0, 5), (QStringList{"&Mode", "-", "Tree", "Index cards", "Outline"}));
-        QVERIFY(mw->actShowHelp->isCheckable() && !mw->actShowHelp->isChecked());
-        QCOMPARE(mw->actAbout->toolTip(), QString("About Tavrin"));
+        QCOMPARE(texts(mw->menu("menuView")).mid(0, 5), (QStringList{"&Mode", "-", "Tree", "Index cards", "Outline"}));
+        QVERIFY(mw->action("actShowHelp")->isCheckable() && !mw->action("actShowHelp")->isChecked());
+        QCOMPARE(mw->action("actAbout")->toolTip(), QString("About Tavrin"));
     }
 
     void openMissingFile()
     {
         const QString lost = dir->filePath("lost.tvr");
-        mw->loadProject(lost);
+        mw->session()->loadProject(lost);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QString("Warning"));
         const QString text = QString("The file %1 does not exist. Has it been moved or deleted?").arg(lost);
         QCOMPARE(messages.first().text, text);
-        QCOMPARE(mw->_statusLabel->text(), text);
-        QVERIFY(mw->currentProject.isEmpty());
-        QCOMPARE(mw->stack->currentIndex(), 0);
+        QCOMPARE(mw->statusLabelWidget()->text(), text);
+        QVERIFY(mw->session()->currentProject().isEmpty());
+        QCOMPARE(mw->stack()->currentIndex(), 0);
         QCOMPARE(mw->windowTitle(), QString("Tavrin"));
     }
 
@@ -236,12 +268,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a project");
         f.close();
-        mw->loadProject(junk);
+        mw->session()->loadProject(junk);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QString("Error"));
         QVERIFY(messages.first().text.contains(junk));
-        QVERIFY(mw->currentProject.isEmpty());
-        QCOMPARE(mw->stack->currentIndex(), 0);
+        QVERIFY(mw->session()->currentProject().isEmpty());
+        QCOMPARE(mw->stack()->currentIndex(), 0);
     }
 
     void titlesAndActionsThroughOpenAndClose_data()
@@ -261,36 +293,280 @@ private slots:
         if (file != "Novel.tvr")
             QVERIFY(QFile::rename(path, dir->filePath(file)));
 
-        mw->loadProject(dir->filePath(file));
+        mw->session()->loadProject(dir->filePath(file));
         QCOMPARE(mw->windowTitle(), title);
-        QCOMPARE(mw->currentProject, dir->filePath(file));
+        QCOMPARE(mw->session()->currentProject(), dir->filePath(file));
         QCOMPARE(QSettings().value("lastProject").toString(), dir->filePath(file));
-        QCOMPARE(mw->_statusLabel->text(), QString("Project %1 loaded.").arg(dir->filePath(file)));
-        QCOMPARE(mw->stack->currentIndex(), 1);
+        QCOMPARE(mw->statusLabelWidget()->text(), QString("Project %1 loaded.").arg(dir->filePath(file)));
+        QCOMPARE(mw->stack()->currentIndex(), 1);
         QVERIFY(messages.isEmpty());
-        QVERIFY(mw->actSave->isEnabled() && mw->menuHelp->menuAction()->isEnabled());
-        QVERIFY(!mw->actOpen->isEnabled() && !mw->menuRecents->menuAction()->isEnabled());
-        QCOMPARE(mw->mdlOutline->rootItem->childCount(), 20);
+        QVERIFY(mw->action("actSave")->isEnabled() && mw->menu("menuHelp")->menuAction()->isEnabled());
+        QVERIFY(!mw->action("actOpen")->isEnabled() && !mw->menu("menuRecents")->menuAction()->isEnabled());
+        QCOMPARE(mw->session()->models().mdlOutline->rootItem->childCount(), 20);
 
-        // The Organize menu only on the Editor tab.
-        mw->tabMain->setCurrentIndex(MainWindow::TabPlots);
-        QVERIFY(!mw->menuOrganize->menuAction()->isEnabled() && !mw->actCopy->isEnabled());
-        QCOMPARE(mw->lstTabs->currentRow(), int(MainWindow::TabPlots));
-        mw->lstTabs->setCurrentRow(MainWindow::TabRedac);
-        QCOMPARE(mw->tabMain->currentIndex(), int(MainWindow::TabRedac));
-        QVERIFY(mw->menuOrganize->menuAction()->isEnabled() && mw->actCopy->isEnabled());
+        // Tabs and the navigation list follow each other.
+        mw->tabMain()->setCurrentIndex(MainWindow::TabPlots);
+        QCOMPARE(mw->lstTabs()->currentRow(), int(MainWindow::TabPlots));
+        mw->lstTabs()->setCurrentRow(MainWindow::TabRedac);
+        QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabRedac));
 
-        QVERIFY(mw->closeProject());
+        QVERIFY(mw->session()->closeProject());
         QCOMPARE(mw->windowTitle(), QString("Narrix"));
-        QVERIFY(mw->currentProject.isEmpty());
+        QVERIFY(mw->session()->currentProject().isEmpty());
         QCOMPARE(QSettings().value("lastProject").toString(), QString());
-        QCOMPARE(mw->stack->currentIndex(), 0);
-        QVERIFY(!mw->actSave->isEnabled() && !mw->menuHelp->menuAction()->isEnabled());
-        QVERIFY(mw->actOpen->isEnabled());
-        QCOMPARE(mw->mdlOutline->rootItem->childCount(), 0);
+        QCOMPARE(mw->stack()->currentIndex(), 0);
+        QVERIFY(!mw->action("actSave")->isEnabled() && !mw->menu("menuHelp")->menuAction()->isEnabled());
+        QVERIFY(mw->action("actOpen")->isEnabled());
+        QCOMPARE(mw->session()->models().mdlOutline->rootItem->childCount(), 0);
         // The tab shown when the project closed comes back with it.
-        mw->loadProject(dir->filePath(file));
-        QCOMPARE(mw->tabMain->currentIndex(), int(MainWindow::TabRedac));
+        mw->session()->loadProject(dir->filePath(file));
+        QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabRedac));
+    }
+
+    // Item commands act on the focused widget only, and are enabled after
+    // what it offers.
+    void itemCommandsReachOnlyTheFocusedView()
+    {
+        const QString path = makeProject("Focus.tvr");
+        mw->session()->loadProject(path);
+        mw->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mw));
+        mw->tabMain()->setCurrentIndex(MainWindow::TabRedac);
+        QWidget *page = mw->tabMain()->widget(MainWindow::TabRedac);
+        auto *view = new fakeOutlineView(page);
+        view->setFocusPolicy(Qt::StrongFocus);
+        auto *inside = new QLineEdit(view);
+        auto *outside = new QLineEdit(page);
+        page->layout()->addWidget(view);
+        page->layout()->addWidget(outside);
+        view->show();
+        outside->show();
+
+        inside->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(inside));
+        QVERIFY(mw->action("actCopy")->isEnabled());
+        QVERIFY(mw->action("actMoveUp")->isEnabled());
+        QVERIFY(!mw->action("actPaste")->isEnabled());
+        QVERIFY(!mw->action("actFormatBold")->isEnabled()); // no Markdown editor here
+        mw->action("actMoveUp")->trigger();
+        QCOMPARE(view->received, QList<documentActions::action>{documentActions::MoveUp});
+
+        // The Delete key on the focused view reaches it through the window's action.
+        view->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(view->received.last(), documentActions::Delete);
+
+        // With the focus elsewhere nothing reaches the view.
+        outside->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(outside));
+        QVERIFY(!mw->action("actDelete")->isEnabled());
+        QTest::keyClick(outside, Qt::Key_Delete);
+        mw->action("actCopy")->trigger();
+        QCOMPARE(view->received.size(), 2);
+    }
+
+    // The name typed may gain ".tvr": the question comes on the final name.
+    void saveAsAsksAboutTheFinalName_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("replace") << int(QMessageBox::Ok);
+        QTest::newRow("keep the other project") << int(QMessageBox::Cancel);
+    }
+    void saveAsAsksAboutTheFinalName()
+    {
+        QFETCH(int, reply);
+        const QString other = makeProject("Book.tvr");
+        const QByteArray before = bytesOf(other);
+        const QString path = makeProject("Novel.tvr");
+        mw->session()->loadProject(path);
+        setTitle("Novel's own");
+        messages.clear();
+        fileRequests.clear();
+        answer = QMessageBox::StandardButton(reply);
+        chosenFile = dir->filePath("Book");
+        mw->action("actSaveAs")->trigger();
+
+        QCOMPARE(fileRequests.size(), 1);
+        QVERIFY(!fileRequests.first().confirmOverwrite);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().text, QString("Overwrite existing project %1 ?").arg(other));
+        if (reply == QMessageBox::Cancel) {
+            QCOMPARE(bytesOf(other), before);
+            QCOMPARE(mw->session()->currentProject(), path);
+        } else {
+            QCOMPARE(onDisk(other).title(), QString("Novel's own"));
+            QCOMPARE(mw->session()->currentProject(), other);
+        }
+    }
+
+    // Each open and close replaces the models; the old ones are freed.
+    void closedProjectsAreFreed()
+    {
+        const QString path = makeProject("Cycle.tvr");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int liveBefore = mw->findChildren<QAbstractItemModel *>().size();
+        QList<QPointer<QAbstractItemModel>> old;
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(mw->session()->loadProject(path));
+            const projectModels &m = mw->session()->models();
+            old << m.mdlOutline << m.mdlCharacter << m.mdlPlots << m.mdlWorld << m.mdlFlatData << m.mdlLabels
+                << m.mdlStatus;
+            QVERIFY(mw->session()->closeProject());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QAbstractItemModel> &model : qAsConst(old))
+            QVERIFY(model.isNull());
+        QCOMPARE(mw->findChildren<QAbstractItemModel *>().size(), liveBefore);
+    }
+
+    // With "saveOnQuit" off, quitting with changes asks first.
+    void quitAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<QString>("onDiskTitle");
+        QTest::newRow("save") << int(QMessageBox::Save) << true << "Unsaved edit";
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << "First title";
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << "First title";
+    }
+    void quitAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, reply);
+        QFETCH(bool, quits);
+        QFETCH(QString, onDiskTitle);
+        const QString path = makeProject("Quit.tvr");
+        mw->session()->loadProject(path);
+        settings::setValue("saveOnQuit", false);
+        // Nothing changed yet: no question.
+        QVERIFY(!mw->session()->isModified());
+        setTitle("Unsaved edit");
+        mw->session()->saveTimerNoChanges()->stop();
+        messages.clear();
+        answer = QMessageBox::StandardButton(reply);
+        QCOMPARE(mw->close(), quits);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(onDisk(path).title(), onDiskTitle);
+        QCOMPARE(mw->isVisible(), !quits);
+    }
+
+    void unchangedProjectQuitsWithoutAQuestion()
+    {
+        const QString path = makeProject("Calm.tvr");
+        mw->session()->loadProject(path);
+        settings::setValue("saveOnQuit", false);
+        messages.clear();
+        QVERIFY(mw->close());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A failed automatic save leaves a mark that stays until a save works.
+    void failedAutomaticSaveStaysVisible()
+    {
+        const QString path = makeProject("Auto.tvr", true, 1);
+        mw->session()->loadProject(path);
+        QVERIFY(!mw->saveFailureMark()->isVisible());
+        const QString folder = dir->path();
+        const QString moved = folder + "-moved";
+        QVERIFY(QDir().rename(folder, moved));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        setTitle("Typed while the disk is gone");
+        QTRY_VERIFY_WITH_TIMEOUT(mw->saveFailureMark()->isVisible(), 5000);
+        QVERIFY(!mw->session()->saveFailure().isEmpty());
+        QCOMPARE(mw->saveFailureMark()->toolTip(), mw->session()->saveFailure());
+        // The transient message goes; the mark does not.
+        mw->statusLabelWidget()->hide();
+        QVERIFY(mw->saveFailureMark()->isVisible());
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(moved, folder));
+        QVERIFY(mw->session()->saveDatas());
+        QVERIFY(!mw->saveFailureMark()->isVisible());
+        QVERIFY(mw->session()->saveFailure().isEmpty());
+        QCOMPARE(onDisk(path).title(), QString("Typed while the disk is gone"));
+    }
+
+    // A file that is not one of our projects is refused at once and never
+    // written, whatever happens next.
+    void notAProjectIsNeitherOpenedNorWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray zip = zipArchive::build({{"photos/cat.txt", "a cat"}, {"notes.txt", "hello"}});
+        const QByteArray docx = zipArchive::build({{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+                                                   {"word/document.xml", "<?xml version=\"1.0\"?><w:document/>"}});
+        QTest::newRow("text file") << "Notes.tvr" << QByteArray("Dear diary,\nnothing happened.\n");
+        QTest::newRow("truncated zip") << "Cut.tvr" << zip.left(zip.size() / 2);
+        QTest::newRow("zip with other content") << "Photos.tvr" << zip;
+        QTest::newRow("word document") << "Manuscript.docx" << docx;
+    }
+    void notAProjectIsNeitherOpenedNorWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = dir->filePath(name);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        messages.clear();
+        chosenFile = path;
+        mw->action("actOpen")->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QString("Error"));
+        QVERIFY(!mw->session()->isOpen());
+        QCOMPARE(mw->stack()->currentIndex(), 0);
+        QVERIFY(welcomeWidget::recentFiles().isEmpty());
+        QVERIFY(mw->session()->closeProject());
+        QVERIFY(mw->close());
+        QCOMPARE(bytesOf(path), content);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
+    }
+
+    // A project read with problems is saved over its file only when the
+    // writer agrees; automatic saves never do it.
+    void projectReadWithProblemsAsksBeforeSaving_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("overwritten");
+        QTest::newRow("save over it") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("close without saving") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("save as") << int(QMessageBox::SaveAll) << true << false;
+    }
+    void projectReadWithProblemsAsksBeforeSaving()
+    {
+        QFETCH(int, reply);
+        QFETCH(bool, closes);
+        QFETCH(bool, overwritten);
+        const QString path = makeProject("Damaged.tvr", false, 1);
+        QVERIFY(QFile::remove(dir->filePath("Damaged/labels.txt")));
+        const QByteArray settingsBefore = bytesOf(dir->filePath("Damaged/settings.txt"));
+        mw->session()->loadProject(path);
+        QVERIFY(mw->session()->needsConsentToSave());
+        setTitle("Edited after the damage");
+        // The pause-save does not write over the damaged project.
+        QTRY_VERIFY_WITH_TIMEOUT(mw->saveFailureMark()->isVisible(), 5000);
+        QCOMPARE(onDisk(path).title(), QString("First title"));
+
+        messages.clear();
+        answer = QMessageBox::StandardButton(reply);
+        chosenFile = dir->filePath("Rescued");
+        QCOMPARE(mw->session()->closeProject(), closes);
+        QCOMPARE(messages.first().buttons,
+                 QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(onDisk(path).title(), overwritten ? QString("Edited after the damage") : QString("First title"));
+        if (!overwritten)
+            QCOMPARE(bytesOf(dir->filePath("Damaged/settings.txt")), settingsBefore);
+        if (reply == QMessageBox::SaveAll)
+            QCOMPARE(onDisk(dir->filePath("Rescued.tvr")).title(), QString("Edited after the damage"));
+        QCOMPARE(mw->session()->isOpen(), !closes);
     }
 
     void missingFilesOneErrorEach()
@@ -301,7 +577,7 @@ private slots:
         QVERIFY(QFile::remove(folder + "/labels.txt"));
         QVERIFY(QFile::remove(folder + "/status.txt"));
         messages.clear();
-        mw->loadProject(path);
+        mw->session()->loadProject(path);
         QStringList texts;
         for (const auto &m : messages) {
             QCOMPARE(m.title, QString("Error"));
@@ -310,8 +586,8 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts.contains(" * labels.txt wasn't found in project file."));
         QVERIFY(texts.contains(" * status.txt wasn't found in project file."));
-        QCOMPARE(mw->_statusLabel->text(), QString("Project %1 loaded with some errors.").arg(path));
-        QCOMPARE(mw->currentProject, path);
+        QCOMPARE(mw->statusLabelWidget()->text(), QString("Project %1 loaded with some errors.").arg(path));
+        QCOMPARE(mw->session()->currentProject(), path);
     }
 
     void changeOfAnyModelRestartsTheTimer_data()
@@ -330,65 +606,65 @@ private slots:
     {
         QFETCH(int, which);
         const QString path = makeProject("Timer.tvr");
-        mw->loadProject(path);
-        QVERIFY(!mw->saveTimerNoChanges->isActive());
-        QCOMPARE(mw->saveTimerNoChanges->interval(), 5000);
-        auto *scene = static_cast<outlineItem *>(mw->mdlOutline->rootItem->child(0)->child(0));
+        mw->session()->loadProject(path);
+        QVERIFY(!mw->session()->saveTimerNoChanges()->isActive());
+        QCOMPARE(mw->session()->saveTimerNoChanges()->interval(), 5000);
+        auto *scene = static_cast<outlineItem *>(mw->session()->models().mdlOutline->rootItem->child(0)->child(0));
         switch (which) {
-        case 0: mw->mdlOutline->setData(scene->index(Outline::text), "Once upon a time"); break;
-        case 1: mw->mdlOutline->appendItem(new outlineItem(nullptr, "New", "md"), QModelIndex()); break;
-        case 2: mw->mdlCharacter->addCharacter(); break;
-        case 3: mw->mdlPlots->addPlot(); break;
-        case 4: mw->mdlWorld->addItem("Sea"); break;
+        case 0: mw->session()->models().mdlOutline->setData(scene->index(Outline::text), "Once upon a time"); break;
+        case 1: mw->session()->models().mdlOutline->appendItem(new outlineItem(nullptr, "New", "md"), QModelIndex()); break;
+        case 2: mw->session()->models().mdlCharacter->addCharacter(); break;
+        case 3: mw->session()->models().mdlPlots->addPlot(); break;
+        case 4: mw->session()->models().mdlWorld->addItem("Sea"); break;
         case 5: setTitle("Another"); break;
-        case 6: mw->mdlLabels->item(1)->setText("Thought"); break;
-        case 7: mw->mdlStatus->removeRow(4); break;
+        case 6: mw->session()->models().mdlLabels->item(1)->setText("Thought"); break;
+        case 7: mw->session()->models().mdlStatus->removeRow(4); break;
         }
-        QVERIFY(mw->saveTimerNoChanges->isActive());
+        QVERIFY(mw->session()->saveTimerNoChanges()->isActive());
 
         // Switched off in the project settings: no save after a pause.
-        mw->saveTimerNoChanges->stop();
+        mw->session()->saveTimerNoChanges()->stop();
         settings::setValue("autoSaveNoChanges", false);
         setTitle("Yet another");
-        QVERIFY(!mw->saveTimerNoChanges->isActive());
+        QVERIFY(!mw->session()->saveTimerNoChanges()->isActive());
     }
 
     void savedAfterAPause()
     {
         const QString path = makeProject("Pause.tvr", true, 1);
-        mw->loadProject(path);
-        QCOMPARE(mw->saveTimerNoChanges->interval(), 1000);
-        QVERIFY(!mw->saveTimer->isActive()); // autoSave is off by default
-        QCOMPARE(mw->saveTimer->interval(), 5 * 60 * 1000);
+        mw->session()->loadProject(path);
+        QCOMPARE(mw->session()->saveTimerNoChanges()->interval(), 1000);
+        QVERIFY(!mw->session()->saveTimer()->isActive()); // autoSave is off by default
+        QCOMPARE(mw->session()->saveTimer()->interval(), 5 * 60 * 1000);
         setTitle("Changed while open");
         QCOMPARE(onDisk(path).title(), QString("First title"));
         QTRY_COMPARE_WITH_TIMEOUT(onDisk(path).title(), QString("Changed while open"), 5000);
-        QCOMPARE(mw->_statusLabel->text(), QString("Project Pause.tvr saved."));
-        QCOMPARE(mw->currentProject, path);
+        QCOMPARE(mw->statusLabelWidget()->text(), QString("Project Pause.tvr saved."));
+        QCOMPARE(mw->session()->currentProject(), path);
     }
 
     void periodicSaveFollowsTheSettings()
     {
         const QString path = dir->filePath("Periodic.tvr");
-        mw->welcome->createFile(path, true);
+        mw->welcome()->createFile(path, true);
         settings::setValue("autoSave", true);
         settings::setValue("autoSaveDelay", 2);
-        QVERIFY(mw->closeProject());
-        mw->loadProject(path);
-        QVERIFY(mw->saveTimer->isActive());
-        QVERIFY(!mw->saveTimer->isSingleShot());
-        QCOMPARE(mw->saveTimer->interval(), 2 * 60 * 1000);
-        QVERIFY(mw->closeProject());
-        QVERIFY(!mw->saveTimer->isActive());
+        QVERIFY(mw->session()->closeProject());
+        mw->session()->loadProject(path);
+        QVERIFY(mw->session()->saveTimer()->isActive());
+        QVERIFY(!mw->session()->saveTimer()->isSingleShot());
+        QCOMPARE(mw->session()->saveTimer()->interval(), 2 * 60 * 1000);
+        QVERIFY(mw->session()->closeProject());
+        QVERIFY(!mw->session()->saveTimer()->isActive());
     }
 
     void closingTheProjectAlwaysSaves()
     {
         const QString path = makeProject("Close.tvr");
-        mw->loadProject(path);
+        mw->session()->loadProject(path);
         settings::setValue("saveOnQuit", false);
         setTitle("Saved on close");
-        QVERIFY(mw->closeProject());
+        QVERIFY(mw->session()->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Saved on close"));
     }
 
@@ -402,10 +678,11 @@ private slots:
     {
         QFETCH(bool, saveOnQuit);
         const QString path = makeProject("Quit.tvr");
-        mw->loadProject(path);
+        mw->session()->loadProject(path);
         settings::setValue("saveOnQuit", saveOnQuit);
-        mw->tabMain->setCurrentIndex(MainWindow::TabWorld);
+        mw->tabMain()->setCurrentIndex(MainWindow::TabWorld);
         setTitle("Changed before quitting");
+        answer = QMessageBox::Discard; // when asked about the unsaved change
         QVERIFY(mw->close());
         const onDisk disk(path);
         QCOMPARE(disk.title(), saveOnQuit ? QString("Changed before quitting") : QString("First title"));
@@ -421,36 +698,36 @@ private slots:
     void editorsWriteBackBeforeSaving()
     {
         const QString path = makeProject("Pending.tvr");
-        mw->loadProject(path);
-        auto *editor = new pendingEditor(mw->tabMain->widget(MainWindow::TabInfos), mw->mdlFlatData);
+        mw->session()->loadProject(path);
+        auto *editor = new fakePendingEditor(mw->tabMain()->widget(MainWindow::TabInfos), mw->session()->models().mdlFlatData);
         editor->pending = "Typed, not yet submitted";
-        QVERIFY(mw->closeProject());
+        QVERIFY(mw->session()->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Typed, not yet submitted"));
     }
 
     void cellBeingEditedIsCommitted()
     {
         const QString path = makeProject("Cell.tvr");
-        mw->loadProject(path);
-        mw->tabMain->setCurrentIndex(MainWindow::TabInfos);
-        auto *table = new QTableView(mw->tabMain->widget(MainWindow::TabInfos));
-        table->setModel(mw->mdlFlatData);
+        mw->session()->loadProject(path);
+        mw->tabMain()->setCurrentIndex(MainWindow::TabInfos);
+        auto *table = new QTableView(mw->tabMain()->widget(MainWindow::TabInfos));
+        table->setModel(mw->session()->models().mdlFlatData);
         table->show();
         mw->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mw));
-        table->setCurrentIndex(mw->mdlFlatData->index(0, 0));
-        table->edit(mw->mdlFlatData->index(0, 0));
+        table->setCurrentIndex(mw->session()->models().mdlFlatData->index(0, 0));
+        table->edit(mw->session()->models().mdlFlatData->index(0, 0));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         editor->setText("Typed in the cell");
-        mw->actSave->trigger();
+        mw->action("actSave")->trigger();
         QCOMPARE(onDisk(path).title(), QString("Typed in the cell"));
     }
 
     void failedSaveKeepsTheProjectOpen()
     {
         const QString path = makeProject("Fail.tvr");
-        mw->loadProject(path);
+        mw->session()->loadProject(path);
         setTitle("Not lost");
         // The folder of the project disappears and a file takes its name.
         const QString folder = dir->path();
@@ -460,13 +737,19 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        QVERIFY(!mw->saveDatas());
-        QCOMPARE(mw->_statusLabel->text(), QString("WARNING: Project Fail.tvr not saved."));
-        QVERIFY(mw->_statusLabel->styleSheet().contains("red"));
-        QVERIFY(!mw->closeProject());
-        QCOMPARE(mw->currentProject, path);
-        QCOMPARE(mw->stack->currentIndex(), 1);
-        QCOMPARE(mw->mdlFlatData->item(0, 0)->text(), QString("Not lost"));
+        QVERIFY(!mw->session()->saveDatas());
+        QCOMPARE(mw->statusLabelWidget()->text(), QString("WARNING: Project Fail.tvr not saved."));
+        QVERIFY(mw->statusLabelWidget()->styleSheet().contains("red"));
+        messages.clear();
+        QVERIFY(!mw->session()->closeProject());
+        // The writer is told why, and what to do.
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QString("Error"));
+        QVERIFY(messages.first().text.contains("could not be saved, so it stays open"));
+        QVERIFY(messages.first().text.contains(mw->session()->saveFailure()));
+        QCOMPARE(mw->session()->currentProject(), path);
+        QCOMPARE(mw->stack()->currentIndex(), 1);
+        QCOMPARE(mw->session()->models().mdlFlatData->item(0, 0)->text(), QString("Not lost"));
 
         // Quitting asks first; "No" keeps the window and the project.
         answer = QMessageBox::No;
@@ -475,25 +758,25 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().defaultButton, QMessageBox::No);
         QVERIFY(mw->isVisible());
-        QVERIFY(mw->dckNavigation->isVisible());
+        QVERIFY(mw->dckNavigation()->isVisible());
 
         // The folder comes back: the next save works and the edit is there.
         QVERIFY(QFile::remove(folder));
         QVERIFY(QDir().rename(moved, folder));
-        QVERIFY(mw->closeProject());
+        QVERIFY(mw->session()->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Not lost"));
     }
 
     void saveAs()
     {
         const QString path = makeProject("Novel.tvr");
-        mw->loadProject(path);
+        mw->session()->loadProject(path);
         setTitle("Copy");
         chosenFile = dir->filePath("Novel.TVR");
-        mw->actSaveAs->trigger();
+        mw->action("actSaveAs")->trigger();
         const QString copy = dir->filePath("Novel.TVR.tvr");
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(mw->currentProject, copy);
+        QCOMPARE(mw->session()->currentProject(), copy);
         QCOMPARE(mw->windowTitle(), QString("Novel.TVR - Narrix"));
         QCOMPARE(QSettings().value("lastProject").toString(), copy);
         QCOMPARE(welcomeWidget::recentFiles().first(), copy);
@@ -502,8 +785,8 @@ private slots:
 
         // A copy that cannot be written leaves the project where it was.
         chosenFile = dir->filePath("Novel.TVR.tvr/inside/New");
-        mw->actSaveAs->trigger();
-        QCOMPARE(mw->currentProject, copy);
+        mw->action("actSaveAs")->trigger();
+        QCOMPARE(mw->session()->currentProject(), copy);
         QCOMPARE(mw->windowTitle(), QString("Novel.TVR - Narrix"));
         QCOMPARE(QSettings().value("lastProject").toString(), copy);
     }
@@ -514,12 +797,12 @@ private slots:
         const QString second = makeProject("Second.tvr");
         welcomeWidget::appendToRecentFiles(first);
         welcomeWidget::appendToRecentFiles(second);
-        mw->welcome->updateValues();
-        QCOMPARE(mw->menuRecents->actions().size(), 2);
-        mw->loadProject(second);
+        mw->welcome()->updateValues();
+        QCOMPARE(mw->menu("menuRecents")->actions().size(), 2);
+        mw->session()->loadProject(second);
         setTitle("Edited second");
-        mw->menuRecents->actions().last()->trigger(); // First.tvr
-        QCOMPARE(mw->currentProject, first);
+        mw->menu("menuRecents")->actions().last()->trigger(); // First.tvr
+        QCOMPARE(mw->session()->currentProject(), first);
         QCOMPARE(welcomeWidget::recentFiles().first(), first);
         QCOMPARE(onDisk(second).title(), QString("Edited second"));
     }
@@ -527,15 +810,15 @@ private slots:
     void docksSurviveTheWelcomePageAndARestart()
     {
         const QString path = makeProject("Docks.tvr");
-        mw->loadProject(path);
-        QVERIFY(mw->dckNavigation->isVisible());
-        QVERIFY(!mw->dckSearch->isVisible());
-        mw->dckSearch->show();
-        QVERIFY(mw->closeProject());
-        QVERIFY(!mw->dckSearch->isVisible());
-        QVERIFY(!mw->dckNavigation->isVisible());
-        mw->loadProject(path);
-        QVERIFY(mw->dckSearch->isVisible());
+        mw->session()->loadProject(path);
+        QVERIFY(mw->dckNavigation()->isVisible());
+        QVERIFY(!mw->dckSearch()->isVisible());
+        mw->dckSearch()->show();
+        QVERIFY(mw->session()->closeProject());
+        QVERIFY(!mw->dckSearch()->isVisible());
+        QVERIFY(!mw->dckNavigation()->isVisible());
+        mw->session()->loadProject(path);
+        QVERIFY(mw->dckSearch()->isVisible());
         QVERIFY(mw->close());
         QCOMPARE(QSettings().value("docks").toMap().value("dckSearch").toBool(), true);
 
@@ -543,10 +826,10 @@ private slots:
         mw = new MainWindow;
         mw->show();
         QVERIFY(QTest::qWaitForWindowExposed(mw));
-        QVERIFY(!mw->dckSearch->isVisible());
-        mw->loadProject(path);
-        QVERIFY(mw->dckSearch->isVisible());
-        QVERIFY(!mw->dckCheatSheet->isVisible());
+        QVERIFY(!mw->dckSearch()->isVisible());
+        mw->session()->loadProject(path);
+        QVERIFY(mw->dckSearch()->isVisible());
+        QVERIFY(!mw->dckCheatSheet()->isVisible());
     }
 
     void storedBooleansReadTolerantly()
@@ -555,32 +838,32 @@ private slots:
                                                   {"dckCheatSheet", false}});
         delete mw;
         mw = new MainWindow;
-        QCOMPARE(mw->_dckVisibility.value("dckNavigation"), false);
-        QCOMPARE(mw->_dckVisibility.value("dckSearch"), true);
-        QCOMPARE(mw->_dckVisibility.value("dckCheatSheet"), false);
+        QCOMPARE(mw->dockVisibility().value("dckNavigation"), false);
+        QCOMPARE(mw->dockVisibility().value("dckSearch"), true);
+        QCOMPARE(mw->dockVisibility().value("dckCheatSheet"), false);
     }
 
     void simpleModeHidesNavigation()
     {
         QTreeWidgetItem *paper =
-            mw->welcome->tree->findItems("Research paper", Qt::MatchExactly | Qt::MatchRecursive).first();
-        mw->welcome->changeTemplate(paper, 0);
-        mw->welcome->createFile(dir->filePath("Paper"), true);
+            mw->welcome()->tree->findItems("Research paper", Qt::MatchExactly | Qt::MatchRecursive).first();
+        mw->welcome()->changeTemplate(paper, 0);
+        mw->welcome()->createFile(dir->filePath("Paper"), true);
         QCOMPARE(settings::value("viewMode").toString(), QString("simple"));
-        QVERIFY(mw->actModeSimple->isChecked());
-        QCOMPARE(mw->tabMain->currentIndex(), int(MainWindow::TabRedac));
-        QVERIFY(!mw->dckNavigation->isVisible());
-        mw->actModeFiction->trigger();
-        QVERIFY(mw->dckNavigation->isVisible());
+        QVERIFY(mw->action("actModeSimple")->isChecked());
+        QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabRedac));
+        QVERIFY(!mw->dckNavigation()->isVisible());
+        mw->action("actModeFiction")->trigger();
+        QVERIFY(mw->dckNavigation()->isVisible());
         QCOMPARE(settings::value("viewMode").toString(), QString("fiction"));
     }
 
     void viewMenuStoresTheChoice()
     {
-        mw->welcome->createFile(dir->filePath("View"), true);
+        mw->welcome()->createFile(dir->filePath("View"), true);
         QAction *border = nullptr;
         QAction *corner = nullptr;
-        for (QAction *a : mw->menuView->findChildren<QAction *>()) {
+        for (QAction *a : mw->menu("menuView")->findChildren<QAction *>()) {
             if (a->data().toString() == "Cork,Border,Label")
                 border = a;
             if (a->data().toString() == "Cork,Corner,Label")
@@ -600,10 +883,10 @@ private slots:
         QSettings().remove("recentFiles");
         delete mw;
         mw = new MainWindow;
-        mw->_autoLoadProject = path;
+        mw->setAutoLoadProject(path);
         mw->show();
-        QTRY_COMPARE(mw->currentProject, path);
-        QVERIFY(mw->_autoLoadProject.isEmpty());
+        QTRY_COMPARE(mw->session()->currentProject(), path);
+        QVERIFY(mw->autoLoadProject().isEmpty());
         QCOMPARE(welcomeWidget::recentFiles(), QStringList{path});
 
         // "autoLoad" reopens the last project at the next start, not after a close.
@@ -612,15 +895,15 @@ private slots:
         delete mw;
         mw = new MainWindow;
         mw->show();
-        QTRY_COMPARE(mw->currentProject, path);
-        QVERIFY(mw->closeProject());
+        QTRY_COMPARE(mw->session()->currentProject(), path);
+        QVERIFY(mw->session()->closeProject());
         QTest::qWait(50);
-        QVERIFY(mw->currentProject.isEmpty());
+        QVERIFY(mw->session()->currentProject().isEmpty());
     }
 
     void demoProjectOpensFromACopy()
     {
-        QTreeWidgetItem *demos = mw->welcome->tree->topLevelItem(2);
+        QTreeWidgetItem *demos = mw->welcome()->tree->topLevelItem(2);
         QVERIFY(demos->childCount() > 0);
         QTreeWidgetItem *demo = demos->child(0);
         const QString file = demo->data(0, Qt::UserRole).toString();
@@ -630,14 +913,14 @@ private slots:
         const QByteArray before = original.readAll();
         original.close();
 
-        mw->welcome->changeTemplate(demo, 0);
-        QCOMPARE(mw->welcome->btnCreate->text(), QString("Open %1").arg(file));
-        QVERIFY(!mw->currentProject.isEmpty());
+        mw->welcome()->changeTemplate(demo, 0);
+        QCOMPARE(mw->welcome()->btnCreate->text(), QString("Open %1").arg(file));
+        QVERIFY(!mw->session()->currentProject().isEmpty());
         QVERIFY(messages.isEmpty());
-        QCOMPARE(QFileInfo(mw->currentProject).fileName(), file);
-        QVERIFY(mw->currentProject != shipped);
+        QCOMPARE(QFileInfo(mw->session()->currentProject()).fileName(), file);
+        QVERIFY(mw->session()->currentProject() != shipped);
         setTitle("Played with");
-        QVERIFY(mw->closeProject());
+        QVERIFY(mw->session()->closeProject());
         QVERIFY(original.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), before);
         QFile::remove(writablePath("sample-projects/" + file));

@@ -2,6 +2,8 @@
 // the automatic opening preference and the file dialogs' flows.
 #include "functions/functions.h"
 #include "mainwindow.h"
+#include "models/projectModels.h"
+#include "projectSession.h"
 #include "enums.h"
 #include "models/characterModel.h"
 #include "models/outlineItem.h"
@@ -87,7 +89,7 @@ private slots:
         answer = QMessageBox::Ok;
         chosenFile.clear();
         mw = new MainWindow;
-        w = mw->welcome;
+        w = mw->welcome();
     }
 
     void cleanup()
@@ -255,12 +257,12 @@ private slots:
         welcomeWidget::appendToRecentFiles(dir.filePath("gone.tvr"));
         welcomeWidget::appendToRecentFiles(present);
         w->updateValues();
-        const QList<QAction *> actions = mw->menuRecents->actions();
+        const QList<QAction *> actions = mw->menu("menuRecents")->actions();
         QCOMPARE(actions.size(), 1);
         QCOMPARE(actions.first()->text(), QString("present.tvr"));
         QCOMPARE(actions.first()->data().toString(), present);
         QCOMPARE(actions.first()->statusTip(), present);
-        QCOMPARE(w->btnRecent->menu(), mw->menuRecents);
+        QCOMPARE(w->btnRecent->menu(), mw->menu("menuRecents"));
         // The missing one stays in the stored list.
         QCOMPARE(welcomeWidget::recentFiles().size(), 2);
     }
@@ -307,17 +309,18 @@ private slots:
         QVERIFY(welcomeWidget::recentFiles().isEmpty());
         QVERIFY(messages.isEmpty());
 
-        // A chosen file that does not exist: remembered, then the warning.
+        // A chosen file that does not exist: its folder remembered, then the
+        // warning; a failed open stays out of the recent files.
         QTemporaryDir dir;
         chosenFile = dir.filePath("lost.tvr");
         w->openFile();
         QCOMPARE(QSettings().value("lastAccessedDirectory").toString(), dir.path());
-        QCOMPARE(welcomeWidget::recentFiles(), QStringList{chosenFile});
+        QVERIFY(welcomeWidget::recentFiles().isEmpty());
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QString("Warning"));
         QCOMPARE(messages.first().text,
                  QString("The file %1 does not exist. Has it been moved or deleted?").arg(chosenFile));
-        QVERIFY(mw->currentProject.isEmpty());
+        QVERIFY(mw->session()->currentProject().isEmpty());
     }
 
     void createAsksBeforeOverwriting()
@@ -340,13 +343,13 @@ private slots:
         QCOMPARE(messages.first().text, QString("Overwrite existing project %1 ?").arg(existing));
         QCOMPARE(messages.first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(messages.first().defaultButton, QMessageBox::Cancel);
-        QVERIFY(mw->currentProject.isEmpty());
+        QVERIFY(mw->session()->currentProject().isEmpty());
         QVERIFY(welcomeWidget::recentFiles().isEmpty());
 
         // Asked for no overwrite question: the file is left alone until the first save.
         w->createFile(existing, true);
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(mw->currentProject, existing);
+        QCOMPARE(mw->session()->currentProject(), existing);
         QCOMPARE(mw->windowTitle(), QString("Old - Narrix"));
         QCOMPARE(welcomeWidget::recentFiles(), QStringList{existing});
         QFile again(existing);
@@ -385,10 +388,10 @@ private slots:
             w->deleteTemplateRow(2);
         QTemporaryDir dir;
         w->createFile(dir.filePath("New"));
-        QCOMPARE(mw->currentProject, dir.filePath("New.tvr"));
+        QCOMPARE(mw->session()->currentProject(), dir.filePath("New.tvr"));
         QCOMPARE(settings::value("viewMode").toString(), viewMode);
 
-        abstractItem *root = mw->mdlOutline->rootItem;
+        abstractItem *root = mw->session()->models().mdlOutline->rootItem;
         const int top = folders ? folders : texts;
         QCOMPARE(root->childCount(), top);
         for (int i = 0; i < top; ++i) {
@@ -413,27 +416,27 @@ private slots:
         QCOMPARE(toInt(root->data(Outline::goal)), goal * texts * (folders ? folders : 1));
 
         // Default lists.
-        QCOMPARE(mw->mdlLabels->rowCount(), 6);
-        QCOMPARE(mw->mdlLabels->item(0)->text(), QString());
-        QCOMPARE(iconColor(mw->mdlLabels->item(0)->icon()).alpha(), 0);
-        QCOMPARE(mw->mdlLabels->item(1)->text(), QString("Idea"));
-        QCOMPARE(iconColor(mw->mdlLabels->item(1)->icon()), QColor(Qt::yellow));
-        QCOMPARE(mw->mdlLabels->item(5)->text(), QString("Research"));
-        QCOMPARE(iconColor(mw->mdlLabels->item(5)->icon()), QColor(Qt::cyan));
+        QCOMPARE(mw->session()->models().mdlLabels->rowCount(), 6);
+        QCOMPARE(mw->session()->models().mdlLabels->item(0)->text(), QString());
+        QCOMPARE(iconColor(mw->session()->models().mdlLabels->item(0)->icon()).alpha(), 0);
+        QCOMPARE(mw->session()->models().mdlLabels->item(1)->text(), QString("Idea"));
+        QCOMPARE(iconColor(mw->session()->models().mdlLabels->item(1)->icon()), QColor(Qt::yellow));
+        QCOMPARE(mw->session()->models().mdlLabels->item(5)->text(), QString("Research"));
+        QCOMPARE(iconColor(mw->session()->models().mdlLabels->item(5)->icon()), QColor(Qt::cyan));
         QStringList statuses;
-        for (int r = 0; r < mw->mdlStatus->rowCount(); ++r)
-            statuses << mw->mdlStatus->item(r)->text();
+        for (int r = 0; r < mw->session()->models().mdlStatus->rowCount(); ++r)
+            statuses << mw->session()->models().mdlStatus->item(r)->text();
         QCOMPARE(statuses, (QStringList{"", "TODO", "First draft", "Second draft", "Final"}));
-        QCOMPARE(mw->mdlFlatData->rowCount(), 2);
-        QCOMPARE(mw->mdlFlatData->columnCount(), 8);
-        QCOMPARE(mw->mdlCharacter->rowCount(), 0);
+        QCOMPARE(mw->session()->models().mdlFlatData->rowCount(), 2);
+        QCOMPARE(mw->session()->models().mdlFlatData->columnCount(), 8);
+        QCOMPARE(mw->session()->models().mdlCharacter->rowCount(), 0);
     }
 
     void cancelledCreateDoesNothing()
     {
         w->createFile();
         QCOMPARE(fileRequests.size(), 1);
-        QVERIFY(mw->currentProject.isEmpty());
+        QVERIFY(mw->session()->currentProject().isEmpty());
         QVERIFY(messages.isEmpty());
     }
 };

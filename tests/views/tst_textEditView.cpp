@@ -64,6 +64,8 @@ private slots:
     void writeBackAfterPause();
     void writeBackAtSpaceAndFocusLoss();
     void rebindingWritesPendingWords();
+    void pendingWordsSurviveTheEditor_data();
+    void pendingWordsSurviveTheEditor();
     void loadingSameTextKeepsCursor();
     void followsOnlyItsCell_data();
     void followsOnlyItsCell();
@@ -140,8 +142,39 @@ void tst_textEditView::rebindingWritesPendingWords()
     view.setCurrentModelIndex(model->index(1, Outline::text));
     QCOMPARE(cell(model, 0), QStringLiteral("typed"));
     QCOMPARE(view.toPlainText(), QStringLiteral("other"));
-    QTest::qWait(50);
+    // Loading the other text is no typing: nothing waits to be written.
+    QVERIFY(!view.updateTimer->isActive());
     QCOMPARE(cell(model, 1), QStringLiteral("other"));
+}
+
+// Words typed just before the editor goes away reach the model, however it goes.
+void tst_textEditView::pendingWordsSurviveTheEditor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("destroyed") << "destroyed";
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("unbound") << "unbound";
+}
+
+void tst_textEditView::pendingWordsSurviveTheEditor()
+{
+    QFETCH(QString, how);
+    auto *model = cellModel({QStringLiteral("typed ")}, this);
+    auto *view = new textEditView(nullptr, model->index(0, Outline::text));
+    view->show();
+    view->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view, QStringLiteral("words"));
+    QVERIFY(view->updateTimer->isActive());
+    QCOMPARE(cell(model, 0), QStringLiteral("typed "));
+    if (how == "destroyed")
+        delete view;
+    else if (how == "hidden")
+        view->hide();
+    else
+        view->setCurrentModelIndex(QModelIndex());
+    QCOMPARE(cell(model, 0), QStringLiteral("typed words"));
+    if (how != "destroyed")
+        delete view;
 }
 
 void tst_textEditView::loadingSameTextKeepsCursor()

@@ -1,11 +1,11 @@
 #include "ui/exporters/exportErrorBox.h"
 
 #include "exporter/exportErrors.h"
-#include "functions/functions.h"
+#include "ui/dialogs.h"
 #include "mainwindow.h"
+#include "ui/windowFunctions.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 void installExportErrorBox()
 {
@@ -14,8 +14,8 @@ void installExportErrorBox()
         if (!parent)
             parent = mainWindow();
         if (kind == exportErrorKind::critical)
-            QMessageBox::critical(parent, title, text);
+            dialogs::critical(parent, title, text);
         else
-            QMessageBox::warning(parent, title, text);
+            dialogs::warning(parent, title, text);
     });
 }

@@ -1,4 +1,5 @@
 #include "ui/highlighters/highlightTokenizer.h"
+#include "functions/logging.h"
 
 #include <QDebug>
 
@@ -18,7 +19,7 @@ void HighlightTokenizer::clear()
 void HighlightTokenizer::addToken(const Token &token)
 {
     if (token.type == -1)
-        qWarning().nospace() << "Token type not set: position " << token.position << ", length " << token.length;
+        qCWarning(lcHighlight).nospace() << "Token type not set: position " << token.position << ", length " << token.length;
     tokens_.append(token);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/highlighters/markdownHighlighter.h"
+#include "functions/logging.h"
 
 #include "functions/functions.h"
 #include "settings.h"
@@ -325,7 +326,7 @@ void MarkdownHighlighter::doHighlightBlock(const QString &text)
 
     for (const Token &token : tokenizer.getTokens()) {
         if (token.type == MT::TokenUnknown) {
-            qWarning("Highlighter found unknown token type in text block.");
+            qCWarning(lcHighlight) << "Highlighter found unknown token type in text block.";
             continue;
         }
         applyToken(token, focus);

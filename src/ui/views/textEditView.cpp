@@ -2,7 +2,8 @@
 
 #include "enums.h"
 #include "functions/functions.h"
-#include "mainwindow.h"
+#include "ui/focusTargets.h"
+#include "ui/windowFunctions.h"
 #include "settings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/highlighters/layoutPause.h"
@@ -84,8 +85,19 @@ void textEditView::useEditorLayout()
 
 textEditView::~textEditView()
 {
+    // Words typed in the last half second reach the model before the editor
+    // goes: tabs, splits and stacked views destroy editors at any moment.
+    if (updateTimer->isActive())
+        submit();
     layoutPause pause(this); // the highlighter clears its formats on leaving
     delete highlighter;
+}
+
+void textEditView::hideEvent(QHideEvent *event)
+{
+    if (updateTimer->isActive())
+        submit();
+    QTextEdit::hideEvent(event);
 }
 
 void textEditView::connectTimer(bool on)
@@ -581,30 +593,32 @@ void textEditView::rmWordFromDict()
         highlighter->rehighlightDocument();
 }
 
-void textEditView::forwardToOutlineTree(const char *method)
+void textEditView::forwardToOutlineTree(documentActions::action a)
 {
-    if (!_index.isValid() || _column != Outline::text || !mainWindow())
+    if (!_index.isValid() || _column != Outline::text)
         return;
-    if (QObject *tree = mainWindow()->findChild<QObject *>(QStringLiteral("treeRedacOutline")))
-        QMetaObject::invokeMethod(tree, method);
+    if (documentActions *tree = focusTargets::outlineTree()) {
+        if (tree->offeredDocumentActions().testFlag(a))
+            tree->triggerDocumentAction(a);
+    }
 }
 
 void textEditView::rename()
 {
-    forwardToOutlineTree("rename");
+    forwardToOutlineTree(documentActions::Rename);
 }
 
 void textEditView::duplicate()
 {
-    forwardToOutlineTree("duplicate");
+    forwardToOutlineTree(documentActions::Duplicate);
 }
 
 void textEditView::moveUp()
 {
-    forwardToOutlineTree("moveUp");
+    forwardToOutlineTree(documentActions::MoveUp);
 }
 
 void textEditView::moveDown()
 {
-    forwardToOutlineTree("moveDown");
+    forwardToOutlineTree(documentActions::MoveDown);
 }

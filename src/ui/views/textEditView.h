@@ -6,6 +6,8 @@
 // suggestions.
 
 #include "functions/spellDictionary.h"
+#include "ui/documentActions.h"
+#include "ui/pendingEditor.h"
 
 #include <QAction>
 #include <QList>
@@ -34,9 +36,10 @@ signals:
     void correct(const QString &word);
 };
 
-class textEditView : public QTextEdit
+class textEditView : public QTextEdit, public pendingEditor
 {
     Q_OBJECT
+    Q_INTERFACES(pendingEditor)
 public:
     using SpellAction = ::SpellAction;
     // Makes the highlighter of a view; MDEditView makes Markdown highlighters.
@@ -90,7 +93,8 @@ public:
     int heightMax = 65000;
 
 public slots:
-    void submit();
+    // Writes the text to the model when it differs from the model's.
+    void submit() override;
     // The model's dataChanged.
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void sizeChange();
@@ -104,6 +108,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -117,7 +122,7 @@ private:
     // Long texts get a layout whose cost per keystroke does not grow with them.
     void useEditorLayout();
     void connectTimer(bool on);
-    void forwardToOutlineTree(const char *method);
+    void forwardToOutlineTree(documentActions::action a);
     // Text of the multi-item field when it was last loaded: only a change from
     // it is written, so that differing values are never overwritten unless typed in.
     QString _loadedText;

@@ -1,0 +1,3 @@
+#include "ui/uiLog.h"
+
+Q_LOGGING_CATEGORY(lcUi, "narrix.ui")
