@@ -10,6 +10,8 @@
 #include "settings.h"
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
+#include "ui/editorPage.h"
+#include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
 #include "ui/plotPanel.h"
 #include "ui/statusLabel.h"
@@ -163,6 +165,12 @@ void MainWindow::setupStoryPages()
     layouts[TabPlots]->addWidget(_plots);
     _world = new worldPanel;
     layouts[TabWorld]->addWidget(_world);
+    _outlineTab = new outlinePage;
+    layouts[TabOutline]->addWidget(_outlineTab);
+    _editorTab = new editorPage;
+    layouts[TabRedac]->addWidget(_editorTab);
+    for (QHBoxLayout *layout : layouts)
+        layout->setContentsMargins(0, 0, 0, 0);
 }
 
 QString MainWindow::titleFor(const QString &project)
@@ -253,13 +261,9 @@ void MainWindow::readSettings()
     // then the stored values are kept and written back unchanged.
     _metadataState = store.value(QStringLiteral("metadataState"));
     _revisionsState = store.value(QStringLiteral("revisionsState"));
-    for (const QString &name : {QStringLiteral("splitterRedacH"), QStringLiteral("splitterRedacV")}) {
-        if (!store.contains(name))
-            continue;
-        const QByteArray state = store.value(name).toByteArray();
-        _splitterStates.insert(name, state);
-        if (auto *splitter = findChild<QSplitter *>(name))
-            splitter->restoreState(state);
+    for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()}) {
+        if (store.contains(splitter->objectName()))
+            splitter->restoreState(store.value(splitter->objectName()).toByteArray());
     }
     _toolbarState = store.value(QStringLiteral("toolbar")).toByteArray();
 }
@@ -273,12 +277,8 @@ void MainWindow::storeWindowState()
         store.setValue(QStringLiteral("metadataState"), _metadataState);
     if (_revisionsState.isValid())
         store.setValue(QStringLiteral("revisionsState"), _revisionsState);
-    for (const QString &name : {QStringLiteral("splitterRedacH"), QStringLiteral("splitterRedacV")}) {
-        if (auto *splitter = findChild<QSplitter *>(name))
-            store.setValue(name, splitter->saveState());
-        else if (_splitterStates.contains(name))
-            store.setValue(name, _splitterStates.value(name));
-    }
+    for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()})
+        store.setValue(splitter->objectName(), splitter->saveState());
     store.setValue(QStringLiteral("toolbar"), _toolbarState);
 
     if (_stack->currentIndex() == 1)

@@ -26,6 +26,8 @@ class QTabWidget;
 class QToolBar;
 class actionRegistry;
 class characterPanel;
+class editorPage;
+class outlinePage;
 class plotPanel;
 class projectSession;
 class statusLabel;
@@ -54,6 +56,8 @@ public:
     characterPanel *characters() const { return _characters; }
     plotPanel *plots() const { return _plots; }
     worldPanel *world() const { return _world; }
+    outlinePage *outlineTab() const { return _outlineTab; }
+    editorPage *editorTab() const { return _editorTab; }
     QDockWidget *dckNavigation() const { return _dckNavigation; }
     QDockWidget *dckCheatSheet() const { return _dckCheatSheet; }
     QDockWidget *dckSearch() const { return _dckSearch; }
@@ -148,6 +152,8 @@ private:
     characterPanel *_characters = nullptr;
     plotPanel *_plots = nullptr;
     worldPanel *_world = nullptr;
+    outlinePage *_outlineTab = nullptr;
+    editorPage *_editorTab = nullptr;
     QDockWidget *_dckNavigation = nullptr;
     QDockWidget *_dckCheatSheet = nullptr;
     QDockWidget *_dckSearch = nullptr;
@@ -163,7 +169,6 @@ private:
     // State of panels not built yet, kept so that it reaches the store again.
     QVariant _metadataState;
     QVariant _revisionsState;
-    QMap<QString, QByteArray> _splitterStates;
     QList<QMenu *> _viewSubmenus;
     // The item commands and the format commands, with what each does.
     QList<QPair<QAction *, documentActions::action>> _documentActions;

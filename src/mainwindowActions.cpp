@@ -12,6 +12,8 @@
 #include "settings.h"
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
+#include "ui/editorPage.h"
+#include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/plotPanel.h"
 #include "ui/style.h"
@@ -355,6 +357,8 @@ void MainWindow::makeConnections()
     _characters->setModel(m.mdlCharacter);
     _plots->setModels(m.mdlPlots, m.mdlCharacter);
     _world->setModel(m.mdlWorld);
+    _outlineTab->setModels(m);
+    _editorTab->setModels(m);
 }
 
 void MainWindow::breakConnections()
