@@ -17,6 +17,7 @@
 #include "ui/formatActions.h"
 
 class QAction;
+class QKeySequence;
 class QDockWidget;
 class QLabel;
 class QListWidget;
@@ -139,6 +140,9 @@ private:
     void projectClosed();
     void recordProjectState();
     void showSaveState();
+    // A registered action that carries out `a` on the focused widget.
+    QAction *addDocumentAction(QMenu *menu, const char *id, const QString &text, const QKeySequence &shortcut,
+                               const char *icon, documentActions::action a);
     void triggerDocumentAction(documentActions::action a);
     void triggerFormat(formatActions::format f);
 

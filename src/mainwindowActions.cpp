@@ -97,22 +97,27 @@ void MainWindow::setupFileMenu()
     connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
+QAction *MainWindow::addDocumentAction(QMenu *menu, const char *id, const QString &text,
+                                       const QKeySequence &shortcut, const char *icon, documentActions::action a)
+{
+    QAction *action = _registry->add(QLatin1String(id), text, shortcut, icon ? QLatin1String(icon) : QString());
+    if (menu)
+        menu->addAction(action);
+    _documentActions.append({action, a});
+    connect(action, &QAction::triggered, this, [this, a] { triggerDocumentAction(a); });
+    return action;
+}
+
 void MainWindow::setupEditMenu()
 {
+    using D = documentActions;
     actionRegistry &r = *_registry;
     QMenu *edit = r.addMenu(QStringLiteral("menuEdit"), tr("&Edit"), menuBar());
-    const QList<std::tuple<const char *, QString, QKeySequence, const char *, documentActions::action>> items{
-        {"actCut", tr("C&ut"), QKeySequence(tr("Ctrl+X")), "edit-cut", documentActions::Cut},
-        {"actCopy", tr("&Copy"), QKeySequence(tr("Ctrl+C")), "edit-copy", documentActions::Copy},
-        {"actPaste", tr("&Paste"), QKeySequence(tr("Ctrl+V")), "edit-paste", documentActions::Paste},
-        {"actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete", documentActions::Delete},
-        {"actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename", documentActions::Rename},
-    };
-    for (const auto &[id, text, shortcut, icon, operation] : items) {
-        QAction *a = r.add(QLatin1String(id), text, shortcut, QLatin1String(icon));
-        edit->addAction(a);
-        _documentActions.append({a, operation});
-    }
+    addDocumentAction(edit, "actCut", tr("C&ut"), QKeySequence(tr("Ctrl+X")), "edit-cut", D::Cut);
+    addDocumentAction(edit, "actCopy", tr("&Copy"), QKeySequence(tr("Ctrl+C")), "edit-copy", D::Copy);
+    addDocumentAction(edit, "actPaste", tr("&Paste"), QKeySequence(tr("Ctrl+V")), "edit-paste", D::Paste);
+    addDocumentAction(edit, "actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete", D::Delete);
+    addDocumentAction(edit, "actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename", D::Rename);
     edit->addSeparator();
     QMenu *format = r.addMenu(QStringLiteral("mnuFormat"), tr("&Format"), edit, QStringLiteral("format-text-bold"));
     edit->addMenu(format);
@@ -126,10 +131,7 @@ void MainWindow::setupEditMenu()
     edit->addActions({labels, status, settingsAction});
 
     // In no menu, but its shortcut (if the user gives one) must work anywhere.
-    QAction *duplicate = r.add(QStringLiteral("actDuplicate"), tr("Dupl&icate"), QKeySequence(),
-                               QStringLiteral("folder-copy"));
-    addAction(duplicate);
-    _documentActions.append({duplicate, documentActions::Duplicate});
+    addAction(addDocumentAction(nullptr, "actDuplicate", tr("Dupl&icate"), QKeySequence(), "folder-copy", D::Duplicate));
     setupFormatMenu();
 
     connect(labels, &QAction::triggered, this, [this] { settingsWindow(3); });
@@ -141,26 +143,17 @@ void MainWindow::setupEditMenu()
 
 void MainWindow::setupOrganizeMenu()
 {
-    actionRegistry &r = *_registry;
-    QMenu *organize = r.addMenu(QStringLiteral("menuOrganize"), tr("&Organize"), menuBar());
-    const QList<std::tuple<const char *, QString, QKeySequence, const char *, documentActions::action>> items{
-        {"actMoveUp", tr("&Move Up"), QKeySequence(tr("Ctrl+Shift+Up")), "arrow-up", documentActions::MoveUp},
-        {"actMoveDown", tr("M&ove Down"), QKeySequence(tr("Ctrl+Shift+Down")), "arrow-down", documentActions::MoveDown},
-        {"actMerge", tr("M&erge"), QKeySequence(tr("Ctrl+M")), "merge", documentActions::Merge},
-        {"actSplitDialog", tr("&Split…"), QKeySequence(tr("Ctrl+Shift+K")), "split", documentActions::SplitDialog},
-        {"actSplitCursor", tr("Sp&lit at cursor"), QKeySequence(tr("Ctrl+K")), "split", documentActions::SplitCursor},
-    };
-    for (const auto &[id, text, shortcut, icon, operation] : items) {
-        QAction *a = r.add(QLatin1String(id), text, shortcut, QLatin1String(icon));
-        organize->addAction(a);
-        if (operation == documentActions::MoveDown)
-            organize->addSeparator();
-        _documentActions.append({a, operation});
-    }
-    for (const auto &[a, operation] : qAsConst(_documentActions)) {
-        const documentActions::action op = operation;
-        connect(a, &QAction::triggered, this, [this, op] { triggerDocumentAction(op); });
-    }
+    using D = documentActions;
+    QMenu *organize = _registry->addMenu(QStringLiteral("menuOrganize"), tr("&Organize"), menuBar());
+    addDocumentAction(organize, "actMoveUp", tr("&Move Up"), QKeySequence(tr("Ctrl+Shift+Up")), "arrow-up", D::MoveUp);
+    addDocumentAction(organize, "actMoveDown", tr("M&ove Down"), QKeySequence(tr("Ctrl+Shift+Down")), "arrow-down",
+                      D::MoveDown);
+    organize->addSeparator();
+    addDocumentAction(organize, "actMerge", tr("M&erge"), QKeySequence(tr("Ctrl+M")), "merge", D::Merge);
+    addDocumentAction(organize, "actSplitDialog", tr("&Split…"), QKeySequence(tr("Ctrl+Shift+K")), "split",
+                      D::SplitDialog);
+    addDocumentAction(organize, "actSplitCursor", tr("Sp&lit at cursor"), QKeySequence(tr("Ctrl+K")), "split",
+                      D::SplitCursor);
     connect(organize, &QMenu::aboutToShow, this, &MainWindow::refreshActionStates);
 }
 

@@ -102,6 +102,23 @@ class tst_mainWindow : public QObject
     QString chosenFile;
     QList<dialogs::fileRequest> fileRequests;
 
+    // The folder of the projects disappears and a file takes its name, so
+    // nothing can be saved there; the function returned brings it back.
+    std::function<void()> loseProjectFolder()
+    {
+        const QString folder = dir->path();
+        const QString moved = folder + "-moved";
+        if (!QDir().rename(folder, moved))
+            return [] { QFAIL("the project folder could not be moved away"); };
+        QFile blocker(folder);
+        blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        return [folder, moved] {
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().rename(moved, folder));
+        };
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile f(path);
@@ -467,12 +484,7 @@ private slots:
         const QString path = makeProject("Auto.tvr", true, 1);
         mw->session()->loadProject(path);
         QVERIFY(!mw->saveFailureMark()->isVisible());
-        const QString folder = dir->path();
-        const QString moved = folder + "-moved";
-        QVERIFY(QDir().rename(folder, moved));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        const auto restore = loseProjectFolder();
 
         setTitle("Typed while the disk is gone");
         QTRY_VERIFY_WITH_TIMEOUT(mw->saveFailureMark()->isVisible(), 5000);
@@ -482,8 +494,7 @@ private slots:
         mw->statusLabelWidget()->hide();
         QVERIFY(mw->saveFailureMark()->isVisible());
 
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().rename(moved, folder));
+        restore();
         QVERIFY(mw->session()->saveDatas());
         QVERIFY(!mw->saveFailureMark()->isVisible());
         QVERIFY(mw->session()->saveFailure().isEmpty());
@@ -729,13 +740,7 @@ private slots:
         const QString path = makeProject("Fail.tvr");
         mw->session()->loadProject(path);
         setTitle("Not lost");
-        // The folder of the project disappears and a file takes its name.
-        const QString folder = dir->path();
-        const QString moved = folder + "-moved";
-        QVERIFY(QDir().rename(folder, moved));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        const auto restore = loseProjectFolder();
 
         QVERIFY(!mw->session()->saveDatas());
         QCOMPARE(mw->statusLabelWidget()->text(), QString("WARNING: Project Fail.tvr not saved."));
@@ -761,8 +766,7 @@ private slots:
         QVERIFY(mw->dckNavigation()->isVisible());
 
         // The folder comes back: the next save works and the edit is there.
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().rename(moved, folder));
+        restore();
         QVERIFY(mw->session()->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Not lost"));
     }
