@@ -238,33 +238,20 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     fileBatch batch;
     QList<const projectFile *> changed;
     bool journaled = false;
-    if (!prepareChanged(files, &batch, &changed, error) || !writeJournal(batch, stale, !done.isEmpty(), &journaled, error)) {
+    if (!prepareChanged(files, &batch, &changed, error)
+        || !writeJournal(batch, stale, !done.isEmpty(), &journaled, error)) {
         // Nothing was replaced: put the moved files back where they were.
         undoMoves(&mover, cacheBefore);
         return false;
     }
-    const QString journal = m_folder + QLatin1Char('/') + journalName;
     if (!commitChanged(&batch, changed, error)) {
-        if (!journaled || (batch.committed().isEmpty() && repaired)) {
-            // Still nothing was replaced: the save is undone whole. The
-            // journal goes first, or its removals could still be carried out.
-            safeFile::remove(journal);
-            undoMoves(&mover, cacheBefore);
-            return false;
-        }
-        // Files were replaced already: the folder can only be made whole by
-        // going forward. The journal, the files not yet in place and the
-        // plan of the moves stay, and the next read or save completes the
-        // save, as after a crash at this point.
-        batch.keep();
-        qCWarning(lcStorage) << "Save of" << m_folder << "stopped after" << batch.committed().size()
-                             << "files; it is completed by the next read or save";
-        if (error)
-            *error += QLatin1Char(' ')
-                      + tr("The files already replaced stay, and the save is completed when the project is next "
-                           "opened or saved.");
+        // Undone whole while no file is replaced, unless an earlier save's
+        // journal, overwritten by this one's, still had files to put in place.
+        const bool undo = !journaled || (batch.committed().isEmpty() && repaired);
+        settleFailedCommit(&batch, &mover, cacheBefore, undo, error);
         return false;
     }
+    const QString journal = m_folder + QLatin1Char('/') + journalName;
     removeStale(stale);
     mover.finish();
     safeFile::remove(journal);
@@ -279,6 +266,29 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     if (sweep)
         fileBatch::removeLeftovers(marker);
     return true;
+}
+
+// A rename of the batch was refused. With nothing replaced yet, the save is
+// undone whole: the journal goes first, or its removals could still be
+// carried out. Once files were replaced, the folder can only be made whole by
+// going forward: the journal, the files not yet in place and the plan of the
+// moves stay, and the next read or save completes the save, as after a crash
+// at this point.
+void projectFolder::settleFailedCommit(fileBatch *batch, folderMoves *mover,
+                                       const QMap<QString, QByteArray> &cacheBefore, bool undo, QString *error)
+{
+    if (undo) {
+        safeFile::remove(m_folder + QLatin1Char('/') + journalName);
+        undoMoves(mover, cacheBefore);
+        return;
+    }
+    batch->keep();
+    qCWarning(lcStorage) << "Save of" << m_folder << "stopped after" << batch->committed().size()
+                         << "files; the next read or save completes it";
+    if (error)
+        *error += QLatin1Char(' ')
+                  + tr("The files already replaced stay, and the save is completed when the project is next opened "
+                       "or saved.");
 }
 
 void projectFolder::undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore)

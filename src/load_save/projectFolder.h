@@ -122,6 +122,8 @@ private:
     void rekey(const QString &from, const QString &to);
     void rekeyMoves(const QList<projectMove> &done);
     void undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore);
+    void settleFailedCommit(fileBatch *batch, folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore,
+                            bool undo, QString *error);
     bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
                         QString *error);
     bool writeJournal(const fileBatch &batch, const QStringList &stale, bool moved, bool *written,
