@@ -39,6 +39,26 @@ const zipEntry *findEntry(const QList<zipEntry> &entries, const QString &name)
     return nullptr;
 }
 
+// The entries of a project of format version 0, which carried no version.
+bool holdsLegacyFiles(const QList<zipEntry> &entries)
+{
+    static const QStringList legacy{"flatModel.xml", "perso.xml",   "world.xml",   "labels.xml",
+                                    "status.xml",    "plots.xml",   "outline.xml", "settings.pickle"};
+    for (const zipEntry &e : entries) {
+        if (legacy.contains(e.name))
+            return true;
+    }
+    return false;
+}
+
+QString notAProject(const QString &shown, const QString &why)
+{
+    return tr("%1 is not a Narrix project: %2").arg(shown, why);
+}
+
+// A file that is not a project of ours (a document, another program's zip
+// archive) is refused here, so that it is never opened as an empty project
+// and then saved over.
 detected detect(const QString &project)
 {
     detected d;
@@ -46,30 +66,38 @@ detected detect(const QString &project)
     QByteArray bytes;
     if (!safeFile::read(project, &bytes, &d.error))
         return d;
-    switch (zipArchive::read(bytes, &d.entries, &d.error, project)) {
+    QString zipError;
+    switch (zipArchive::read(bytes, &d.entries, &zipError)) {
     case zipArchive::readStatus::corrupt:
+        d.error = tr("%1 is not a Narrix project, or a damaged one (%2).").arg(shown, zipError);
         return d;
     case zipArchive::readStatus::notZip:
-        d.error.clear();
-        if (!readNumber(bytes, &d.version)) {
+        // The folder layout: the project file holds the format version.
+        if (!readNumber(bytes, &d.version) || d.version < 1) {
             d.version = -1;
-            d.error = tr("%1 is not a project file: it is neither a zip archive nor holds a format version.")
-                          .arg(shown);
+            d.error = notAProject(shown, bytes.trimmed().isEmpty()
+                                             ? tr("the file is empty.")
+                                             : tr("it is neither a zip archive nor holds a format version."));
         }
         return d;
     case zipArchive::readStatus::ok:
         break;
     }
     d.zip = true;
-    d.version = 0;
     for (const QString &name : {QStringLiteral("VERSION"), QStringLiteral("TAVRIN")}) {
         if (const zipEntry *e = findEntry(d.entries, name)) {
-            if (!readNumber(e->data, &d.version)) {
+            if (!readNumber(e->data, &d.version) || d.version < 0) {
                 d.version = -1;
                 d.error = tr("The entry %1 of %2 holds no format version.").arg(name, shown);
             }
-            break;
+            return d;
         }
+    }
+    if (holdsLegacyFiles(d.entries)) {
+        d.version = 0;
+    } else {
+        d.error = notAProject(shown, tr("the zip archive holds neither a format version nor the files of an "
+                                        "early project."));
     }
     return d;
 }

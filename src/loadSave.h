@@ -19,7 +19,9 @@ loadResult loadProject(const QString &project, projectModels *models = nullptr);
 // Saves the project to `project`: version 0 in the legacy format, any other
 // version and none in format version 1, as a zip or a folder after the project
 // setting "saveToZip". False, with `error`, when nothing or not everything
-// could be written; the previous project file is then left as it was.
+// could be written: a zip project is then left as it was, and a folder
+// project holds the previous project, or, when some of its files were
+// already replaced, is completed by the next read or save.
 bool saveProject(const QString &project, std::optional<int> version = std::nullopt,
                  projectModels *models = nullptr, QString *error = nullptr);
 

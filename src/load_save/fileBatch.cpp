@@ -163,26 +163,30 @@ bool fileBatch::commit(QString *error)
     QSet<QString> folders;
     bool ok = true;
     while (!m_pending.isEmpty()) {
-        const pending p = m_pending.takeFirst();
+        const pending &p = m_pending.first();
         if (!safeFile::stepAllowed(p.target, true)) {
             setError(error, tr("Cannot rename %1 over %2.")
                                 .arg(QDir::toNativeSeparators(p.temp), QDir::toNativeSeparators(p.target)));
-            QFile::remove(p.temp);
             ok = false;
             break;
         }
         if (!safeFile::rename(p.temp, p.target, error)) {
-            QFile::remove(p.temp);
             ok = false;
             break;
         }
         m_committed.append(p.target);
         folders.insert(QFileInfo(p.target).path());
+        m_pending.removeFirst();
     }
-    discard();
     for (const QString &folder : qAsConst(folders))
         safeFile::syncFolder(folder);
     return ok;
+}
+
+void fileBatch::keep()
+{
+    m_pending.clear();
+    m_flushed = false;
 }
 
 void fileBatch::discard()

@@ -31,8 +31,12 @@ public:
 
     // Flushes every temporary file to the disk, renames each over its target
     // in the order of adding, and flushes the folders. Stops at the first
-    // failure: targets renamed before it are replaced, the others untouched.
+    // failure: targets renamed before it are replaced, the others untouched,
+    // and their temporary files are removed with the batch unless kept.
     bool commit(QString *error = nullptr);
+    // Leaves the temporary files not yet renamed on the disk, for a journal
+    // that names them to complete the batch later.
+    void keep();
 
     // The name of the file that a temporary file named `fileName` was meant
     // to replace, when the name is exactly that of a temporary file of a

@@ -57,19 +57,11 @@ bool isEmptyFolder(const QString &path)
     return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// A folder below `root` (symbolic links resolved) and not a link itself:
-// nothing is ever put through a link to a place outside the project.
-bool staysInside(const QString &root, const QString &dir)
-{
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
-    const QString real = QFileInfo(dir).canonicalFilePath();
-    return !realRoot.isEmpty() && (real == realRoot || real.startsWith(realRoot + QLatin1Char('/')));
-}
-
+// Nothing is ever put through a link to a place outside the project, and no
+// folder is ever created there.
 bool makeParent(const QString &root, const QString &path)
 {
-    const QString parent = QFileInfo(path).path();
-    return QDir().mkpath(parent) && staysInside(root, parent);
+    return makeFolderInside(root, QFileInfo(path).path());
 }
 
 void syncFolders(const QSet<QString> &folders)

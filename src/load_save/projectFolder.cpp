@@ -3,6 +3,7 @@
 #include "load_save/fileBatch.h"
 #include "load_save/folderMoves.h"
 #include "load_save/safeFile.h"
+#include "load_save/storageLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,33 @@ bool isProjectFile(const QString &path)
     return true;
 }
 
+bool staysInside(const QString &root, const QString &dir)
+{
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString real = QFileInfo(dir).canonicalFilePath();
+    return !realRoot.isEmpty() && !real.isEmpty()
+           && (real == realRoot || real.startsWith(realRoot + QLatin1Char('/')));
+}
+
+bool makeFolderInside(const QString &root, const QString &dir)
+{
+    const QString base = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString target = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    if (!staysInside(base, base) || (target != base && !target.startsWith(base + QLatin1Char('/'))))
+        return false;
+    QString path = base;
+    for (const QString &part : target.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo info(path);
+        // A link is never made a folder through, even a dangling one.
+        if (!info.exists() && !info.isSymLink() && !QDir().mkdir(path))
+            return false;
+        if (!staysInside(base, path))
+            return false;
+    }
+    return QFileInfo(target).isDir();
+}
+
 void projectFolder::clear()
 {
     m_cache.clear();
@@ -138,7 +166,12 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         return false;
     }
     QStringList kept;
-    recoverInterruptedSave(m_folder, &kept);
+    QStringList unfinished;
+    if (!recoverInterruptedSave(m_folder, &kept, &unfinished))
+        messages->append(tr("A save of this project was interrupted and could not be completed: %1 could not be "
+                            "put in place or removed. The project is read as it is on disk; the next save "
+                            "completes it or writes it anew.")
+                             .arg(unfinished.join(QStringLiteral(", "))));
     if (!kept.isEmpty())
         messages->append(tr("A save of this project was interrupted and some of its files could not be put back "
                             "in their places. They are kept in the hidden folder %1: %2")
@@ -191,36 +224,34 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     }
     // What an earlier save cut short is repaired first, so that its journal
     // cannot be mistaken for this one's.
-    recoverInterruptedSave(m_folder);
+    const bool repaired = recoverInterruptedSave(m_folder);
     const QMap<QString, QByteArray> cacheBefore = m_cache;
     // While files of an interrupted save wait in the hidden folder, moves
     // would mix with them: the files are written at their new places instead.
     folderMoves mover(m_folder);
     const QList<projectMove> done = mover.apply(moves);
     rekeyMoves(done);
-    fileBatch batch;
-    QList<const projectFile *> changed;
-    if (!prepareChanged(files, &batch, &changed, error)) {
-        // Nothing was replaced: put the moved files back where they were.
-        mover.undo();
-        m_cache = cacheBefore;
-        m_stats.moved.clear();
-        pruneOutline();
-        return false;
-    }
     QSet<QString> keep;
     for (const projectFile &f : files)
         keep.insert(f.path);
     const QStringList stale = staleFiles(keep, oldFiles);
-    const QString journal = m_folder + QLatin1Char('/') + journalName;
-    if (!commitChanged(&batch, changed, stale, !done.isEmpty(), error)) {
-        // A failed rename took the remaining temporary files with it: the
-        // journal has nothing left to finish, and its removals must not
-        // happen. The moves stay: files were replaced at their new places.
-        safeFile::remove(journal);
-        mover.finish();
+    fileBatch batch;
+    QList<const projectFile *> changed;
+    bool journaled = false;
+    if (!prepareChanged(files, &batch, &changed, error)
+        || !writeJournal(batch, stale, !done.isEmpty(), &journaled, error)) {
+        // Nothing was replaced: put the moved files back where they were.
+        undoMoves(&mover, cacheBefore);
         return false;
     }
+    if (!commitChanged(&batch, changed, error)) {
+        // Undone whole while no file is replaced, unless an earlier save's
+        // journal, overwritten by this one's, still had files to put in place.
+        const bool undo = !journaled || (batch.committed().isEmpty() && repaired);
+        settleFailedCommit(&batch, &mover, cacheBefore, undo, error);
+        return false;
+    }
+    const QString journal = m_folder + QLatin1Char('/') + journalName;
     removeStale(stale);
     mover.finish();
     safeFile::remove(journal);
@@ -235,6 +266,37 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     if (sweep)
         fileBatch::removeLeftovers(marker);
     return true;
+}
+
+// A rename of the batch was refused. With nothing replaced yet, the save is
+// undone whole: the journal goes first, or its removals could still be
+// carried out. Once files were replaced, the folder can only be made whole by
+// going forward: the journal, the files not yet in place and the plan of the
+// moves stay, and the next read or save completes the save, as after a crash
+// at this point.
+void projectFolder::settleFailedCommit(fileBatch *batch, folderMoves *mover,
+                                       const QMap<QString, QByteArray> &cacheBefore, bool undo, QString *error)
+{
+    if (undo) {
+        safeFile::remove(m_folder + QLatin1Char('/') + journalName);
+        undoMoves(mover, cacheBefore);
+        return;
+    }
+    batch->keep();
+    qCWarning(lcStorage) << "Save of" << m_folder << "stopped after" << batch->committed().size()
+                         << "files; the next read or save completes it";
+    if (error)
+        *error += QLatin1Char(' ')
+                  + tr("The files already replaced stay, and the save is completed when the project is next opened "
+                       "or saved.");
+}
+
+void projectFolder::undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore)
+{
+    mover->undo();
+    m_cache = cacheBefore;
+    m_stats.moved.clear();
+    pruneOutline();
 }
 
 // The temporary files that saves cut short left beside the files the project
@@ -334,7 +396,7 @@ bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *b
         const QString full = m_folder + QLatin1Char('/') + f.path;
         const QString dir = parentPath(f.path);
         if (!folders.contains(dir)) {
-            if (!QDir().mkpath(QFileInfo(full).path()) || !staysInside(QFileInfo(full).path())) {
+            if (!makeFolderInside(m_folder, QFileInfo(full).path())) {
                 if (error)
                     *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));
                 return false;
@@ -348,34 +410,33 @@ bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *b
     return batch->flush(error);
 }
 
-// A folder of the project that is (or lies under) a symbolic link to a place
-// outside the project folder is not written into.
-bool projectFolder::staysInside(const QString &dir) const
-{
-    const QString root = QFileInfo(m_folder).canonicalFilePath();
-    const QString real = QFileInfo(dir).canonicalFilePath();
-    return !root.isEmpty() && (real == root || real.startsWith(root + QLatin1Char('/')));
-}
-
 // The renames and removals are first recorded in a journal, so that a save
 // cut short between the first rename and the last is completed on the next
-// load (or save) instead of leaving a project half old, half new.
-bool projectFolder::commitChanged(fileBatch *batch, const QList<const projectFile *> &changed,
-                                  const QStringList &stale, bool moved, QString *error)
+// load (or save) instead of leaving a project half old, half new. After
+// moves the journal also tells the next read that they are to be kept: the
+// save has reached its files.
+bool projectFolder::writeJournal(const fileBatch &batch, const QStringList &stale, bool moved, bool *written,
+                                 QString *error) const
 {
-    // After moves the journal also tells the next read that they are to be
-    // kept: the save has reached its files.
-    if (moved || batch->size() + stale.size() > 1) {
-        const QDir root(m_folder);
-        QByteArray journal;
-        for (const auto &r : batch->renames())
-            journal += "R " + QUrl::toPercentEncoding(root.relativeFilePath(r.first)) + ' '
-                       + QUrl::toPercentEncoding(root.relativeFilePath(r.second)) + '\n';
-        for (const QString &path : stale)
-            journal += "D " + QUrl::toPercentEncoding(path) + '\n';
-        if (!safeFile::write(m_folder + QLatin1Char('/') + journalName, journal, error))
-            return false;
+    *written = moved || batch.size() + stale.size() > 1;
+    if (!*written)
+        return true;
+    const QDir root(m_folder);
+    QByteArray journal;
+    for (const auto &r : batch.renames())
+        journal += "R " + QUrl::toPercentEncoding(root.relativeFilePath(r.first)) + ' '
+                   + QUrl::toPercentEncoding(root.relativeFilePath(r.second)) + '\n';
+    for (const QString &path : stale)
+        journal += "D " + QUrl::toPercentEncoding(path) + '\n';
+    if (!safeFile::write(m_folder + QLatin1Char('/') + journalName, journal, error)) {
+        *written = false;
+        return false;
     }
+    return true;
+}
+
+bool projectFolder::commitChanged(fileBatch *batch, const QList<const projectFile *> &changed, QString *error)
+{
     const bool ok = batch->commit(error);
     // Only what reached the disk enters the cache.
     for (int i = 0; i < batch->committed().size(); ++i) {
@@ -430,35 +491,58 @@ static bool journalPathInside(const QString &path, bool hiddenName)
 // A save keeps a journal once it begins to replace files: then the save is
 // completed. Before that point, only its moves had changed the folder, and
 // they are undone.
-void projectFolder::recoverInterruptedSave(const QString &folder, QStringList *kept)
+bool projectFolder::recoverInterruptedSave(const QString &folder, QStringList *kept, QStringList *unfinished)
 {
     const QString journalPath = folder + QLatin1Char('/') + journalName;
     QByteArray journal;
     const bool completing = QFileInfo(journalPath).isFile();
     // A journal that cannot be read yet says the save reached its files:
     // nothing is undone, and the next attempt may read it.
-    if (completing && !safeFile::read(journalPath, &journal))
-        return;
+    if (completing && !safeFile::read(journalPath, &journal)) {
+        if (unfinished)
+            unfinished->append(journalName);
+        return false;
+    }
+    QStringList failed;
+    QStringList removals;
     for (const QByteArray &line : journal.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 3 && fields.at(0) == "R") {
             const QString temp = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1)));
             const QString target = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(2)));
+            // A temporary file that is gone was renamed before.
             if (journalPathInside(temp, true) && journalPathInside(target, false)
-                && QFileInfo(folder + QLatin1Char('/') + temp).isFile())
-                safeFile::rename(folder + QLatin1Char('/') + temp, folder + QLatin1Char('/') + target);
+                && QFileInfo(folder + QLatin1Char('/') + temp).isFile()
+                && !(safeFile::stepAllowed(folder + QLatin1Char('/') + target, true)
+                     && safeFile::rename(folder + QLatin1Char('/') + temp, folder + QLatin1Char('/') + target)))
+                failed.append(target);
         } else if (fields.size() == 2 && fields.at(0) == "D") {
             const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(1)));
-            const QFileInfo info(folder + QLatin1Char('/') + path);
-            if (isProjectFile(path) && (info.isFile() || info.isSymLink()))
-                safeFile::remove(info.filePath());
+            if (isProjectFile(path))
+                removals.append(path);
         }
     }
-    folderMoves::recover(folder, completing, kept);
+    // The removals wait for every file to be in place: a retitled text's old
+    // file may be the only one that holds it until its new one is.
+    if (failed.isEmpty()) {
+        for (const QString &path : qAsConst(removals)) {
+            const QFileInfo info(folder + QLatin1Char('/') + path);
+            if ((info.isFile() || info.isSymLink()) && !safeFile::remove(info.filePath()))
+                failed.append(path);
+        }
+        folderMoves::recover(folder, completing, kept);
+    }
+    if (!failed.isEmpty()) {
+        qCWarning(lcStorage) << "An interrupted save of" << folder << "could not be completed:" << failed;
+        if (unfinished)
+            unfinished->append(failed);
+        return false;
+    }
     if (completing) {
         safeFile::remove(journalPath);
         safeFile::syncFolder(folder);
     }
+    return true;
 }
 
 // Removes the folders below "outline" (and "outline" itself) left empty,

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 class fileBatch;
+class folderMoves;
 
 // One file of the set to write: text as UTF-8 with "\n" line ends, XML as bytes.
 struct projectFile {
@@ -58,6 +59,15 @@ bool isProjectPath(const QString &path);
 // ("characters/*.txt", "outline/**/*.md", "outline/**/folder.txt", "revisions.xml").
 bool isProjectFile(const QString &path);
 
+// True when the folder `dir` exists and lies in `root` (or is `root`) once
+// symbolic links are resolved.
+bool staysInside(const QString &root, const QString &dir);
+// Creates the folder `dir` below `root` with the folders that lead to it,
+// one at a time, each only once the folder above it is known to lie in
+// `root`: a symbolic link on the way to a place outside stops it before
+// anything is created there. True when `dir` then exists inside `root`.
+bool makeFolderInside(const QString &root, const QString &dir);
+
 class projectFolder
 {
 public:
@@ -81,18 +91,24 @@ public:
     // short is undone by the next read or save when it had not yet begun to
     // replace files, and completed when it had. The first save of a folder
     // also removes the temporary files that saves cut short left in the
-    // project's own folders. False, with `error`, when a write fails; when
+    // project's own folders. False, with `error`, when a write fails: when
     // no file could be replaced yet, the moves are undone and the folder
-    // holds the previous project.
+    // holds the previous project; when some were (a later rename refused),
+    // the journal and the files not yet in place are kept, and the next read
+    // or save completes the save.
     bool write(const QString &folder, const QList<projectFile> &files, const QList<projectMove> &moves,
                const QString &marker, QString *error = nullptr);
 
     // Repairs a save of `folder` that was cut short (the program killed, the
-    // power lost): undoes its moves when it had not begun to replace files,
-    // and otherwise carries out the renames and removals recorded in its
-    // journal. Reading and writing do it first. Files of an interrupted save
-    // that could not be put back are kept and listed in `kept`.
-    static void recoverInterruptedSave(const QString &folder, QStringList *kept = nullptr);
+    // power lost, a rename refused): undoes its moves when it had not begun
+    // to replace files, and otherwise carries out the renames and removals
+    // recorded in its journal. Reading and writing do it first. Files of an
+    // interrupted save that could not be put back are kept and listed in
+    // `kept`. The journal stays until every step it lists has succeeded:
+    // false, with the files that could not be put in place listed in
+    // `unfinished`, while it does.
+    static bool recoverInterruptedSave(const QString &folder, QStringList *kept = nullptr,
+                                       QStringList *unfinished = nullptr);
 
     // Forgets what the folder holds.
     void clear();
@@ -105,11 +121,14 @@ private:
     void useFolder(const QString &folder);
     void rekey(const QString &from, const QString &to);
     void rekeyMoves(const QList<projectMove> &done);
+    void undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore);
+    void settleFailedCommit(fileBatch *batch, folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore,
+                            bool undo, QString *error);
     bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
                         QString *error);
-    bool staysInside(const QString &dir) const;
-    bool commitChanged(fileBatch *batch, const QList<const projectFile *> &changed, const QStringList &stale,
-                       bool moved, QString *error);
+    bool writeJournal(const fileBatch &batch, const QStringList &stale, bool moved, bool *written,
+                      QString *error) const;
+    bool commitChanged(fileBatch *batch, const QList<const projectFile *> &changed, QString *error);
     QStringList staleFiles(const QSet<QString> &keep, const QStringList &oldFiles) const;
     void removeStale(const QStringList &stale);
     void removeLeftovers(const QList<projectFile> &files);

@@ -35,7 +35,7 @@ QString tr(const char *text)
 
 QString notRead(const QString &name, const QString &error)
 {
-    return tr("The file %1 is not valid XML (%2); it was not read.").arg(name, error);
+    return tr("The file %1 was not read: %2.").arg(name, error);
 }
 
 void setColorFrom(characterModel::Character *character, xmlNodePtr col)

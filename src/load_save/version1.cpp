@@ -180,7 +180,7 @@ void loadXml(const loadedFiles &files, const QString &name, QStandardItemModel *
     }
     QString error;
     if (!append(model, it->bytes, &error))
-        result->messages.append(tr("The file %1 is not valid XML (%2); it was not read.").arg(name, error));
+        result->messages.append(tr("The file %1 was not read: %2.").arg(name, error));
 }
 
 void loadCharacters(const loadedFiles &files, characterModel *characters, loadResult *result)
@@ -226,7 +226,7 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
             appendRevisions(outline, doc->root());
         else
             result->messages.append(
-                tr("The file %1 is not valid XML (%2); it was not read.").arg(QStringLiteral("revisions.xml"), error));
+                tr("The file %1 was not read: %2.").arg(QStringLiteral("revisions.xml"), error));
     }
     outline->rootItem->checkIDs();
 }

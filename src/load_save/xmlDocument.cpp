@@ -26,6 +26,51 @@ bool allowedInXml(uint c)
     return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
 }
 
+
+// Set while parsing: a declared entity stops the parse.
+struct entityGuard {
+    bool refused = false;
+    int line = 0;
+};
+
+// Entities are how a document of a few hundred bytes grows to gigabytes when
+// read (references nested ten deep, each naming the next ten times), and how
+// it would reach files outside (external entities). No file that this
+// program writes or reads declares any, so the first declaration ends the
+// parse before anything is expanded.
+void refuseDeclaration(void *context)
+{
+    auto *ctxt = static_cast<xmlParserCtxtPtr>(context);
+    auto *guard = static_cast<entityGuard *>(ctxt->_private);
+    if (guard && !guard->refused) {
+        guard->refused = true;
+        guard->line = ctxt->input ? ctxt->input->line : 0;
+    }
+    xmlStopParser(ctxt);
+}
+
+void refuseEntity(void *context, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
+{
+    refuseDeclaration(context);
+}
+
+void refuseUnparsedEntity(void *context, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    refuseDeclaration(context);
+}
+
+QString parseError(xmlParserCtxtPtr ctxt, const entityGuard &guard)
+{
+    if (guard.refused)
+        return QCoreApplication::translate("xmlDocument", "it declares XML entities (line %1), which are never read")
+            .arg(guard.line);
+    const xmlError *e = xmlCtxtGetLastError(ctxt);
+    return e && e->message ? QCoreApplication::translate("xmlDocument", "it is not valid XML (line %1: %2)")
+                                 .arg(e->line)
+                                 .arg(QString::fromUtf8(e->message).trimmed())
+                           : QCoreApplication::translate("xmlDocument", "it holds no XML document");
+}
+
 } // namespace
 
 xmlDocument::xmlDocument(const char *rootName)
@@ -44,24 +89,26 @@ xmlDocument::~xmlDocument()
 xmlDocument *xmlDocument::parse(const QByteArray &bytes, QString *error)
 {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) {
+    if (!ctxt || !ctxt->sax) {
         if (error)
             *error = QCoreApplication::translate("xmlDocument", "out of memory");
+        xmlFreeParserCtxt(ctxt);
         return nullptr;
     }
-    // No network, no external entities; huge texts are allowed because a
-    // single scene may well exceed libxml2's default limit for one node.
+    entityGuard guard;
+    ctxt->_private = &guard;
+    ctxt->sax->entityDecl = refuseEntity;
+    ctxt->sax->unparsedEntityDecl = refuseUnparsedEntity;
+    // Huge texts are allowed because a single scene (an attribute of
+    // "revisions.xml") may well exceed libxml2's limit of 10 MB for one node;
+    // that also lifts its limits on entity amplification, which is why no
+    // entity may be declared at all. No entity substitution, no DTD loaded,
+    // no network.
     const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, nullptr, options);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        if (error) {
-            const xmlError *e = xmlCtxtGetLastError(ctxt);
-            *error = e && e->message
-                         ? QCoreApplication::translate("xmlDocument", "line %1: %2")
-                               .arg(e->line)
-                               .arg(QString::fromUtf8(e->message).trimmed())
-                         : QCoreApplication::translate("xmlDocument", "no XML document");
-        }
+    if (guard.refused || !doc || !xmlDocGetRootElement(doc)) {
+        if (error)
+            *error = parseError(ctxt, guard);
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

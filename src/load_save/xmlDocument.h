@@ -19,8 +19,9 @@ public:
     xmlDocument &operator=(const xmlDocument &) = delete;
 
     // Parses `bytes`. Returns null and sets `error` when they are not
-    // well-formed XML. Never loads anything from the network or from files
-    // named inside the document.
+    // well-formed XML, or when they declare an entity (a document that would
+    // grow without bound when read, or reach files outside). Never loads a
+    // DTD or anything from the network or from files named in the document.
     static xmlDocument *parse(const QByteArray &bytes, QString *error = nullptr);
 
     xmlNodePtr root() const;

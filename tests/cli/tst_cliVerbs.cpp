@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_cliVerbs : public QObject
 {
     Q_OBJECT
@@ -71,6 +73,11 @@ class tst_cliVerbs : public QObject
         f.open(QIODevice::WriteOnly);
         f.write(content);
         return path;
+    }
+    static ino_t inodeOf(const QString &path)
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
     }
     static QByteArray readFile(const QString &path)
     {
@@ -319,13 +326,21 @@ private slots:
         QVERIFY(zipArchive::looksLikeZip(readFile(zipped).left(4)));
 
         // In place, the layout read is kept, unchanged files are not rewritten,
-        // and a file of the writer's own in the folder stays.
+        // and a file of the writer's own in the folder stays. The scene is
+        // aged first, so that a rewrite would show whatever the clock's
+        // resolution, and a rewrite (a new file renamed over it) would also
+        // change its inode.
         writeFile("unzipped/notes-of-mine.txt", "mine");
         const QString scene = work.filePath("unzipped/outline/0-Part_One/0-Arrival.md");
-        const QDateTime written = QFileInfo(scene).lastModified();
-        QTest::qWait(20);
+        const QDateTime aged = QDateTime::currentDateTime().addDays(-3);
+        {
+            QFile f(scene);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(aged, QFileDevice::FileModificationTime));
+        }
+        const ino_t inode = inodeOf(scene);
         QCOMPARE(cli({"resave", work.filePath("unzipped.tvr")}).code, 0);
-        QCOMPARE(QFileInfo(scene).lastModified(), written);
+        QCOMPARE(QFileInfo(scene).lastModified(), aged);
+        QCOMPARE(inodeOf(scene), inode);
         QCOMPARE(readFile(work.filePath("unzipped.tvr")), QByteArray("1"));
         QCOMPARE(readFile(work.filePath("unzipped/notes-of-mine.txt")), QByteArray("mine"));
     }
@@ -350,6 +365,43 @@ private slots:
         QCOMPARE(readFile(troubled), before);
         QCOMPARE(cli({"resave", troubled, "--zip", "--force", "--as", work.filePath("rescued.tvr")}).code, 1);
         QVERIFY(zipArchive::looksLikeZip(readFile(work.filePath("rescued.tvr")).left(4)));
+    }
+
+    void notAProject_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("args"); // after the verb and the file
+        const QByteArray docx = zipArchive::build({{"[Content_Types].xml", "<Types/>"},
+                                                   {"word/document.xml", "<w:document xmlns:w=\"urn:w\"/>"}});
+        QVERIFY(!docx.isEmpty());
+        const QList<QPair<const char *, QStringList>> verbs{{"info", {}},
+                                                            {"stats", {"--json"}},
+                                                            {"compile", {"--format", "plain"}},
+                                                            {"resave", {"--zip"}},
+                                                            {"check", {}}};
+        for (const auto &verb : verbs) {
+            QTest::addRow("%s, a text file", verb.first) << QString("letter.txt") << QByteArray("Dear reader,\n")
+                                                        << (QStringList{verb.first} + verb.second);
+            QTest::addRow("%s, a document", verb.first) << QString("Report.docx") << docx
+                                                       << (QStringList{verb.first} + verb.second);
+        }
+    }
+
+    // Every verb refuses a file that is no project with the reader's message
+    // and leaves the file as it was.
+    void notAProject()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, args);
+        const QString file = writeFile(name, bytes);
+        args.insert(1, file);
+        const result r = cli(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(file + " is not a Narrix project"), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(readFile(file), bytes);
     }
 
     void checkClean()

@@ -2,7 +2,9 @@
 // break file names: IDs, titles, character names and stored paths with "..",
 // absolute paths, slashes, control characters, very long names and names
 // that differ only by case. Loading and saving them, in both layouts, must
-// write only inside the project folder and lose nothing.
+// write only inside the project folder and lose nothing. XML files that
+// declare entities (to grow without bound when read, or to reach files
+// outside) are refused, and the rest of the project is read.
 
 #include "load_save/projectFolder.h"
 #include "load_save/safeFile.h"
@@ -99,6 +101,38 @@ QString canonicalDump(const projectModels *m)
     return (lines.mid(0, from) + characters + lines.mid(to)).join(QLatin1Char('\n'));
 }
 
+// A document whose one reference to "lol9" would expand to a thousand
+// million "lol"s: `body` holds the reference.
+QByteArray laughs(const char *root, const QByteArray &body)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE " + QByteArray(root) + " [\n<!ENTITY lol \"lol\">\n";
+    for (int level = 1; level <= 9; ++level) {
+        const QByteArray previous = level == 1 ? "lol" : "lol" + QByteArray::number(level - 1);
+        xml += "<!ENTITY lol" + QByteArray::number(level) + " \"" + QByteArray("&" + previous + ";").repeated(10)
+               + "\">\n";
+    }
+    return xml + "]>\n" + body + "\n";
+}
+
+// What a project holds, model by model, to tell which ones were read.
+QMap<QString, int> counts(const projectModels *m)
+{
+    int revisions = 0;
+    QList<abstractItem *> items{m->mdlOutline->rootItem};
+    while (!items.isEmpty()) {
+        abstractItem *item = items.takeFirst();
+        revisions += static_cast<outlineItem *>(item)->revisions().size();
+        for (int i = 0; i < item->childCount(); ++i)
+            items.append(item->child(i));
+    }
+    return {{"outline", m->mdlOutline->rootItem->childCountRecursive()},
+            {"revisions", revisions},
+            {"characters", m->mdlCharacter->count()},
+            {"plots", m->mdlPlots->rowCount()},
+            {"world", m->mdlWorld->rowCount()},
+            {"labels", m->mdlLabels->rowCount()}};
+}
+
 } // namespace
 
 class tst_hostileProjects : public QObject
@@ -115,6 +149,10 @@ private slots:
     void outlineTooDeepToReadBackIsNotSaved();
     void symbolicLinkOutOfTheFolderIsNotFollowed();
     void movesDoNotCrossLinksOutOfTheFolder();
+    void noFolderIsMadeThroughALink_data();
+    void noFolderIsMadeThroughALink();
+    void entityDeclarationsAreRefused_data();
+    void entityDeclarationsAreRefused();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -405,6 +443,158 @@ void tst_hostileProjects::movesDoNotCrossLinksOutOfTheFolder()
     QCOMPARE(QDir(path("outside")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"0-Far.md"});
     checkInside(before);
+}
+
+void tst_hostileProjects::noFolderIsMadeThroughALink_data()
+{
+    QTest::addColumn<bool>("move"); // else the file is just written there
+    QTest::newRow("a file in a new folder below the link") << false;
+    QTest::newRow("a scene moved into a new folder below the link") << true;
+}
+
+// A folder of the project replaced by a symbolic link to a place outside: a
+// save that would create a new folder below it creates nothing out there,
+// not even for a moment, and says it failed.
+void tst_hostileProjects::noFolderIsMadeThroughALink()
+{
+    QFETCH(bool, move);
+    const QString folder = path("inner/Novel");
+    const QString marker = path("inner/Novel.tvr");
+    QVERIFY(QDir().mkpath(path("outside")));
+    projectFolder writer;
+    QString error;
+    QVERIFY2(writer.write(folder, {{"TAVRIN", "1"}, {"outline/0-Part/folder.txt", "title: Part\n"},
+                                   {"outline/0-Part/0-Scene.md", "title: Scene\n\n\nmine"}},
+                          {}, marker, &error),
+             qPrintable(error));
+    QVERIFY(QFile::link(path("outside"), folder + "/outline/1-Link"));
+    const QStringList before = everything();
+
+    QList<projectFile> files{{"TAVRIN", "1"},
+                             {"outline/0-Part/folder.txt", "title: Part\n"},
+                             {"outline/1-Link/0-Box/folder.txt", "title: Box\n"}};
+    QList<projectMove> moves;
+    if (move) {
+        files.append(projectFile{"outline/1-Link/0-Box/0-Scene.md", "title: Scene\n\n\nmine"});
+        moves.append(projectMove{"outline/0-Part/0-Scene.md", "outline/1-Link/0-Box/0-Scene.md"});
+    } else {
+        files.append(projectFile{"outline/0-Part/0-Scene.md", "title: Scene\n\n\nmine"});
+        files.append(projectFile{"outline/1-Link/0-Box/0-New.md", "title: New\n\n\nnew words"});
+    }
+    QVERIFY(!writer.write(folder, files, moves, marker, &error));
+    QVERIFY(error.contains("0-Box"));
+    QCOMPARE(QDir(path("outside")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    checkInside(before);
+    // The scene is where it was, whole.
+    QByteArray scene;
+    QVERIFY(safeFile::read(folder + "/outline/0-Part/0-Scene.md", &scene));
+    QCOMPARE(scene, QByteArray("title: Scene\n\n\nmine"));
+}
+
+void tst_hostileProjects::entityDeclarationsAreRefused_data()
+{
+    QTest::addColumn<QString>("project"); // "zip", "folder" or "legacy"
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("model"); // the one the file fills
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("billion laughs in plots.xml")
+        << "folder" << "plots.xml" << "plots" << laughs("root", "<root><plot name=\"&lol9;\" ID=\"0\"/></root>") << true;
+    QTest::newRow("billion laughs in world.opml")
+        << "zip" << "world.opml" << "world"
+        << laughs("opml", "<opml version=\"1.0\"><body><outline name=\"&lol9;\"/></body></opml>") << true;
+    QTest::newRow("billion laughs in revisions.xml")
+        << "folder" << "revisions.xml" << "revisions"
+        << laughs("outlineItem", "<outlineItem ID=\"0\"><outlineItem ID=\"1\"><revision timestamp=\"1\" "
+                                 "text=\"&lol9;\"/></outlineItem></outlineItem>")
+        << true;
+    QTest::newRow("billion laughs in a legacy table")
+        << "legacy" << "labels.xml" << "labels"
+        << laughs("model", "<model version=\"0\"><header><vertical><label row=\"0\" text=\"&lol9;\"/></vertical>"
+                           "<horizontal><label row=\"0\" text=\"\"/></horizontal></header><data/></model>")
+        << true;
+    QTest::newRow("external entity in plots.xml")
+        << "zip" << "plots.xml" << "plots"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE root [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>\n"
+                      "<root><plot name=\"&secret;\" ID=\"0\"/></root>\n")
+        << true;
+    QTest::newRow("parameter entity in world.opml")
+        << "folder" << "world.opml" << "world"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE opml [<!ENTITY % inner \"<!ENTITY x 'xx'>\"> %inner;]>\n"
+                      "<opml version=\"1.0\"><body><outline name=\"&x;\"/></body></opml>\n")
+        << true;
+    // Another tool's document type, without entities, is read as before.
+    QTest::newRow("document type without entities")
+        << "folder" << "plots.xml" << "plots"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE root [<!ELEMENT root ANY>]>\n"
+                      "<root><plot name=\"One\" ID=\"0\"/></root>\n")
+        << false;
+}
+
+// The whole project is read at once, the refused file gets one message
+// naming it, and every other file is read.
+void tst_hostileProjects::entityDeclarationsAreRefused()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, file);
+    QFETCH(QString, model);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, refused);
+    QString projectFile;
+    if (project == "legacy") {
+        projectFile = path("Legacy.tvr");
+        QVERIFY(QFile::copy(QStringLiteral(NARRIX_TEST_DATA "/storage/legacy.tvr"), projectFile));
+    } else {
+        testProject p;
+        projectGenerator::size s;
+        s.chapters = 2;
+        s.textsPerChapter = 2;
+        s.wordsPerText = 20;
+        s.characters = 2;
+        s.plots = 1;
+        s.worldEntries = 2;
+        projectGenerator::generate(&p.m, s);
+        settings::setValue("saveToZip", project == "zip");
+        projectFile = path("Novel.tvr");
+        QVERIFY(saveProject(projectFile, std::nullopt, &p.m));
+        clearSaveCache();
+    }
+    QMap<QString, int> expected;
+    {
+        QScopedPointer<testProject> original(openProject(projectFile));
+        expected = counts(&original->m);
+    }
+    if (project == "folder") {
+        QVERIFY(safeFile::write(path("Novel/") + file, content));
+    } else {
+        QByteArray archive;
+        QVERIFY(safeFile::read(projectFile, &archive));
+        QList<zipEntry> entries;
+        QCOMPARE(zipArchive::read(archive, &entries), zipArchive::readStatus::ok);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const zipEntry &e) { return e.name == file; }),
+                      entries.end());
+        entries.append({file, content});
+        QVERIFY(zipArchive::write(projectFile, entries));
+    }
+    if (refused)
+        expected[model] = 0;
+    else if (model == "plots")
+        expected[model] = 1;
+
+    clearSaveCache();
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(projectFile, &result));
+    QVERIFY(result.ok);
+    QVERIFY(result.missing.isEmpty());
+    QVERIFY(result.warnings.isEmpty());
+    if (refused) {
+        QCOMPARE(result.messages.size(), 1);
+        QVERIFY2(result.messages.first().contains(file) && result.messages.first().contains("entities"),
+                 qPrintable(result.messages.first()));
+    } else {
+        QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join('\n')));
+    }
+    QCOMPARE(counts(&p->m), expected);
 }
 
 QTEST_MAIN(tst_hostileProjects)

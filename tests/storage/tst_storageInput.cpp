@@ -27,6 +27,8 @@ private slots:
     void versionDetection();
     void badZip_data();
     void badZip();
+    void notAProjectIsRefused_data();
+    void notAProjectIsRefused();
     void badFolderFiles_data();
     void badFolderFiles();
     void invalidUtf8InZip();
@@ -164,6 +166,52 @@ void tst_storageInput::badZip()
     QVERIFY(!result.ok);
     QCOMPARE(result.messages.size(), 1);
     QVERIFY2(result.messages.first().contains("Zip.tvr"), qPrintable(result.messages.first()));
+}
+
+void tst_storageInput::notAProjectIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QString error;
+    const QByteArray otherZip = zipArchive::build({{"photos/cat.jpg", "not really a cat"}, {"notes.txt", "notes"}}, &error);
+    const QByteArray docx = zipArchive::build(
+        {{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+                                 "package/2006/content-types\"/>"},
+         {"word/document.xml", "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                               "wordprocessingml/2006/main\"><w:body/></w:document>"}},
+        &error);
+    QVERIFY(!otherZip.isEmpty() && !docx.isEmpty());
+    QTest::newRow("a text file") << "Letter.tvr" << QByteArray("Dear reader,\nthis is a letter.\n");
+    QTest::newRow("an empty file") << "Empty.tvr" << QByteArray();
+    QTest::newRow("a text holding 0") << "Zero.tvr" << QByteArray("0");
+    QTest::newRow("a truncated zip") << "Cut.tvr" << otherZip.left(otherZip.size() * 2 / 3);
+    QTest::newRow("a zip with other content") << "Photos.zip" << otherZip;
+    QTest::newRow("a word processor document") << "Report.docx" << docx;
+}
+
+// A file that is no project of ours is refused with one message naming it,
+// is left byte for byte as it was, and nothing is created beside it.
+void tst_storageInput::notAProjectIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString file = path(name);
+    QVERIFY(safeFile::write(file, bytes));
+    const QStringList before = everything();
+
+    QString error;
+    QCOMPARE(projectVersion(file, &error), -1);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(file) + " is not a Narrix project"), qPrintable(error));
+    loadResult result;
+    QScopedPointer<testProject> p(openProject(file, &result));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.messages, QStringList{error});
+    QCOMPARE(p->m.mdlOutline->rootItem->childCount(), 0);
+
+    QByteArray after;
+    QVERIFY(safeFile::read(file, &after));
+    QCOMPARE(after, bytes);
+    QCOMPARE(everything(), before);
 }
 
 void tst_storageInput::badFolderFiles_data()

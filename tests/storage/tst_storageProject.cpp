@@ -30,6 +30,8 @@ private slots:
     void zipFolderZipSameEntries();
     void exactBytes();
     void revisionsFileFollowsSetting();
+    void hugeTextsAndRevisions_data();
+    void hugeTextsAndRevisions();
 
     void outlinePaths_data();
     void outlinePaths();
@@ -268,6 +270,36 @@ void tst_storageProject::exactBytes()
         QCOMPARE(QString::fromUtf8(got), QString::fromUtf8(want));
     }
     QCOMPARE(fileText(path("Tiny.tvr")), QString("1"));
+}
+
+void tst_storageProject::hugeTextsAndRevisions_data()
+{
+    QTest::addColumn<bool>("zip");
+    QTest::newRow("zip") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A whole book pasted into one text: "revisions.xml" holds it in attributes
+// of more than 10 MB, beyond what libxml2 reads by default, and it comes
+// back whole with its earlier version.
+void tst_storageProject::hugeTextsAndRevisions()
+{
+    QFETCH(bool, zip);
+    const QString words = projectGenerator::vocabulary().join(' ') + QLatin1Char('\n');
+    const QString book = words.repeated(12 * 1000 * 1000 / words.size() + 1);
+    testProject p;
+    auto *scene = new outlineItem(p.m.mdlOutline, "Everything", "md", QString(), p.m.mdlOutline->rootItem);
+    scene->setData(Outline::text, book);
+    scene->appendRevision(1700000000, book.left(book.size() - 5));
+    QVERIFY(saveAs(&p, path("Book.tvr"), zip));
+    clearSaveCache();
+    loadResult result;
+    QScopedPointer<testProject> back(openProject(path("Book.tvr"), &result));
+    QVERIFY2(result.ok && result.messages.isEmpty(), qPrintable(result.messages.join('\n')));
+    auto *read = static_cast<outlineItem *>(back->m.mdlOutline->rootItem->child(0));
+    QVERIFY(read->data(Outline::text).toString() == book);
+    QCOMPARE(read->revisions().size(), 1);
+    QVERIFY(read->revisions().first().text == book.left(book.size() - 5));
 }
 
 void tst_storageProject::revisionsFileFollowsSetting()
@@ -673,6 +705,11 @@ void tst_storageProject::failedWriteKeepsPreviousProject()
     testProject tiny;
     new outlineItem(tiny.m.mdlOutline, "Only", "md", QString(), tiny.m.mdlOutline->rootItem);
     QVERIFY(saveAs(&tiny, path("Book.tvr"), zip));
+    QString tinyDump;
+    {
+        QScopedPointer<testProject> saved(openProject(path("Book.tvr")));
+        tinyDump = projectDump::dump(&saved->m);
+    }
     QByteArray before;
     QVERIFY(safeFile::read(zip ? path("Book.tvr") : path("Book/outline/0-Only.md"), &before));
 
@@ -699,7 +736,17 @@ void tst_storageProject::failedWriteKeepsPreviousProject()
     QByteArray after;
     QVERIFY(safeFile::read(zip ? path("Book.tvr") : path("Book/outline/0-Only.md"), &after));
     QCOMPARE(after, before);
-    QCOMPARE(fileText(zip ? path("Book.tvr") : path("Book.tvr")).isEmpty(), false);
+    // The project file still names the previous project (a folder's marker
+    // was not touched), and that project reads back whole.
+    if (!zip)
+        QCOMPARE(fileText(path("Book.tvr")), QString("1"));
+    {
+        clearSaveCache();
+        loadResult result;
+        QScopedPointer<testProject> back(openProject(path("Book.tvr"), &result));
+        QVERIFY(result.ok && result.missing.isEmpty() && result.messages.isEmpty());
+        COMPARE_DUMPS(projectDump::dump(&back->m), tinyDump);
+    }
     QStringList leftovers;
     QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

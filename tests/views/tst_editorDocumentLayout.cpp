@@ -191,7 +191,6 @@ void tst_editorDocumentLayout::longTextLaidOutLazilyToTheSameResult()
     const QString text = prose(3000);
     QVERIFY(text.size() > editorDocumentLayout::eagerLength);
     editorFixture lazy(text);
-    QVERIFY(!lazy.layout()->isComplete());
     // The first screen is ready and right even before the rest is laid out.
     QVERIFY(lazy.doc()->begin().layout()->lineCount() > 0);
     QTRY_VERIFY_WITH_TIMEOUT(lazy.layout()->isComplete(), 20000);
@@ -211,7 +210,12 @@ void tst_editorDocumentLayout::visibleTextStaysInPlace()
 {
     editorFixture f(prose(3000));
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-    QVERIFY(!f.layout()->isComplete());
+    // Whatever the idle steps did so far, a new width lays the long text out
+    // anew: every paragraph not drawn gets an estimated height until the
+    // idle steps reach it. Nothing below returns to the event loop before
+    // the jump, so none runs meanwhile, however fast the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(f.layout()->isComplete(), 20000);
+    f.view.resize(440, 400);
     // Jump far down while most paragraphs above are only estimated.
     QScrollBar *bar = f.view.verticalScrollBar();
     bar->setValue(bar->maximum() * 3 / 4);

@@ -1,0 +1,3 @@
+#include "load_save/storageLog.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "narrix.storage")
