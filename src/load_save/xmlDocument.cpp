@@ -86,7 +86,7 @@ xmlDocument::~xmlDocument()
         xmlFreeDoc(m_doc);
 }
 
-xmlDocument *xmlDocument::parse(const QByteArray &bytes, QString *error)
+xmlDocPtr xmlDocument::read(const QByteArray &bytes, const char *encoding, bool hugeNodes, QString *error)
 {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt || !ctxt->sax) {
@@ -99,13 +99,15 @@ xmlDocument *xmlDocument::parse(const QByteArray &bytes, QString *error)
     ctxt->_private = &guard;
     ctxt->sax->entityDecl = refuseEntity;
     ctxt->sax->unparsedEntityDecl = refuseUnparsedEntity;
-    // Huge texts are allowed because a single scene (an attribute of
-    // "revisions.xml") may well exceed libxml2's limit of 10 MB for one node;
-    // that also lifts its limits on entity amplification, which is why no
-    // entity may be declared at all. No entity substitution, no DTD loaded,
-    // no network.
-    const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, nullptr, options);
+    // Huge texts are allowed where asked because a single scene (an
+    // attribute of "revisions.xml") may well exceed libxml2's limit of 10 MB
+    // for one node; that also lifts its limits on entity amplification,
+    // which is why no entity may be declared at all. No entity substitution,
+    // no DTD loaded, no network.
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (hugeNodes)
+        options |= XML_PARSE_HUGE;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, encoding, options);
     if (guard.refused || !doc || !xmlDocGetRootElement(doc)) {
         if (error)
             *error = parseError(ctxt, guard);
@@ -115,6 +117,14 @@ xmlDocument *xmlDocument::parse(const QByteArray &bytes, QString *error)
         return nullptr;
     }
     xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
+xmlDocument *xmlDocument::parse(const QByteArray &bytes, QString *error)
+{
+    xmlDocPtr doc = read(bytes, nullptr, true, error);
+    if (!doc)
+        return nullptr;
     auto *result = new xmlDocument;
     result->m_doc = doc;
     return result;

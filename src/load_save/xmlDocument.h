@@ -23,6 +23,10 @@ public:
     // grow without bound when read, or reach files outside). Never loads a
     // DTD or anything from the network or from files named in the document.
     static xmlDocument *parse(const QByteArray &bytes, QString *error = nullptr);
+    // The same for readers that keep the libxml2 document themselves: the
+    // document (theirs to free) or null. `encoding` overrides the declared
+    // one; `hugeNodes` lifts libxml2's 10 MB limit on one node.
+    static xmlDocPtr read(const QByteArray &bytes, const char *encoding, bool hugeNodes, QString *error = nullptr);
 
     xmlNodePtr root() const;
 

@@ -1,5 +1,7 @@
 #include "models/xmlUtils.h"
 
+#include "load_save/xmlDocument.h"
+
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
@@ -31,15 +33,11 @@ QString cleanText(const QString &text)
 
 docPtr parse(const QByteArray &bytes, bool forceUtf8)
 {
-    // No network, no entity substitution: project content must not reach
+    // The same guarded reader as every project file: no network, no DTD, no
+    // entity substitution, and a document declaring entities is refused, so
+    // pasted or legacy content can neither grow without bound nor reach
     // outside the document.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDoc *doc = xmlReadMemory(bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, options);
-    if (doc && !xmlDocGetRootElement(doc)) {
-        xmlFreeDoc(doc);
-        doc = nullptr;
-    }
-    return docPtr(doc);
+    return docPtr(xmlDocument::read(bytes, forceUtf8 ? "UTF-8" : nullptr, false));
 }
 
 static QByteArray save(xmlDoc *doc, xmlNode *element, const char *encoding, int options)

@@ -19,6 +19,7 @@
 #include "storageTestProject.h"
 
 #include <QDirIterator>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +154,7 @@ private slots:
     void noFolderIsMadeThroughALink();
     void entityDeclarationsAreRefused_data();
     void entityDeclarationsAreRefused();
+    void pastedItemsDeclaringEntitiesAreRefused();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -598,4 +600,24 @@ void tst_hostileProjects::entityDeclarationsAreRefused()
 }
 
 QTEST_MAIN(tst_hostileProjects)
+// Items pasted or dropped from another program come as XML too: one that
+// declares entities adds nothing (and is refused at once, not expanded).
+void tst_hostileProjects::pastedItemsDeclaringEntitiesAreRefused()
+{
+    outlineModel model;
+    auto *existing = new outlineItem(nullptr, QStringLiteral("Existing"), QStringLiteral("md"));
+    model.appendItem(existing, QModelIndex());
+    QMimeData data;
+    data.setData(QStringLiteral("application/xml"),
+                 laughs("outlineItems", "<outlineItems><outlineItem title=\"&lol9;\" type=\"md\"/></outlineItems>"));
+    QVERIFY(!model.dropMimeData(&data, Qt::CopyAction, -1, 0, QModelIndex()));
+    QCOMPARE(model.rowCount(QModelIndex()), 1);
+
+    // The same payload without the entities is pasted.
+    data.setData(QStringLiteral("application/xml"),
+                 "<outlineItems><outlineItem title=\"Pasted\" type=\"md\"/></outlineItems>");
+    QVERIFY(model.dropMimeData(&data, Qt::CopyAction, -1, 0, QModelIndex()));
+    QCOMPARE(model.rowCount(QModelIndex()), 2);
+}
+
 #include "tst_hostileProjects.moc"
