@@ -13,6 +13,9 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core zip unzip
   # the outside converter used at run time (HTML conversions, pandoc formats)
   pandoc
+  # installing and packaging: the manual page of narrix-cli, checks of the
+  # desktop entry, AppStream metadata and file type, the Debian package
+  help2man desktop-file-utils appstream libxml2-utils dpkg-dev file
 )
 # Optional packages, installed only when NARRIX_SETUP_OPTIONAL=1 (or named in
 # NARRIX_SETUP_EXTRA): nothing in the build or the tests needs them.

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "settings.h"
 #include "ui/styleColors.h"
+#include "ui/uiLog.h"
 #include "ui/windowFunctions.h"
 #include "version.h"
 
@@ -185,6 +186,8 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
         QApplication::setFont(font);
     }
 
+    // Where the program found its data (shown with QT_LOGGING_RULES="narrix.ui.info=true").
+    qCInfo(lcUi).noquote() << "Data folder:" << appPath();
     // The style colours follow the palette of the style just chosen.
     S::derive(QApplication::palette());
     auto *MW = new MainWindow();

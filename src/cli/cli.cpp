@@ -35,8 +35,20 @@ static void printUsage(QTextStream &out)
            "  narrix-cli check Novel.tvr && git commit -a\n";
 }
 
+// Qt warns on every start without a session that the runtime folder is not
+// set; a terminal tool has no use for it, and it would mix with its output.
+static QtMessageHandler s_qtHandler = nullptr;
+static void quietRuntimeWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (s_qtHandler)
+        s_qtHandler(type, context, message);
+}
+
 int cliMain(int argc, char **argv)
 {
+    s_qtHandler = qInstallMessageHandler(quietRuntimeWarning);
     // Run anywhere, with or without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
