@@ -1,0 +1,14 @@
+#pragma once
+// PDF through pandoc and a LaTeX engine: pandoc writes LaTeX and runs the
+// engine because the output file ends in ".pdf".
+
+#include "exporter/pandoc/abstractOutput.h"
+
+class PDF : public abstractOutput
+{
+public:
+    explicit PDF(pandocExporter *exporter);
+    // Only with a LaTeX engine on the search path.
+    bool isValid() const override;
+    QStringList runnableSettings(const compileSettings &settings) const override;
+};
