@@ -12,7 +12,9 @@ collapsibleGroupBox2::collapsibleGroupBox2(const QString &title, QWidget *parent
 {
     m_button->setCheckable(true);
     m_button->setChecked(true);
-    m_button->setStyleSheet(S::collapsibleGroupBoxButton());
+    // The window's push buttons are white on dark; a group title reads as text.
+    m_button->setStyleSheet(S::collapsibleGroupBoxButton()
+                            + QStringLiteral("QPushButton { color: %1; text-align: left; }").arg(S::text()));
     m_frame->setFrameShape(QFrame::StyledPanel);
     m_content->setContentsMargins(0, 0, 0, 4);
     m_content->setSpacing(0);

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QStandardItemModel>
 
+#include <memory>
+
 static QString tr(const char *text)
 {
     return QCoreApplication::translate("Export", text);
@@ -173,7 +175,8 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     QProcess process;
     QByteArray out, err;
     {
-        waitCursor cursor;
+        // With a progress window the writer sees what happens (and may cancel).
+        std::unique_ptr<waitCursor> cursor(keepGoing ? nullptr : new waitCursor());
         process.start(program, arguments);
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));

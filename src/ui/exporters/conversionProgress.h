@@ -35,6 +35,6 @@ private:
     QWidget *m_parent;
     QString m_what;
     QElapsedTimer m_clock;
-    QPointer<QProgressDialog> m_dialog;
+    QProgressDialog *m_dialog = nullptr;
     bool m_cancelled = false;
 };

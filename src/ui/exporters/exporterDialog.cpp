@@ -55,6 +55,11 @@ exporterDialog::exporterDialog(QWidget *parent)
     populateExportList();
 }
 
+exportersManager *exporterDialog::manager() const
+{
+    return m_manager;
+}
+
 void exporterDialog::populateExportList()
 {
     const QSignalBlocker block(m_list);

@@ -28,7 +28,7 @@ public:
     QSplitter *splitter() const { return m_splitter; }
     QWidget *settingsWidget() const { return m_settingsWidget; }
     QWidget *previewWidget() const { return m_previewWidget; }
-    exportersManager *manager() const { return m_manager; }
+    exportersManager *manager() const;
 
     // Fills the list with every usable format, grouped under its exporter.
     void populateExportList();

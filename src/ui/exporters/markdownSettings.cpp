@@ -1,6 +1,7 @@
 #include "ui/exporters/markdownSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QVBoxLayout>
 

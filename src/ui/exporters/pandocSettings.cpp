@@ -5,6 +5,7 @@
 #include "ui/collapsibleGroupBox2.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QJsonObject>
