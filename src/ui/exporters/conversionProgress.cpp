@@ -30,7 +30,8 @@ bool conversionProgress::keepGoing()
         testHook()(this);
     // A short conversion shows nothing.
     if (!m_dialog && m_clock.elapsed() > 400 && !m_cancelled) {
-        m_dialog = new QProgressDialog(m_what, QCoreApplication::translate("Export", "Cancel"), 0, 0, m_parent);
+        m_dialog = new QProgressDialog(m_what, QCoreApplication::translate("Export", "Cancel"), 0, 0,
+                                       m_parent ? m_parent->window() : nullptr);
         m_dialog->setWindowTitle(QCoreApplication::translate("Export", "Export"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
@@ -39,7 +40,9 @@ bool conversionProgress::keepGoing()
     }
     if (m_dialog)
         m_dialog->setLabelText(QCoreApplication::translate("Export", "%1\n%2 s").arg(m_what).arg(m_clock.elapsed() / 1000));
-    QApplication::processEvents(QEventLoop::AllEvents, 30);
+    // Painting goes on; clicks and keys reach the program only once the
+    // progress window blocks the compile window (whose panels are in use).
+    QApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 30);
     return !m_cancelled;
 }
 
