@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_pandocExporter : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ class tst_pandocExporter : public QObject
 private slots:
     void initTestCase()
     {
+        ::umask(022);
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName("tavrin-test");
         QCoreApplication::setApplicationName("tst_pandocExporter");
@@ -170,6 +173,8 @@ private slots:
         if (!target.isEmpty()) {
             QVERIFY(QFile::exists(target));
             QCOMPARE(filesIn(out.path()), QStringList{output});
+            // The finished file is readable as any new file, not private as a temporary one.
+            QVERIFY(QFileInfo(target).permissions() & QFile::ReadOther);
         } else {
             QCOMPARE(r.output, QString("OUT:# Part\n\nWords.\n"));
         }
