@@ -19,7 +19,10 @@ static QString tr(const char *text)
     return QCoreApplication::translate("Export", text);
 }
 
-exportTarget::exportTarget(const QString &target) : m_target(target) {}
+exportTarget::exportTarget(const QString &target, const QString &suffix)
+    : m_target(target), m_suffix(suffix.isEmpty() ? QFileInfo(target).suffix() : suffix)
+{
+}
 
 exportTarget::~exportTarget()
 {
@@ -30,7 +33,7 @@ exportTarget::~exportTarget()
 bool exportTarget::prepare(QString *error)
 {
     const QFileInfo info(m_target);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString suffix = m_suffix.isEmpty() ? QString() : QLatin1Char('.') + m_suffix;
     QTemporaryFile file(info.absoluteDir().filePath(QLatin1Char('.') + info.completeBaseName()
                                                     + QStringLiteral(".narrix-XXXXXX") + suffix));
     file.setAutoRemove(false);

@@ -10,7 +10,8 @@
 class exportTarget
 {
 public:
-    explicit exportTarget(const QString &target);
+    // `suffix` of the temporary file: by default the target's own.
+    explicit exportTarget(const QString &target, const QString &suffix = QString());
     // Removes the temporary file unless it was committed.
     ~exportTarget();
     exportTarget(const exportTarget &) = delete;
@@ -35,6 +36,7 @@ public:
 
 private:
     QString m_target;
+    QString m_suffix;
     QString m_temporary;
     bool m_committed = false;
 };

@@ -330,6 +330,21 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    // pandoc chooses PDF by the output's extension: the temporary file has it
+    // even when the writer's name has none.
+    void pdfWithoutExtension()
+    {
+        fakePandoc fake;
+        fake.addEngine("pdflatex");
+        usePath(fake.folder());
+        QTemporaryDir out;
+        QVERIFY(format("PDF")->convert("x", compileSettings(), out.filePath("book"), {}).ok);
+        const QStringList outputs = fake.arguments().filter("--output=");
+        QCOMPARE(outputs.size(), 1);
+        QVERIFY2(outputs.first().endsWith(".pdf"), qPrintable(outputs.first()));
+        QCOMPARE(filesIn(out.path()), QStringList{"book"});
+    }
+
     void missingProgram()
     {
         QTemporaryDir empty;

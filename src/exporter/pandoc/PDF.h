@@ -11,4 +11,6 @@ public:
     // Only with a LaTeX engine on the search path.
     bool isValid() const override;
     QStringList runnableSettings(const compileSettings &settings) const override;
+    // pandoc makes a PDF (rather than LaTeX) because the file ends in ".pdf".
+    QString outputSuffix() const override { return QStringLiteral("pdf"); }
 };

@@ -26,7 +26,7 @@ pandocExporter::result abstractPlainText::convert(const QString &markdownSource,
                                                   const QString &outputFile, const pandocExporter::bookInfo &info,
                                                   const pandocExporter::progressCallback &keepGoing) const
 {
-    return m_exporter->convert(markdownSource, runnableSettings(settings), outputFile, info, keepGoing);
+    return m_exporter->convert(markdownSource, runnableSettings(settings), outputFile, info, keepGoing, outputSuffix());
 }
 
 QString abstractPlainText::output(const outlineItem *root, const compileSettings &settings, QString *error) const

@@ -35,6 +35,9 @@ public:
                                    const QString &outputFile, const pandocExporter::bookInfo &info,
                                    const pandocExporter::progressCallback &keepGoing = {}) const;
 
+    // The extension pandoc must see on the output file, when it decides by it.
+    virtual QString outputSuffix() const { return QString(); }
+
     // Compiles and converts (the text formats' result); empty on failure.
     using markdown::output;
     QString output(const outlineItem *root, const compileSettings &settings, QString *error = nullptr) const override;

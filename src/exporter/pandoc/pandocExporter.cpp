@@ -155,14 +155,14 @@ static bool waitFor(QProcess &process, const pandocExporter::progressCallback &k
 
 pandocExporter::result pandocExporter::convert(const QString &source, const QStringList &args,
                                                const QString &outputFile, const bookInfo &info,
-                                               const progressCallback &keepGoing) const
+                                               const progressCallback &keepGoing, const QString &outputSuffix) const
 {
     result r;
     const QString program = runCmd();
     if (program.isEmpty())
         return failed(r, QStringLiteral("Error: no command for pandoc"));
 
-    exportTarget target(outputFile);
+    exportTarget target(outputFile, outputSuffix);
     if (!outputFile.isEmpty() && !target.prepare(&r.error))
         return failed(r, r.error);
 

@@ -47,9 +47,10 @@ public:
     // file, pandoc writes a temporary file beside it that replaces the target
     // only when pandoc succeeded; a failure or a cancel leaves the target as it
     // was. Failures are reported (exportErrors.h), warnings too, as warnings;
-    // a cancel is not.
+    // a cancel is not. `outputSuffix` names the temporary file's extension
+    // where pandoc chooses the output by it (PDF), whatever the target's name.
     result convert(const QString &source, const QStringList &args, const QString &outputFile, const bookInfo &info,
-                   const progressCallback &keepGoing = {}) const;
+                   const progressCallback &keepGoing = {}, const QString &outputSuffix = QString()) const;
 
 private:
     mutable QString m_versionProgram;
