@@ -13,6 +13,13 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core zip unzip
   # the outside converter used at run time (HTML conversions, pandoc formats)
   pandoc
+  # PDF through pandoc: pdflatex with the classes and fonts of the default
+  # document (without lmodern pdflatex stops on a missing font)
+  texlive-latex-recommended texlive-fonts-recommended lmodern
+  # the PDF preview draws pages with Poppler; pdfinfo checks exported PDFs in the tests
+  libpoppler-qt5-dev poppler-utils
+  # HTML previews rendered by a web engine (without it, a rich-text view)
+  qtwebengine5-dev
   # installing and packaging: the manual page of narrix-cli, checks of the
   # desktop entry, AppStream metadata and file type, the Debian package
   help2man desktop-file-utils appstream libxml2-utils dpkg-dev file

@@ -64,6 +64,8 @@ public:
     QDockWidget *dckSearch() const { return _dckSearch; }
     QListWidget *lstTabs() const { return _lstTabs; }
     statusLabel *statusLabelWidget() const { return _statusLabel; }
+    // The compile window while it is open; message boxes of the export code sit on it.
+    QWidget *compileDialog() const { return _compileDialog; }
     // The lasting mark shown while the project could not be saved.
     QLabel *saveFailureMark() const { return _saveFailureMark; }
     // Dock visibility kept while the welcome page hides the docks; the key
@@ -165,6 +167,7 @@ private:
     QListWidget *_lstTabs = nullptr;
     // The side toolbar, once it exists; hidden on the welcome page.
     QPointer<QToolBar> _collapsibleDockWidgets;
+    QPointer<QWidget> _compileDialog;
 
     int _defaultCursorFlashTime = 1000;
     QString _autoLoadProject;

@@ -13,6 +13,7 @@
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
+#include "ui/exporters/exporterDialog.h"
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/plotPanel.h"
@@ -501,4 +502,19 @@ void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
 void MainWindow::frequencyAnalyzer() {}
 void MainWindow::about() {}
 void MainWindow::doImport() {}
-void MainWindow::doCompile() {}
+void MainWindow::doCompile()
+{
+    if (!_session->isOpen())
+        return;
+    if (!_compileDialog) {
+        auto *dialog = new exporterDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // The window compiles the open project: it goes with it.
+        connect(_session, &projectSession::projectClosing, dialog, &QWidget::close);
+        _compileDialog = dialog;
+    }
+    _compileDialog->show();
+    centerChildWindow(_compileDialog);
+    _compileDialog->raise();
+    _compileDialog->activateWindow();
+}

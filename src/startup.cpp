@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "ui/styleColors.h"
 #include "ui/uiLog.h"
+#include "ui/views/webView.h"
 #include "ui/windowFunctions.h"
 #include "version.h"
 
@@ -155,6 +156,7 @@ bool consoleRequested(const QStringList &arguments)
 
 std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
 {
+    webView::chooseEngine();
     auto *app = new Application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tavrin"));
     QApplication::setApplicationName(QStringLiteral("tavrin"));

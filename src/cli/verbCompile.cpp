@@ -2,6 +2,10 @@
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
 #include "exporter/compileSettings.h"
+#include "exporter/exportErrors.h"
+#include "exporter/exportTarget.h"
+#include "exporter/exporters.h"
+#include "exporter/pandoc/abstractPlainText.h"
 #include "exporter/tavrin/HTML.h"
 #include "exporter/tavrin/markdown.h"
 #include "exporter/tavrin/plainText.h"
@@ -13,14 +17,20 @@
 #include <memory>
 
 static const char *compileHelp =
-    "Usage: narrix-cli compile PROJECT --format plain|markdown|html\n"
+    "Usage: narrix-cli compile PROJECT --format FORMAT\n"
     "                          [--settings FILE] [-o|--output OUT]\n"
     "\n"
     "Compiles the manuscript of a project, as the program's compile window\n"
     "does with the built-in formats, to OUT or to standard output (UTF-8).\n"
     "\n"
-    "  --format     plain: titles and texts as they are; markdown: titles\n"
-    "               as Markdown headings; html: the Markdown turned into HTML\n"
+    "  --format     built in: plain (titles and texts as they are),\n"
+    "               markdown (titles as Markdown headings), html (that\n"
+    "               Markdown turned into HTML);\n"
+    "               through pandoc, from the same Markdown: epub, odt, docx,\n"
+    "               pdf (needs a LaTeX engine), latex, rst, opml,\n"
+    "               pandoc-markdown, pandoc-html, with the options of the\n"
+    "               settings' \"Pandoc\" section; epub, odt, docx and pdf\n"
+    "               need -o\n"
     "  --settings   compile settings (which titles and texts per level,\n"
     "               separators, replacements) in the JSON form of the\n"
     "               program's \"exporter.ini\"; by default the user's own\n"
@@ -33,32 +43,92 @@ static const char *compileHelp =
     "Examples:\n"
     "  narrix-cli compile Novel.tvr --format markdown -o Novel.md\n"
     "  narrix-cli compile Novel.tvr --format html --settings print.ini > Novel.html\n"
-    "  narrix-cli compile Novel.tvr --format markdown | pandoc -o Novel.docx\n";
+    "  narrix-cli compile Novel.tvr --format epub -o Novel.epub\n"
+    "  narrix-cli compile Novel.tvr --format pdf --settings print.ini -o Novel.pdf\n";
 
-static std::unique_ptr<plainText> formatByName(const QString &name)
+// The built-in formats are owned here; the pandoc formats belong to the
+// registry of exporters.
+struct chosenFormat {
+    std::unique_ptr<plainText> builtIn;
+    const abstractPlainText *pandoc = nullptr;
+    const plainText *format() const { return pandoc ? pandoc : builtIn.get(); }
+};
+
+static const QList<QPair<QString, QString>> &pandocFormatNames()
 {
-    if (name == QLatin1String("plain"))
-        return std::make_unique<plainText>();
-    if (name == QLatin1String("markdown"))
-        return std::make_unique<markdown>();
-    if (name == QLatin1String("html"))
-        return std::make_unique<HTML>();
-    return nullptr;
+    static const QList<QPair<QString, QString>> names{
+        {"epub", "ePub"}, {"odt", "OpenDocument"}, {"docx", "DocX"},       {"pdf", "PDF"},
+        {"latex", "LaTeX"}, {"rst", "reST"},       {"opml", "OPML"},       {"pandoc-markdown", "Markdown"},
+        {"pandoc-html", "HTML"}};
+    return names;
 }
 
-// The manuscript must never be written over the project itself or into the
-// project's own folder, where it would replace or pose as project files.
-static bool overwritesProject(const QString &output, const cliProject &project)
+static chosenFormat formatByName(const QString &name)
 {
-    const QFileInfo out(output);
-    const QString target = out.exists() ? out.canonicalFilePath()
-                                        : QFileInfo(out.absolutePath()).canonicalFilePath() + QLatin1Char('/') + out.fileName();
-    const QFileInfo projectFile(project.path);
-    if (target == projectFile.canonicalFilePath())
-        return true;
-    const QString folder = QFileInfo(projectFile.absolutePath() + QLatin1Char('/') + projectFile.completeBaseName())
-                               .canonicalFilePath();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() && target.startsWith(folder + QLatin1Char('/'));
+    chosenFormat chosen;
+    if (name == QLatin1String("plain"))
+        chosen.builtIn = std::make_unique<plainText>();
+    else if (name == QLatin1String("markdown"))
+        chosen.builtIn = std::make_unique<markdown>();
+    else if (name == QLatin1String("html"))
+        chosen.builtIn = std::make_unique<HTML>();
+    for (const auto &entry : pandocFormatNames()) {
+        if (entry.first == name) {
+            basicExporter *pandoc = getExporterByName(QStringLiteral("Pandoc"));
+            chosen.pandoc = pandoc ? static_cast<const abstractPlainText *>(pandoc->getFormatByName(entry.second)) : nullptr;
+        }
+    }
+    return chosen;
+}
+
+static bool isPandocFormat(const QString &name)
+{
+    for (const auto &entry : pandocFormatNames()) {
+        if (entry.first == name)
+            return true;
+    }
+    return false;
+}
+
+// Why a pandoc format cannot be used here, or nothing.
+static QString pandocUnavailable(const abstractPlainText *format)
+{
+    if (format->exporter()->isValid() == 0)
+        return QStringLiteral("pandoc was not found on the search path, nor at the path set in the program");
+    if (!format->isValid())
+        return QStringLiteral("%1 needs a LaTeX engine (pdflatex, lualatex or xelatex) on the search path")
+            .arg(format->name);
+    return QString();
+}
+
+// Runs pandoc on the compiled Markdown; warnings and errors go to `err`.
+static int convertWithPandoc(const abstractPlainText *format, const QString &source, const compileSettings &settings,
+                             const QString &outputFile, const cliProject &project, QTextStream &out, QTextStream &err,
+                             int status)
+{
+    setExportErrorHandler([&err](exportErrorKind kind, const QString &, const QString &text) {
+        err << "narrix-cli compile: " << (kind == exportErrorKind::warning ? "pandoc: " : "") << text.trimmed() << '\n';
+    });
+    const pandocExporter::result r = format->convert(source, settings, format->isFileFormat() ? outputFile : QString(),
+                                                      pandocExporter::bookInfo::of(&project.models));
+    setExportErrorHandler({});
+    if (!r.ok)
+        return cliFailed;
+    if (format->isFileFormat())
+        return status;
+    QString error;
+    if (!outputFile.isEmpty()) {
+        if (!plainText::writeFile(r.output, outputFile, &error)) {
+            err << "narrix-cli compile: " << error << '\n';
+            return cliFailed;
+        }
+        return status;
+    }
+    out.flush();
+    const QByteArray bytes = r.output.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return status;
 }
 
 static int runCompile(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -66,12 +136,23 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
     const cliArguments a(args, {{"--format", QString(), true}, {"--settings", QString(), true}, {"--output", "-o", true}});
     if (!checkArguments(a, QStringLiteral("compile"), err))
         return cliFailed;
-    const std::unique_ptr<plainText> format = formatByName(a.value(QStringLiteral("--format")));
-    if (!format) {
+    const QString formatName = a.value(QStringLiteral("--format"));
+    const chosenFormat chosen = formatByName(formatName);
+    const plainText *format = chosen.format();
+    if (!format && !isPandocFormat(formatName)) {
         err << "narrix-cli compile: "
-            << (a.isSet(QStringLiteral("--format")) ? QStringLiteral("unknown format '%1'").arg(a.value("--format"))
+            << (a.isSet(QStringLiteral("--format")) ? QStringLiteral("unknown format '%1'").arg(formatName)
                                                     : QStringLiteral("no --format given"))
-            << "; choose plain, markdown or html\n";
+            << "; choose plain, markdown, html, epub, odt, docx, pdf, latex, rst, opml, pandoc-markdown or "
+               "pandoc-html\n";
+        return cliFailed;
+    }
+    if (chosen.pandoc && !pandocUnavailable(chosen.pandoc).isEmpty()) {
+        err << "narrix-cli compile: " << pandocUnavailable(chosen.pandoc) << '\n';
+        return cliFailed;
+    }
+    if (chosen.pandoc && chosen.pandoc->isFileFormat() && !a.isSet(QStringLiteral("--output"))) {
+        err << "narrix-cli compile: " << formatName << " is written to a file; give one with -o\n";
         return cliFailed;
     }
     const QString settingsPath = a.isSet(QStringLiteral("--settings")) ? a.value(QStringLiteral("--settings"))
@@ -92,12 +173,14 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
     if (status == cliFailed)
         return status;
 
-    if (a.isSet(QStringLiteral("--output")) && overwritesProject(a.value(QStringLiteral("--output")), project)) {
+    if (a.isSet(QStringLiteral("--output")) && exportTarget::insideProject(a.value(QStringLiteral("--output")), project.path)) {
         err << "narrix-cli compile: " << a.value(QStringLiteral("--output"))
             << " is the project or lies in its folder; choose another output file\n";
         return cliFailed;
     }
-    const QString text = format->output(project.root(), settings, &error);
+    // The pandoc formats start from the same Markdown as the built-in one.
+    const QString text = chosen.pandoc ? chosen.pandoc->src(project.root(), settings, &error)
+                                       : format->output(project.root(), settings, &error);
     if (!error.isEmpty()) {
         err << "narrix-cli compile: " << error << '\n';
         return cliFailed;
@@ -108,6 +191,9 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: the compiled manuscript is empty (every item is excluded or empty); nothing written\n";
         return status;
     }
+    if (chosen.pandoc)
+        return convertWithPandoc(chosen.pandoc, text, settings, a.value(QStringLiteral("--output")), project, out, err,
+                                 status);
     if (a.isSet(QStringLiteral("--output"))) {
         if (!plainText::writeFile(text, a.value(QStringLiteral("--output")), &error)) {
             err << "narrix-cli compile: " << error << '\n';
@@ -124,6 +210,7 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
 
 cliVerb verbCompile()
 {
-    return {QStringLiteral("compile"), QStringLiteral("compile the manuscript to plain text, Markdown or HTML"),
+    return {QStringLiteral("compile"),
+            QStringLiteral("compile the manuscript to plain text, Markdown, HTML or, through pandoc, ePub, ODT, DocX, PDF..."),
             QString::fromUtf8(compileHelp), runCompile};
 }

@@ -3,6 +3,7 @@
 
 #include "exporter/basicExporter.h"
 #include "exporter/exportErrors.h"
+#include "converters/waitCursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -20,7 +21,14 @@ int pandocConverter::isValid()
 
 QString pandocConverter::customPath()
 {
-    return QSettings().value(basicExporter::customPathKey(name())).toString();
+    // The exporters manager writes the key of the exporter "Pandoc"; keys of
+    // the settings store are case-sensitive here, so that key is read first,
+    // then the converter's own name for a path set by an older version.
+    QSettings store;
+    const QString exporterKey = basicExporter::customPathKey(QStringLiteral("Pandoc"));
+    if (store.contains(exporterKey))
+        return store.value(exporterKey).toString();
+    return store.value(basicExporter::customPathKey(name())).toString();
 }
 
 QString pandocConverter::path()
@@ -51,23 +59,6 @@ QStringList pandocConverter::arguments(const QString &from, const QString &to, c
 }
 
 namespace {
-// The wait cursor while the GUI thread blocks on the converter; nothing headless.
-struct waitCursor {
-    bool active = false;
-    waitCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            active = true;
-        }
-    }
-    ~waitCursor()
-    {
-        if (active)
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
-
 QString failed(const QString &text)
 {
     // Standard output may carry a compiled manuscript (narrix-cli), so the

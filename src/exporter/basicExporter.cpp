@@ -69,19 +69,23 @@ QString basicExporter::path() const
     return findOnSearchPath(cmd);
 }
 
-QString basicExporter::run(const QStringList &args) const
+QString basicExporter::runCmd() const
 {
-    QString program;
     switch (isValid()) {
     case 2:
-        program = path();
-        break;
+        return path();
     case 1:
-        program = customPath;
-        break;
+        return customPath;
     default:
         return QString();
     }
+}
+
+QString basicExporter::run(const QStringList &args) const
+{
+    const QString program = runCmd();
+    if (program.isEmpty())
+        return QString();
     QProcess process;
     process.start(program, args);
     if (!process.waitForStarted(-1))

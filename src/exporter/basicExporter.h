@@ -33,6 +33,8 @@ public:
     virtual QString version() const;
     // Full path of `cmd` on the search path, or null.
     QString path() const;
+    // The program to run: `cmd` on the search path, else the custom path; null without either.
+    QString runCmd() const;
     // Runs the program without a shell and returns its standard output (UTF-8),
     // whatever its exit status; null when there is no program to run.
     QString run(const QStringList &args) const;

@@ -1,11 +1,11 @@
 #include "exporter/exporters.h"
 
+#include "exporter/pandoc/pandocExporter.h"
 #include "exporter/tavrin/tavrinExporter.h"
 
 const QList<basicExporter *> &exporters()
 {
-    // The pandoc exporter joins after the built-in one.
-    static const QList<basicExporter *> list{new tavrinExporter()};
+    static const QList<basicExporter *> list{new tavrinExporter(), new pandocExporter()};
     return list;
 }
 

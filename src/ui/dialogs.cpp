@@ -81,4 +81,14 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
+QString getSaveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                 QString *selectedFilter)
+{
+    if (selectedFilter)
+        *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0).trimmed();
+    if (currentFileHandler())
+        return currentFileHandler()({fileRequest::save, caption, dir, filter, false, selectedFilter});
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, QFileDialog::DontConfirmOverwrite);
+}
+
 } // namespace dialogs

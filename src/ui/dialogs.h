@@ -31,6 +31,9 @@ struct fileRequest {
     // False when the caller asks about replacing a file itself, once it knows
     // the final name (an extension may still be added).
     bool confirmOverwrite = true;
+    // Where the filter the writer chose goes (getSaveFileNameAndFilter); a
+    // handler may set it.
+    QString *selectedFilter = nullptr;
 };
 
 // A handler answers instead of the user; without one the real dialog runs.
@@ -55,5 +58,10 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                         bool confirmOverwrite = true);
+
+// The same, telling which filter was chosen (the name gets that filter's
+// extension). The caller asks about replacing a file once it has the final name.
+QString getSaveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                 QString *selectedFilter);
 
 } // namespace dialogs

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "fakePandoc.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,7 +34,8 @@ class tst_cliVerbs : public QObject
     QTemporaryDir home; // the user's data folder: no exporter.ini unless a test puts one
     QTemporaryDir work;
 
-    result cli(const QStringList &args)
+    // `searchPath` replaces PATH (a stand-in pandoc).
+    result cli(const QStringList &args, const QString &searchPath = QString())
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,6 +44,8 @@ class tst_cliVerbs : public QObject
         env.insert("HOME", home.path());
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        if (!searchPath.isEmpty())
+            env.insert("PATH", searchPath);
         p.setProcessEnvironment(env);
         p.start(NARRIX_BINARY_DIR "/narrix-cli", args);
         if (!p.waitForFinished(60000))
@@ -240,7 +245,7 @@ private slots:
             << "Error processing regular expression : \n";
         QTest::newRow("settings that are not JSON") << QStringList{"--format", "plain"} << QByteArray("[General]\nx=1\n")
                                                     << "not valid compile settings";
-        QTest::newRow("unknown format") << QStringList{"--format", "docx"} << QByteArray() << "unknown format 'docx'";
+        QTest::newRow("unknown format") << QStringList{"--format", "doc"} << QByteArray() << "unknown format 'doc'";
         QTest::newRow("no format") << QStringList() << QByteArray() << "no --format given";
     }
     void compileFailures()
@@ -281,6 +286,86 @@ private slots:
         QVERIFY(r.err.contains("choose another output file"));
         QCOMPARE(readFile(target), before);
         QCOMPARE(cli({"check", project}).code, 0);
+    }
+
+    // The pandoc formats: the same compiled Markdown handed to pandoc with the
+    // arguments of the settings file's "Pandoc" section and the book's metadata.
+    void compilePandoc_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("epub") << "epub" << "book.epub" << "{}"
+                              << QStringList{"--from=markdown-yaml_metadata_block", "--to=epub", "--standalone",
+                                             "--toc-depth=3"};
+        QTest::newRow("docx with a TOC") << "docx" << "book.docx" << R"({"Pandoc": {"TOC": true}})"
+                                         << QStringList{"--from=markdown-yaml_metadata_block", "--to=docx", "--standalone",
+                                                        "--toc", "--toc-depth=3"};
+        QTest::newRow("pdf in memoir") << "pdf" << "book.pdf" << R"({"Pandoc": {"latex-class": "memoir"}})"
+                                       << QStringList{"--from=markdown-yaml_metadata_block", "--standalone",
+                                                      "--toc-depth=3", "--pdf-engine=pdflatex",
+                                                      "--variable=papersize:letter", "--variable=fontsize:12pt",
+                                                      "--variable=documentclass:memoir", "--to=latex"};
+        QTest::newRow("rst to standard output") << "rst" << QString() << "{}"
+                                                << QStringList{"--from=markdown-yaml_metadata_block", "--to=rst",
+                                                               "--standalone", "--toc-depth=3"};
+    }
+    void compilePandoc()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, output);
+        QFETCH(QString, settings);
+        QFETCH(QStringList, expected);
+        fakePandoc fake;
+        fake.addEngine("pdflatex");
+        const QString project = copyFixture("novel");
+        QStringList args{"compile", project, "--format", format, "--settings", writeFile("pandoc.ini", settings.toUtf8())};
+        const QString out = output.isEmpty() ? QString() : work.filePath(output);
+        if (!out.isEmpty()) {
+            QFile::remove(out);
+            args << "-o" << out;
+        }
+        const result r = cli(args, fake.folder());
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QStringList received = fake.arguments();
+        QCOMPARE(received.mid(0, expected.size()), expected);
+        QVERIFY(received.contains("--metadata=title:The Harbour"));
+        QCOMPARE(fake.input(), cli({"compile", project, "--format", "markdown"}).text());
+        if (out.isEmpty())
+            QCOMPARE(r.text(), "OUT:" + fake.input());
+        else
+            QCOMPARE(readFile(out), QByteArray("converted"));
+    }
+
+    void compilePandocFailures_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("withPandoc");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no pandoc") << QStringList{"--format", "epub", "-o", "x.epub"} << false << "pandoc was not found";
+        QTest::newRow("no output file") << QStringList{"--format", "odt"} << true << "give one with -o";
+        QTest::newRow("no LaTeX") << QStringList{"--format", "pdf", "-o", "x.pdf"} << true << "needs a LaTeX engine";
+        QTest::newRow("pandoc fails") << QStringList{"--format", "docx", "-o", "x.docx", "FAIL"} << true << "Return code: 3";
+    }
+    void compilePandocFailures()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, withPandoc);
+        QFETCH(QString, message);
+        fakePandoc fake;
+        QTemporaryDir empty;
+        const bool fail = extra.removeAll("FAIL") > 0;
+        qputenv("FAKE_EXIT", fail ? "3" : "0");
+        const QString project = copyFixture("novel");
+        QStringList args{"compile", project};
+        for (const QString &a : extra)
+            args << (a.startsWith("x.") ? work.filePath(a) : a);
+        const result r = cli(args, withPandoc ? fake.folder() : empty.path());
+        qunsetenv("FAKE_EXIT");
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(QDir(work.path()).entryList({"x.*", ".x.*"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void compileNothing()

@@ -10,9 +10,12 @@
 void installExportErrorBox()
 {
     setExportErrorHandler([](exportErrorKind kind, const QString &title, const QString &text) {
-        QWidget *parent = QApplication::activeWindow();
+        // Over the compile window while it is open, as the export code's boxes are.
+        MainWindow *mw = mainWindow();
+        QWidget *parent = mw && mw->compileDialog() && mw->compileDialog()->isVisible() ? mw->compileDialog()
+                                                                                         : QApplication::activeWindow();
         if (!parent)
-            parent = mainWindow();
+            parent = mw;
         if (kind == exportErrorKind::critical)
             dialogs::critical(parent, title, text);
         else

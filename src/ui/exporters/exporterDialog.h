@@ -1,0 +1,57 @@
+#pragma once
+// The compile window: a list of the exporters' formats, the chosen format's
+// settings and preview, and the Preview and Export buttons. Not modal.
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSplitter;
+class basicExporter;
+class basicFormat;
+class exportersManager;
+
+class exporterDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit exporterDialog(QWidget *parent = nullptr);
+
+    QComboBox *cmbExporters() const { return m_list; }
+    QPushButton *btnManageExporters() const { return m_manage; }
+    QPushButton *btnPreview() const { return m_preview; }
+    QPushButton *btnExport() const { return m_export; }
+    QGroupBox *grpSettings() const { return m_settingsGroup; }
+    QGroupBox *grpPreview() const { return m_previewGroup; }
+    QSplitter *splitter() const { return m_splitter; }
+    QWidget *settingsWidget() const { return m_settingsWidget; }
+    QWidget *previewWidget() const { return m_previewWidget; }
+    exportersManager *manager() const;
+
+    // Fills the list with every usable format, grouped under its exporter.
+    void populateExportList();
+    // The exporter and format of the selected row; null when it is not usable.
+    std::pair<basicExporter *, basicFormat *> getSelectedExporter() const;
+
+public slots:
+    void updateUi();
+    void preview();
+    void doExport();
+    void openManager();
+
+private:
+    void setContent(QGroupBox *group, QWidget *&current, QWidget *next);
+
+    QComboBox *m_list;
+    QPushButton *m_manage;
+    QPushButton *m_preview;
+    QPushButton *m_export;
+    QSplitter *m_splitter;
+    QGroupBox *m_settingsGroup;
+    QGroupBox *m_previewGroup;
+    QWidget *m_settingsWidget = nullptr;
+    QWidget *m_previewWidget = nullptr;
+    QPointer<exportersManager> m_manager;
+};
