@@ -13,6 +13,9 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core zip unzip
   # the outside converter used at run time (HTML conversions, pandoc formats)
   pandoc
+  # spell checking: the Enchant library (headers to build against it) and an
+  # English dictionary it finds, the back end that works everywhere
+  libenchant-2-dev hunspell-en-us
 )
 # Optional packages, installed only when NARRIX_SETUP_OPTIONAL=1 (or named in
 # NARRIX_SETUP_EXTRA): nothing in the build or the tests needs them.
@@ -25,6 +28,10 @@ if [ "${NARRIX_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206
   PACKAGES+=(${NARRIX_SETUP_EXTRA})
 fi
+
+# The frequency lists of the other two spell-check back ends are no Debian
+# package: fetched (or built) into resources/ when missing, quietly.
+trap '"$(dirname "$0")/fetch-frequency-lists.sh"' EXIT
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -32,3 +32,10 @@ using spellDictionaryProvider = std::function<spellDictionaryPtr(const QString &
 // getDictionary gives nothing.
 void setSpellDictionaryProvider(spellDictionaryProvider provider);
 spellDictionaryPtr getDictionary(const QString &name);
+
+// The dictionary editors use when they are given none: the project's choice,
+// or, when this machine lacks it, what the window put in its place for this
+// session only (the project keeps the writer's choice). Empty until the
+// window sets it: the project setting "dict" then.
+void setSessionDictionary(const QString &name);
+QString sessionDictionary();
