@@ -152,3 +152,12 @@ QString BasicDictionary::chooseDefault(const QStringList &available, const QStri
     }
     return available.first();
 }
+
+QString BasicDictionary::inCaseOf(const QString &typed, const QString &term)
+{
+    if (typed.size() > 1 && typed == typed.toUpper() && typed != typed.toLower())
+        return term.toUpper();
+    if (!typed.isEmpty() && typed.at(0).isUpper() && !term.isEmpty())
+        return term.at(0).toUpper() + term.mid(1);
+    return term;
+}

@@ -61,6 +61,9 @@ public:
     static QString chooseDefault(const QStringList &available, const QString &localeName);
     // The system locale's name, "C" included.
     static QString localeName();
+    // A suggestion in the case pattern of what the writer typed: "HELO"
+    // gives "HELLO", "Helo" gives "Hello", anything else the term unchanged.
+    static QString inCaseOf(const QString &typed, const QString &term);
 
 protected:
     // True when the back end accepts the word as given (apostrophes at its

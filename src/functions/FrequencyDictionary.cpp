@@ -56,8 +56,12 @@ bool FrequencyDictionary::accepts(const QString &word)
 
 QStringList FrequencyDictionary::getSuggestions(const QString &word)
 {
-    QStringList out = _checker->candidates(word);
-    out.removeAll(word);
+    QStringList out;
+    for (const QString &c : _checker->candidates(word)) {
+        const QString term = inCaseOf(word, c);
+        if (term != word && !out.contains(term))
+            out << term;
+    }
     return out;
 }
 

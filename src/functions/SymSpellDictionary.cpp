@@ -32,16 +32,6 @@ QString sourceOf(const QString &listPath)
         .arg(info.lastModified().toMSecsSinceEpoch());
 }
 
-// Keeps the case pattern of what the writer typed: "HELO" gives "HELLO",
-// "Helo" gives "Hello".
-QString inCaseOf(const QString &typed, const QString &term)
-{
-    if (typed.size() > 1 && typed == typed.toUpper() && typed != typed.toLower())
-        return term.toUpper();
-    if (!typed.isEmpty() && typed.at(0).isUpper() && !term.isEmpty())
-        return term.at(0).toUpper() + term.mid(1);
-    return term;
-}
 } // namespace
 
 BasicDictionary::library SymSpellDictionary::type()

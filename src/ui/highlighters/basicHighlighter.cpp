@@ -265,28 +265,15 @@ void BasicHighlighter::highlightMisspelled(const QString &text)
     const textEditView *v = view();
     if (!v || !v->spellcheck || !v->_dict)
         return;
-    // Words are runs of letters, digits and apostrophes: "l'homme" and
-    // "don't" stay whole while "snake_case" is two words. Scanned by hand:
-    // a regular expression costs several times more, on every paragraph.
+    // Words scanned by hand: a regular expression costs several times more,
+    // on every paragraph.
     spellDictionary &dict = *v->_dict;
-    const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        while (i < n && !isWordCharacter(text.at(i)))
-            ++i;
-        const int start = i;
-        while (i < n && isWordCharacter(text.at(i)))
-            ++i;
-        if (i == start || !dict.isMisspelled(text.mid(start, i - start)))
-            continue;
+    forEachSpellingWord(text, [&](int start, int length) {
+        if (!dict.isMisspelled(text.mid(start, length)))
+            return;
         QTextCharFormat fmt = format(start);
         fmt.setUnderlineColor(_misspelledColor);
         fmt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        setFormat(start, i - start, fmt);
-    }
-}
-
-bool BasicHighlighter::isWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('\'');
+        setFormat(start, length, fmt);
+    });
 }

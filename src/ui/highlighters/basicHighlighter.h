@@ -85,6 +85,4 @@ private:
 
     void highlightReferences(const QString &text);
     void highlightMisspelled(const QString &text);
-    // What the spelling check counts as part of a word.
-    static bool isWordCharacter(QChar c);
 };
