@@ -69,31 +69,34 @@ template <typename F>
 void symSpell::forEachDelete(const QString &prefix, F f) const
 {
     // The prefix itself and every string made by deleting up to
-    // maxEditDistance characters from it, each once.
-    QSet<QString> seen{prefix};
-    QStringList round{prefix};
-    f(prefix);
-    for (int d = 0; d < _maxEditDistance && !round.isEmpty(); ++d) {
-        QStringList next;
-        for (const QString &s : qAsConst(round)) {
+    // maxEditDistance characters from it, each once (told apart by their
+    // hashes: a few dozen strings, no set of strings needed).
+    std::vector<quint64> seen{hashOf(prefix)};
+    std::vector<QString> round{prefix};
+    f(seen.front());
+    for (int d = 0; d < _maxEditDistance && !round.empty(); ++d) {
+        std::vector<QString> next;
+        for (const QString &s : round) {
             for (int i = 0; i < s.size(); ++i) {
                 QString del = s;
                 del.remove(i, 1);
-                if (seen.contains(del))
+                const quint64 h = hashOf(del);
+                if (std::find(seen.begin(), seen.end(), h) != seen.end())
                     continue;
-                seen.insert(del);
-                next << del;
-                f(del);
+                seen.push_back(h);
+                f(h);
+                if (d + 1 < _maxEditDistance)
+                    next.push_back(std::move(del));
             }
         }
-        round = next;
+        round.swap(next);
     }
 }
 
 void symSpell::indexWord(quint32 id) const
 {
     forEachDelete(_wordList.at(int(id)).left(_prefixLength),
-                  [this, id](const QString &del) { _laterDeletes.insert(hashOf(del), id); });
+                  [this, id](quint64 h) { _laterDeletes.insert(h, id); });
 }
 
 void symSpell::ensureDeletes() const
@@ -107,7 +110,7 @@ void symSpell::ensureDeletes() const
     for (auto it = _words.cbegin(); it != _words.cend(); ++it) {
         const auto id = quint32(_wordList.size());
         _wordList << it.key();
-        forEachDelete(it.key().left(_prefixLength), [this, id](const QString &del) { _deletes.emplace_back(hashOf(del), id); });
+        forEachDelete(it.key().left(_prefixLength), [this, id](quint64 h) { _deletes.emplace_back(h, id); });
     }
     std::sort(_deletes.begin(), _deletes.end());
     _deletes.shrink_to_fit();

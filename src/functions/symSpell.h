@@ -63,6 +63,7 @@ public:
 private:
     void ensureDeletes() const;
     void indexWord(quint32 id) const;
+    // Calls f(hash) for each deletion of the prefix.
     template <typename F>
     void forEachDelete(const QString &prefix, F f) const;
     QList<suggestItem> splitCandidates(const QString &term, int maxDistance) const;
