@@ -22,6 +22,7 @@
 #include "ui/highlighters/markdownLines.h"
 #include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"
+#include "benchText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -37,71 +38,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-
-static QByteArray makeMarkdown(QTextStream &err)
-{
-    const QString bible = QStandardPaths::findExecutable(QStringLiteral("bible"));
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (bible.isEmpty() || python.isEmpty()) {
-        err << "bench_markdown: needs the text of the King James Bible.\n"
-               "Install Debian's bible-kjv (NARRIX_SETUP_OPTIONAL=1 scripts/setup.sh) or name a Markdown file:\n"
-               "  bible -f Gen1:1-Rev22:21 | scripts/kjv-to-markdown.py > kjv.md\n"
-               "  bench_markdown kjv.md\n";
-        return QByteArray();
-    }
-    QProcess print;
-    print.start(bible, {QStringLiteral("-f"), QStringLiteral("Gen1:1-Rev22:21")});
-    print.waitForFinished(120000);
-    QProcess convert;
-    convert.start(python, {QStringLiteral(NARRIX_SOURCE_DIR "/scripts/kjv-to-markdown.py")});
-    convert.waitForStarted();
-    convert.write(print.readAllStandardOutput());
-    convert.closeWriteChannel();
-    convert.waitForFinished(120000);
-    return convert.readAllStandardOutput();
-}
-
-// CPU time of this thread: on a busy machine wall-clock figures mostly
-// measure the other processes.
-static double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-static double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-// Median wall-clock and CPU milliseconds of one "x" typed in the middle of
-// the view's text, with the events it leads to (re-highlighting, layout).
-static QPair<double, double> typeInTheMiddle(textEditView &view, int keys)
-{
-    QTextBlock block = view.document()->findBlockByNumber(view.document()->blockCount() / 2);
-    while (block.isValid() && block.userState() != MarkdownState::MarkdownStateParagraph)
-        block = block.next();
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfWord);
-    view.setTextCursor(cursor);
-    view.setFocus();
-    QVector<double> wall, cpu;
-    for (int i = 0; i < keys; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QElapsedTimer t;
-        t.start();
-        const double start = cpuSeconds();
-        QApplication::sendEvent(&view, &press);
-        QApplication::sendEvent(&view, &release);
-        QCoreApplication::processEvents();
-        cpu << (cpuSeconds() - start) * 1000;
-        wall << t.nsecsElapsed() / 1e6;
-    }
-    return {median(wall), median(cpu)};
-}
 
 int main(int argc, char **argv)
 {
@@ -120,7 +56,7 @@ int main(int argc, char **argv)
         }
         bytes = f.readAll();
     } else {
-        bytes = makeMarkdown(err);
+        bytes = kjvMarkdown(err, "bench_markdown");
     }
     if (bytes.isEmpty())
         return 1;

@@ -23,6 +23,9 @@ PACKAGES=(
   # installing and packaging: the manual page of narrix-cli, checks of the
   # desktop entry, AppStream metadata and file type, the Debian package
   help2man desktop-file-utils appstream libxml2-utils dpkg-dev file
+  # spell checking: the Enchant library (headers to build against it) and an
+  # English dictionary it finds, the back end that works everywhere
+  libenchant-2-dev hunspell-en-us
 )
 # Optional packages, installed only when NARRIX_SETUP_OPTIONAL=1 (or named in
 # NARRIX_SETUP_EXTRA): nothing in the build or the tests needs them.
@@ -35,6 +38,10 @@ if [ "${NARRIX_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206
   PACKAGES+=(${NARRIX_SETUP_EXTRA})
 fi
+
+# The frequency lists of the other two spell-check back ends are no Debian
+# package: fetched (or built) into resources/ when missing, quietly.
+trap '"$(dirname "$0")/fetch-frequency-lists.sh"' EXIT
 
 missing=()
 for p in "${PACKAGES[@]}"; do

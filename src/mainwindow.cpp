@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "functions/spellDictionary.h"
 #include "models/abstractItem.h"
 #include "models/characterModel.h"
 #include "models/outlineModel.h"
@@ -358,6 +359,7 @@ void MainWindow::connectSession()
 void MainWindow::projectOpened(const QString &path)
 {
     generateViewMenu();
+    updateMenuDict();
     action(QStringLiteral("actSpellcheck"))->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
     const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
     if (lastTab >= 0 && lastTab < _tabMain->count())
@@ -383,6 +385,7 @@ void MainWindow::recordProjectState()
 void MainWindow::projectClosed()
 {
     setProjectActionsEnabled(false);
+    setSessionDictionary(QString()); // the next project's own choice counts
     setWindowTitle(QStringLiteral("Narrix"));
     _welcome->updateValues();
     switchToWelcome();

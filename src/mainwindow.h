@@ -18,6 +18,7 @@
 
 class QAction;
 class QKeySequence;
+class QActionGroup;
 class QDockWidget;
 class QLabel;
 class QListWidget;
@@ -115,6 +116,11 @@ public slots:
     void setViewModeSimple();
     void setViewModeFiction();
     void toggleSpellcheck(bool value);
+    // Fills Tools > Dictionary from the spell checker's back ends, and puts
+    // the default in place of a project dictionary this machine lacks.
+    void updateMenuDict();
+    // The dictionary of the triggered menu entry becomes the project's.
+    void setDictionary();
     void settingsWindow(int tab = -1);
     void frequencyAnalyzer();
     void about();
@@ -134,6 +140,10 @@ private:
     void setupOrganizeMenu();
     void setupViewToolsHelpMenus();
     void setupFormatMenu();
+    void setupSpellingMenu(QMenu *tools);
+    // Every text editor of the window takes the dictionary (and the
+    // spell-check state when given).
+    void applyDictionary(const QString &name);
     void connectSession();
     void populateNavigation();
     void setProjectActionsEnabled(bool enabled);
@@ -177,6 +187,7 @@ private:
     QVariant _metadataState;
     QVariant _revisionsState;
     QList<QMenu *> _viewSubmenus;
+    QActionGroup *_dictGroup = nullptr;
     // The item commands and the format commands, with what each does.
     QList<QPair<QAction *, documentActions::action>> _documentActions;
     QList<QAction *> _formatActions;

@@ -7,7 +7,9 @@
 
 #include "mainwindow.h"
 
+#include "functions/Spellchecker.h"
 #include "functions/functions.h"
+#include "functions/spellDictionary.h"
 #include "projectSession.h"
 #include "settings.h"
 #include "ui/actionRegistry.h"
@@ -17,6 +19,8 @@
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/plotPanel.h"
+#include "ui/views/textEditView.h"
+#include "ui/windowFunctions.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
 #include "ui/worldPanel.h"
@@ -32,6 +36,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -187,8 +192,8 @@ void MainWindow::setupViewToolsHelpMenus()
     QMenu *dict = r.addMenu(QStringLiteral("menuDict"), tr("Dictionary"), tools);
     tools->addActions({spellcheck, frequency});
     tools->addMenu(dict);
-    connect(spellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
     connect(frequency, &QAction::triggered, this, &MainWindow::frequencyAnalyzer);
+    setupSpellingMenu(tools);
 
     // Help
     QMenu *help = r.addMenu(QStringLiteral("menuHelp"), tr("&Help"), menuBar());
@@ -482,9 +487,106 @@ void MainWindow::setViewModeFiction()
     action(QStringLiteral("actModeFiction"))->setChecked(true);
 }
 
+// ---------------------------------------------------------------- spelling
+
+void MainWindow::setupSpellingMenu(QMenu *tools)
+{
+    QAction *spellcheck = action(QStringLiteral("actSpellcheck"));
+    QMenu *dict = _registry->menu(QStringLiteral("menuDict"));
+    if (Spellchecker::isInstalled()) {
+        _dictGroup = new QActionGroup(this);
+        _dictGroup->setExclusive(true);
+        updateMenuDict();
+        connect(spellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
+        return;
+    }
+    // Nothing to check with: say what would make spell checking work.
+    spellcheck->setVisible(false);
+    dict->menuAction()->setVisible(false);
+    for (const auto &lib : Spellchecker::supportedLibraries()) {
+        QAction *install = _registry->add(QStringLiteral("actInstall") + lib.first,
+                                          tr("Install %1%2 to use spellcheck").arg(lib.first, lib.second));
+        install->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        const QString url = Spellchecker::getLibraryURL(lib.first);
+        connect(install, &QAction::triggered, this, [url] { openURL(url); });
+        tools->addAction(install);
+    }
+}
+
+void MainWindow::updateMenuDict()
+{
+    QMenu *menu = _registry->menu(QStringLiteral("menuDict"));
+    if (!_dictGroup || !menu)
+        return;
+    menu->clear();
+    for (QAction *a : _dictGroup->actions())
+        _dictGroup->removeAction(a);
+
+    // A project without a dictionary takes the default; one whose
+    // dictionary this machine lacks gets the default for this session only,
+    // so that saving keeps the writer's choice for the machines that have it.
+    const QString stored = settings::value(QStringLiteral("dict")).toString();
+    QString inForce = Spellchecker::dictionaryInForce(stored);
+    if (stored.isEmpty() && !inForce.isEmpty())
+        settings::setValue(QStringLiteral("dict"), inForce);
+    const bool replaced = !stored.isEmpty() && !Spellchecker::isAvailable(stored);
+    setSessionDictionary(inForce);
+
+    for (const auto &lib : Spellchecker::availableDictionaries()) {
+        QAction *title = menu->addAction(lib.second.isEmpty() ? tr("%1 has no installed dictionaries").arg(lib.first)
+                                                               : lib.first);
+        title->setEnabled(false);
+        for (const QString &name : lib.second) {
+            QAction *a = menu->addAction(name);
+            a->setCheckable(true);
+            a->setData(lib.first);
+            a->setChecked(Spellchecker::normalizeDictName(lib.first, name) == inForce);
+            _dictGroup->addAction(a);
+            connect(a, &QAction::triggered, this, &MainWindow::setDictionary);
+        }
+        menu->addSeparator();
+    }
+    const QStringList installed = Spellchecker::availableLibraries();
+    for (const auto &lib : Spellchecker::supportedLibraries()) {
+        if (installed.contains(lib.first))
+            continue;
+        menu->addAction(tr("%1%2 is not installed").arg(lib.first, lib.second))
+            ->setEnabled(false);
+        menu->addSeparator();
+    }
+    if (replaced) {
+        applyDictionary(inForce);
+        toggleSpellcheck(settings::value(QStringLiteral("spellcheck")).toBool());
+    }
+}
+
+void MainWindow::setDictionary()
+{
+    auto *chosen = qobject_cast<QAction *>(sender());
+    if (!chosen)
+        chosen = _dictGroup ? _dictGroup->checkedAction() : nullptr;
+    if (!chosen)
+        return;
+    const QString name = Spellchecker::normalizeDictName(chosen->data().toString(), chosen->text().remove(QLatin1Char('&')));
+    settings::setValue(QStringLiteral("dict"), name);
+    setSessionDictionary(name);
+    applyDictionary(name);
+}
+
+void MainWindow::applyDictionary(const QString &name)
+{
+    for (textEditView *v : findWidgetsOfClass<textEditView>())
+        v->setDict(name);
+    const std::shared_ptr<BasicDictionary> d = Spellchecker::getDictionary(name);
+    if (d && !d->problem().isEmpty())
+        statusMessage(d->problem(), 10000, 2);
+}
+
 void MainWindow::toggleSpellcheck(bool value)
 {
     settings::setValue(QStringLiteral("spellcheck"), value);
+    for (textEditView *v : findWidgetsOfClass<textEditView>())
+        v->toggleSpellcheck(value);
 }
 
 void MainWindow::centerChildWindow(QWidget *window)

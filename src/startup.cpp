@@ -1,6 +1,8 @@
 #include "startup.h"
 
+#include "functions/Spellchecker.h"
 #include "functions/functions.h"
+#include "functions/spellDictionary.h"
 #include "mainwindow.h"
 #include "settings.h"
 #include "ui/styleColors.h"
@@ -192,6 +194,8 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
     qCInfo(lcUi).noquote() << "Data folder:" << appPath();
     // The style colours follow the palette of the style just chosen.
     S::derive(QApplication::palette());
+    // The editors' dictionaries come from the spell checker's back ends.
+    setSpellDictionaryProvider([](const QString &name) -> spellDictionaryPtr { return Spellchecker::getDictionary(name); });
     auto *MW = new MainWindow();
     MW->setDefaultCursorFlashTime(QApplication::cursorFlashTime());
     settings::setDefaultCursorFlashTime(MW->defaultCursorFlashTime());

@@ -9,10 +9,11 @@
 #include <cstdio>
 
 cliVerb verbTokens();
+cliVerb verbSpell();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens()};
+    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens(), verbSpell()};
     return verbs;
 }
 
@@ -32,7 +33,8 @@ static void printUsage(QTextStream &out)
            "  narrix-cli info Novel.tvr\n"
            "  narrix-cli stats Novel.tvr --json\n"
            "  narrix-cli compile Novel.tvr --format markdown -o Novel.md\n"
-           "  narrix-cli check Novel.tvr && git commit -a\n";
+           "  narrix-cli check Novel.tvr && git commit -a\n"
+           "  narrix-cli spell Novel.tvr --dict Enchant:en_US\n";
 }
 
 // Qt warns on every start without a session that the runtime folder is not

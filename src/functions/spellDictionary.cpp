@@ -1,5 +1,7 @@
 #include "functions/spellDictionary.h"
 
+#include "settings.h"
+
 static spellDictionaryProvider &provider()
 {
     static spellDictionaryProvider p;
@@ -16,4 +18,20 @@ spellDictionaryPtr getDictionary(const QString &name)
     if (!provider())
         return nullptr;
     return provider()(name);
+}
+
+static QString &sessionName()
+{
+    static QString name;
+    return name;
+}
+
+void setSessionDictionary(const QString &name)
+{
+    sessionName() = name;
+}
+
+QString sessionDictionary()
+{
+    return sessionName().isEmpty() ? settings::value(QStringLiteral("dict")).toString() : sessionName();
 }

@@ -9,7 +9,9 @@
 #include "ui/views/textEditView.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimerEvent>
 
@@ -80,6 +82,20 @@ void BasicHighlighter::resumeFollowing()
     if (document())
         connect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)),
                 Qt::UniqueConnection);
+}
+
+void BasicHighlighter::rehighlightWord(const QString &word)
+{
+    QTextDocument *doc = document();
+    if (!doc || word.isEmpty())
+        return;
+    // Paragraphs not highlighted yet get the new answer when their turn comes.
+    const int end = m_frontier.isNull() ? doc->characterCount() : m_frontier.position();
+    layoutPause pause(editor);
+    for (QTextBlock block = doc->begin(); block.isValid() && block.position() < end; block = block.next()) {
+        if (block.text().contains(word, Qt::CaseInsensitive))
+            rehighlightBlock(block);
+    }
 }
 
 bool BasicHighlighter::isHighlightComplete() const
@@ -249,19 +265,15 @@ void BasicHighlighter::highlightMisspelled(const QString &text)
     const textEditView *v = view();
     if (!v || !v->spellcheck || !v->_dict)
         return;
-    // Letters, digits and apostrophes: "l'homme" and "don't" stay whole while
-    // "snake_case" is two words.
-    static const QRegularExpression word(QStringLiteral("((?!_)[\\w'])+"),
-                                         QRegularExpression::CaseInsensitiveOption
-                                             | QRegularExpression::UseUnicodePropertiesOption);
-    QRegularExpressionMatchIterator it = word.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!v->_dict->isMisspelled(m.captured()))
-            continue;
-        QTextCharFormat fmt = format(m.capturedStart());
+    // Words scanned by hand: a regular expression costs several times more,
+    // on every paragraph.
+    spellDictionary &dict = *v->_dict;
+    forEachSpellingWord(text, [&](int start, int length) {
+        if (!dict.isMisspelled(text.mid(start, length)))
+            return;
+        QTextCharFormat fmt = format(start);
         fmt.setUnderlineColor(_misspelledColor);
         fmt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        setFormat(m.capturedStart(), m.capturedLength(), fmt);
-    }
+        setFormat(start, length, fmt);
+    });
 }

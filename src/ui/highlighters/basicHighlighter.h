@@ -33,6 +33,9 @@ public:
     // is idle, so that the writer can start at once.
     void highlightNewDocument();
     bool isHighlightComplete() const;
+    // Highlights again the paragraphs where the word occurs (any case), as
+    // after it was added to the dictionary; the others keep their formats.
+    void rehighlightWord(const QString &word);
     // While a new text is put into the document: the highlighter does not
     // follow the insertion (Qt would highlight the whole text at once).
     // Returns false where that cannot be done; the text is then highlighted

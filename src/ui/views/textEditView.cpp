@@ -42,7 +42,7 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
     _highlighterClass = [](textEditView *view) { return new BasicHighlighter(view); };
 
     this->spellcheck = spellcheck.has_value() ? *spellcheck : settings::value(QStringLiteral("spellcheck")).toBool();
-    currentDict = dict.isEmpty() ? settings::value(QStringLiteral("dict")).toString() : dict;
+    currentDict = dict.isEmpty() ? sessionDictionary() : dict;
 
     setAutoResize(autoResize);
 
@@ -578,9 +578,9 @@ void textEditView::addWordToDict()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action || !_dict)
         return;
-    _dict->addWord(action->data().toString());
-    if (highlighter)
-        highlighter->rehighlightDocument();
+    const QString word = action->data().toString();
+    _dict->addWord(word);
+    respellEverywhere(word);
 }
 
 void textEditView::rmWordFromDict()
@@ -588,9 +588,22 @@ void textEditView::rmWordFromDict()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action || !_dict)
         return;
-    _dict->removeWord(action->data().toString());
-    if (highlighter)
-        highlighter->rehighlightDocument();
+    const QString word = action->data().toString();
+    _dict->removeWord(word);
+    respellEverywhere(word);
+}
+
+void textEditView::respellEverywhere(const QString &word)
+{
+    // Every editor sharing the dictionary, in or out of the main window (the
+    // distraction-free editor), marks the word anew where it occurs; the
+    // rest of their texts is not highlighted again.
+    const spellDictionaryPtr dict = _dict;
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *v = qobject_cast<textEditView *>(w);
+        if (v && v->_dict == dict && v->spellcheck && v->highlighter)
+            v->highlighter->rehighlightWord(word);
+    }
 }
 
 void textEditView::forwardToOutlineTree(documentActions::action a)

@@ -123,6 +123,8 @@ private:
     void useEditorLayout();
     void connectTimer(bool on);
     void forwardToOutlineTree(documentActions::action a);
+    // After a word was added to or removed from the dictionary.
+    void respellEverywhere(const QString &word);
     // Text of the multi-item field when it was last loaded: only a change from
     // it is written, so that differing values are never overwritten unless typed in.
     QString _loadedText;
