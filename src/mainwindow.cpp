@@ -14,6 +14,8 @@
 #include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
 #include "ui/plotPanel.h"
+#include "ui/revisionsPanel.h"
+#include "ui/searchPanel.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
@@ -34,6 +36,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -235,6 +238,22 @@ bool MainWindow::openReference(const QString &letter, const QString &ID)
     return false;
 }
 
+void MainWindow::openIndex(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != _session->models().mdlOutline)
+        return;
+    _tabMain->setCurrentIndex(TabRedac);
+    QTreeView *tree = _editorTab->treeRedacOutline();
+    tree->setCurrentIndex(index);
+    tree->scrollTo(index);
+    emit itemOpenRequested(index, false);
+}
+
+searchPanel *MainWindow::search() const
+{
+    return qobject_cast<searchPanel *>(_dckSearch->widget());
+}
+
 // ---------------------------------------------------------------- state
 
 void MainWindow::readSettings()
@@ -257,10 +276,12 @@ void MainWindow::readSettings()
     }
     _dckVisibility.insert(QStringLiteral("LOCK"), true);
 
-    // The metadata and revisions panels take these when they exist; until
-    // then the stored values are kept and written back unchanged.
+    // The metadata panel takes its state when it exists; until then the
+    // stored value is kept and written back unchanged.
     _metadataState = store.value(QStringLiteral("metadataState"));
     _revisionsState = store.value(QStringLiteral("revisionsState"));
+    if (_revisionsState.isValid())
+        _editorTab->revisions()->restoreState(_revisionsState);
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()}) {
         if (store.contains(splitter->objectName()))
             splitter->restoreState(store.value(splitter->objectName()).toByteArray());
@@ -275,8 +296,7 @@ void MainWindow::storeWindowState()
     store.setValue(QStringLiteral("windowState"), saveState());
     if (_metadataState.isValid())
         store.setValue(QStringLiteral("metadataState"), _metadataState);
-    if (_revisionsState.isValid())
-        store.setValue(QStringLiteral("revisionsState"), _revisionsState);
+    store.setValue(QStringLiteral("revisionsState"), _editorTab->revisions()->saveState());
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()})
         store.setValue(splitter->objectName(), splitter->saveState());
     store.setValue(QStringLiteral("toolbar"), _toolbarState);

@@ -30,6 +30,7 @@ class editorPage;
 class outlinePage;
 class plotPanel;
 class projectSession;
+class searchPanel;
 class statusLabel;
 class welcomeWidget;
 class worldPanel;
@@ -61,6 +62,7 @@ public:
     QDockWidget *dckNavigation() const { return _dckNavigation; }
     QDockWidget *dckCheatSheet() const { return _dckCheatSheet; }
     QDockWidget *dckSearch() const { return _dckSearch; }
+    searchPanel *search() const;
     QListWidget *lstTabs() const { return _lstTabs; }
     statusLabel *statusLabelWidget() const { return _statusLabel; }
     // The lasting mark shown while the project could not be saved.
@@ -83,6 +85,9 @@ public:
     // Shows the page of a reference's kind with the thing made current there
     // (letters as in inline references: T, C, P, W). False when it does not exist.
     bool openReference(const QString &letter, const QString &ID);
+    // Shows the Editor page with the outline item selected in its tree, and
+    // asks the editor area to show it.
+    void openIndex(const QModelIndex &index);
 
     void switchToWelcome();
     void switchToProject();

@@ -8,6 +8,8 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "models/abstractItem.h"
+#include "models/outlineModel.h"
 #include "projectSession.h"
 #include "settings.h"
 #include "ui/actionRegistry.h"
@@ -16,7 +18,10 @@
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/plotPanel.h"
+#include "ui/revisionsPanel.h"
+#include "ui/searchPanel.h"
 #include "ui/style.h"
+#include "ui/tools/frequencyAnalyzer.h"
 #include "ui/welcome.h"
 #include "ui/worldPanel.h"
 
@@ -308,7 +313,12 @@ void MainWindow::setupDocks()
 
     _dckSearch = new QDockWidget(tr("Sea&rch"), this);
     _dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    _dckSearch->setWidget(new QWidget(_dckSearch));
+    auto *search = new searchPanel(_dckSearch);
+    connect(search, &searchPanel::openRequested, this, [this](const QString &ID) {
+        if (const abstractItem *item = _session->models().mdlOutline->getItemByID(ID))
+            openIndex(item->index());
+    });
+    _dckSearch->setWidget(search);
     addDockWidget(Qt::RightDockWidgetArea, _dckSearch);
 
     for (QDockWidget *dock : {_dckNavigation, _dckCheatSheet, _dckSearch})
@@ -347,6 +357,7 @@ void MainWindow::makeUIConnections()
     connect(_tabMain, &QTabWidget::currentChanged, _lstTabs, QOverload<int>::of(&QListWidget::setCurrentRow), AUC);
     connect(_tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
+    connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
 }
 
 void MainWindow::makeConnections()
@@ -359,6 +370,7 @@ void MainWindow::makeConnections()
     _world->setModel(m.mdlWorld);
     _outlineTab->setModels(m);
     _editorTab->setModels(m);
+    search()->setModels(m);
 }
 
 void MainWindow::breakConnections()
@@ -502,10 +514,22 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window, the frequency analyzer, the about box, import and
-// compile are opened here once they exist.
+// The settings window, the about box, import and compile are opened here
+// once they exist.
 void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
-void MainWindow::frequencyAnalyzer() {}
+void MainWindow::frequencyAnalyzer()
+{
+    // One window, kept while the program runs.
+    auto *window = findChild<::frequencyAnalyzer *>();
+    if (!window) {
+        window = new ::frequencyAnalyzer(_session, this);
+        centerChildWindow(window);
+    }
+    window->readSettings();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 void MainWindow::about() {}
 void MainWindow::doImport() {}
 void MainWindow::doCompile() {}

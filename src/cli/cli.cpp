@@ -9,10 +9,13 @@
 #include <cstdio>
 
 cliVerb verbTokens();
+cliVerb verbFrequency();
+cliVerb verbSearch();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens()};
+    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens(),
+                                       verbFrequency(), verbSearch()};
     return verbs;
 }
 
