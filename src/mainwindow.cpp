@@ -279,9 +279,8 @@ void MainWindow::readSettings()
     // The metadata panel takes its state when it exists; until then the
     // stored value is kept and written back unchanged.
     _metadataState = store.value(QStringLiteral("metadataState"));
-    _revisionsState = store.value(QStringLiteral("revisionsState"));
-    if (_revisionsState.isValid())
-        _editorTab->revisions()->restoreState(_revisionsState);
+    if (store.contains(QStringLiteral("revisionsState")))
+        _editorTab->revisions()->restoreState(store.value(QStringLiteral("revisionsState")));
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()}) {
         if (store.contains(splitter->objectName()))
             splitter->restoreState(store.value(splitter->objectName()).toByteArray());

@@ -173,7 +173,6 @@ private:
     QByteArray _toolbarState;
     // State of panels not built yet, kept so that it reaches the store again.
     QVariant _metadataState;
-    QVariant _revisionsState;
     QList<QMenu *> _viewSubmenus;
     // The item commands and the format commands, with what each does.
     QList<QPair<QAction *, documentActions::action>> _documentActions;
