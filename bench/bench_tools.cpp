@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
 // Peak resident memory of the process in MB, from the kernel's record.
@@ -66,24 +67,19 @@ static QString bigText(int bytes, quint32 seed)
 // `every`-th paragraph edited: one word replaced, one inserted.
 static QString edited(const QString &text, int every)
 {
+    if (every <= 0)
+        return text;
     QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); i += every) {
         lines[i].replace(QLatin1String(" the "), QLatin1String(" a "));
         lines[i].prepend(QLatin1String("Edited: "));
     }
-    if (every > 0)
-        lines.insert(lines.size() / 2, QStringLiteral("A new paragraph written in the middle."));
+    lines.insert(lines.size() / 2, QStringLiteral("A new paragraph written in the middle."));
     return lines.join(QLatin1Char('\n'));
 }
 
-int main(int argc, char **argv)
+static void benchProject(QTextStream &out)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    settings::reset();
-    QTextStream out(stdout);
-
     project generated;
     projectGenerator::generate(&generated.m);
     setCurrentModels(&generated.m);
@@ -104,6 +100,7 @@ int main(int argc, char **argv)
             });
             out << "search all columns, " << (cs ? "case sensitive" : "any case") << ", \"" << needle
                 << "\": " << QString::number(ms, 'f', 1) << " ms (" << found << " items)\n";
+            out.flush();
         }
     }
 
@@ -127,6 +124,11 @@ int main(int argc, char **argv)
         << " repeated), peak " << QString::number(peakMB() - before, 'f', 0) << " MB above the "
         << QString::number(before, 'f', 0) << " MB in use before\n\n";
 
+    setCurrentModels(nullptr);
+}
+
+static void benchComparison(QTextStream &out)
+{
     const QString old = bigText(4 << 20, 11);
     out << "comparison of two versions of " << QString::number(old.toUtf8().size() / 1048576.0, 'f', 1) << " MB ("
         << old.count(QLatin1Char('\n')) << " lines):\n";
@@ -140,15 +142,39 @@ int main(int argc, char **argv)
         });
         out << "  " << (every ? QStringLiteral("every %1th paragraph edited").arg(every) : QStringLiteral("unchanged"))
             << ": " << QString::number(ms, 'f', 1) << " ms (" << length << " characters of HTML)\n";
+        out.flush();
     }
     o.modificationsOnly = false;
     const QString current = edited(old, 100);
     const double wholeMs = measure(3, nullptr, [&] { return !revisionComparison::html(old, current, o).isEmpty(); });
     out << "  every 100th edited, whole text shown: " << QString::number(wholeMs, 'f', 1) << " ms\n";
-    const QString rewritten = bigText(4 << 20, 12);
+    // Another text of the same size: unlike prose shares few words (here the
+    // words of the other text, changed), the generator's sixty words share all.
+    QString unlike = bigText(4 << 20, 12);
+    unlike.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("\\1x"));
     o.modificationsOnly = true;
+    const double unlikeMs = measure(1, nullptr, [&] { return !revisionComparison::html(old, unlike, o).isEmpty(); });
+    out << "  rewritten from scratch: " << QString::number(unlikeMs, 'f', 1) << " ms";
+    const double unlikeLinesMs = measure(1, nullptr, [&] { return !revisionComparison::compareLines(old, unlike).isEmpty(); });
+    out << " (of which pairing the lines: " << QString::number(unlikeLinesMs, 'f', 1) << " ms)\n";
+    const QString rewritten = bigText(4 << 20, 12);
     const double rewriteMs = measure(1, nullptr, [&] { return !revisionComparison::html(old, rewritten, o).isEmpty(); });
-    out << "  rewritten from scratch: " << QString::number(rewriteMs, 'f', 1) << " ms\n";
-    setCurrentModels(nullptr);
+    out << "  rewritten with the same sixty words (every paragraph pairs): " << QString::number(rewriteMs, 'f', 1)
+        << " ms";
+    const double linesMs = measure(1, nullptr, [&] { return !revisionComparison::compareLines(old, rewritten).isEmpty(); });
+    out << " (of which pairing the lines: " << QString::number(linesMs, 'f', 1) << " ms)\n";
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    settings::reset();
+    QTextStream out(stdout);
+    // "bench_tools compare" measures the comparison only.
+    if (!app.arguments().contains(QStringLiteral("compare")))
+        benchProject(out);
+    benchComparison(out);
     return 0;
 }

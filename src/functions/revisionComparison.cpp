@@ -6,6 +6,7 @@
 #include <dtl/dtl.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -107,11 +108,12 @@ std::vector<edit> editScript(const symbols &a, const symbols &b)
     return script;
 }
 
-// Gives equal strings equal numbers, so that the comparison works on integers.
+// Gives equal strings equal numbers, so that the comparison works on
+// integers. The pieces are views into the two texts: nothing is copied.
 class interner
 {
 public:
-    int operator()(const QString &s)
+    int operator()(const QStringRef &s)
     {
         auto it = m_ids.constFind(s);
         if (it != m_ids.constEnd())
@@ -122,25 +124,31 @@ public:
     }
 
 private:
-    QHash<QString, int> m_ids;
+    QHash<QStringRef, int> m_ids;
 };
 
-QStringList linesOf(const QString &text)
+using pieces = QVector<QStringRef>;
+
+pieces linesOf(const QString &text)
 {
     // An empty text has no line at all, rather than one empty line.
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    return text.isEmpty() ? pieces() : text.splitRef(QLatin1Char('\n'));
 }
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+    return c.isLetterOrNumber() || c.isMark();
 }
 
 // Words, and every other character on its own: a change is shown whole words
 // at a time unless the words are alike.
-QStringList tokensOf(const QString &line)
+pieces tokensOf(const QStringRef &line)
 {
-    QStringList tokens;
+    pieces tokens;
+    tokens.reserve(line.size() / 3 + 1);
     int i = 0;
     const int n = line.size();
     while (i < n) {
@@ -157,35 +165,37 @@ QStringList tokensOf(const QString &line)
     return tokens;
 }
 
-symbols internAll(const QStringList &items, interner &ids)
+symbols internAll(const pieces &items, interner &ids)
 {
     symbols out;
     out.reserve(size_t(items.size()));
-    for (const QString &s : items)
+    for (const QStringRef &s : items)
         out.push_back(ids(s));
     return out;
 }
 
 // Sorted multiset of the words of a line (or of its letter pairs when it
 // has too few words to judge by).
-std::vector<uint> signature(const QString &line)
+std::vector<uint> signature(const QStringRef &line)
 {
     std::vector<uint> sig;
-    const QStringList tokens = tokensOf(line);
-    int words = 0;
-    for (const QString &t : tokens) {
-        if (isWordChar(t.at(0)))
-            ++words;
-    }
-    if (words >= 3) {
-        for (const QString &t : tokens) {
-            if (isWordChar(t.at(0)))
-                sig.push_back(qHash(t));
+    const int n = line.size();
+    for (int i = 0; i < n;) {
+        if (!isWordChar(line.at(i))) {
+            ++i;
+            continue;
         }
-    } else {
-        for (int i = 0; i + 1 < line.size(); ++i)
+        int j = i + 1;
+        while (j < n && isWordChar(line.at(j)))
+            ++j;
+        sig.push_back(qHash(line.mid(i, j - i)));
+        i = j;
+    }
+    if (sig.size() < 3) {
+        sig.clear();
+        for (int i = 0; i + 1 < n; ++i)
             sig.push_back((uint(line.at(i).unicode()) << 16) | line.at(i + 1).unicode());
-        if (line.size() == 1)
+        if (n == 1)
             sig.push_back(line.at(0).unicode());
     }
     std::sort(sig.begin(), sig.end());
@@ -211,27 +221,35 @@ double dice(const std::vector<uint> &a, const std::vector<uint> &b)
     return 2.0 * double(shared) / double(a.size() + b.size());
 }
 
+// A line of the comparison, as a view into one of the two texts.
+struct lineRef {
+    revisionComparison::lineKind kind;
+    QStringRef text;
+    bool paired;
+    double similarity = 0; // of a paired line and its new form
+};
+
 constexpr double pairingCutoff = 0.5;
 // How far among the added lines a removed line looks for its new form.
-constexpr int pairingWindow = 64;
+constexpr int pairingWindow = 16;
 
 // Pairs the removed and added lines of one run of changes, in order: each
 // removed line takes the most alike added line not yet passed, if alike
 // enough. Added lines passed over are shown before the pair.
-void pairRun(const QStringList &removed, const QStringList &added, QVector<revisionComparison::line> &out)
+void pairRun(const pieces &removed, const pieces &added, QVector<lineRef> &out)
 {
     using K = revisionComparison::lineKind;
     if (removed.isEmpty() || added.isEmpty()) {
-        for (const QString &l : removed)
-            out.append({K::removed, l, false});
-        for (const QString &l : added)
-            out.append({K::added, l, false});
+        for (const QStringRef &l : removed)
+            out.append({K::removed, l, false, 0});
+        for (const QStringRef &l : added)
+            out.append({K::added, l, false, 0});
         return;
     }
     std::vector<std::vector<uint>> addedSigs(size_t(added.size()));
     std::vector<bool> known(size_t(added.size()), false);
     int next = 0;
-    for (const QString &r : removed) {
+    for (const QStringRef &r : removed) {
         const std::vector<uint> sig = signature(r);
         int best = -1;
         double bestScore = pairingCutoff;
@@ -248,13 +266,13 @@ void pairRun(const QStringList &removed, const QStringList &added, QVector<revis
             }
         }
         if (best < 0) {
-            out.append({K::removed, r, false});
+            out.append({K::removed, r, false, 0});
             continue;
         }
         for (int j = next; j < best; ++j)
-            out.append({K::added, added.at(j), false});
-        out.append({K::removed, r, true});
-        out.append({K::added, added.at(best), true});
+            out.append({K::added, added.at(j), false, 0});
+        out.append({K::removed, r, true, bestScore});
+        out.append({K::added, added.at(best), true, bestScore});
         next = best + 1;
     }
     for (int j = next; j < added.size(); ++j)
@@ -323,25 +341,49 @@ QString visibleSpaces(QString escaped)
     return escaped.replace(QLatin1Char(' '), QString(QChar(0x2423)) + QChar(0x200A));
 }
 
-QString lineMarker(int n)
+// Appends `text` with the characters that mean something in rich text
+// replaced, so that whatever a writer typed shows as typed.
+void appendEscaped(QString &out, const QStringRef &text)
 {
-    return QCoreApplication::translate("revisionComparison", "Line {}:").replace(QLatin1String("{}"), QString::number(n));
+    int from = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c > '>')
+            continue;
+        const char *entity = c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : nullptr;
+        if (!entity)
+            continue;
+        out.append(text.mid(from, i - from));
+        out.append(QLatin1String(entity));
+        from = i + 1;
+    }
+    out.append(text.mid(from));
 }
 
-} // namespace
+// Comparing a changed line costs about the square of its length times how
+// much of it changed. Past these budgets a changed line is shown whole, old
+// then new, so that no comparison keeps the writer waiting.
+constexpr double lineBudget = 1e8;
+constexpr double totalBudget = 3e8;
 
-QVector<revisionComparison::line> revisionComparison::compareLines(const QString &oldText, const QString &newText)
+QString lineMarker(int n)
 {
-    const QStringList a = linesOf(oldText);
-    const QStringList b = linesOf(newText);
+    return QCoreApplication::translate("revisionComparison", "Line %1:").arg(n);
+}
+
+QVector<lineRef> compareLineRefs(const QString &oldText, const QString &newText)
+{
+    using K = revisionComparison::lineKind;
+    const pieces a = linesOf(oldText);
+    const pieces b = linesOf(newText);
     interner ids;
     const symbols sa = internAll(a, ids);
     const symbols sb = internAll(b, ids);
     const std::vector<edit> script = editScript(sa, sb);
 
-    QVector<line> out;
+    QVector<lineRef> out;
     out.reserve(int(script.size()));
-    QStringList removed, added;
+    pieces removed, added;
     auto flush = [&] {
         pairRun(removed, added, out);
         removed.clear();
@@ -349,71 +391,106 @@ QVector<revisionComparison::line> revisionComparison::compareLines(const QString
     };
     for (const edit &e : script) {
         switch (e.kind) {
-        case lineKind::common:
+        case K::common:
             flush();
-            out.append({lineKind::common, a.at(e.a), false});
+            out.append({K::common, a.at(e.a), false, 0});
             break;
-        case lineKind::removed: removed << a.at(e.a); break;
-        case lineKind::added: added << b.at(e.b); break;
+        case K::removed: removed << a.at(e.a); break;
+        case K::added: added << b.at(e.b); break;
         }
     }
     flush();
     return out;
 }
 
-QVector<revisionComparison::stretch> revisionComparison::compareStretches(const QString &oldLine, const QString &newLine)
+QVector<revisionComparison::stretch> stretchesOf(const QStringRef &oldLine, const QStringRef &newLine)
 {
-    const QStringList a = tokensOf(oldLine);
-    const QStringList b = tokensOf(newLine);
+    using K = revisionComparison::lineKind;
+    using S = revisionComparison::stretchKind;
+    const pieces a = tokensOf(oldLine);
+    const pieces b = tokensOf(newLine);
     interner ids;
     const std::vector<edit> script = editScript(internAll(a, ids), internAll(b, ids));
 
-    QVector<stretch> out;
+    QVector<revisionComparison::stretch> out;
     QString del, ins;
     for (const edit &e : script) {
-        if (e.kind == lineKind::common) {
+        if (e.kind == K::common) {
             appendReplacement(out, del, ins);
             del.clear();
             ins.clear();
-            appendStretch(out, stretchKind::equal, a.at(e.a));
-        } else if (e.kind == lineKind::removed) {
-            del += a.at(e.a);
+            appendStretch(out, S::equal, a.at(e.a).toString());
+        } else if (e.kind == K::removed) {
+            del.append(a.at(e.a));
         } else {
-            ins += b.at(e.b);
+            ins.append(b.at(e.b));
         }
     }
     appendReplacement(out, del, ins);
     return out;
 }
 
-QString revisionComparison::html(const QString &oldText, const QString &newText, const options &o)
+} // namespace
+
+QVector<revisionComparison::line> revisionComparison::compareLines(const QString &oldText, const QString &newText)
 {
-    return html(compareLines(oldText, newText), o);
+    QVector<line> out;
+    for (const lineRef &l : compareLineRefs(oldText, newText))
+        out.append({l.kind, l.text.toString(), l.paired});
+    return out;
 }
 
-QString revisionComparison::html(const QVector<line> &lines, const options &o)
+QVector<revisionComparison::stretch> revisionComparison::compareStretches(const QString &oldLine, const QString &newLine)
+{
+    return stretchesOf(QStringRef(&oldLine), QStringRef(&newLine));
+}
+
+QString revisionComparison::html(const QString &oldText, const QString &newText, const options &o)
 {
     static const QString br = QStringLiteral("<br>");
+    const QVector<lineRef> lines = compareLineRefs(oldText, newText);
+    // Room for the lines shown and their markup, so that the text is not
+    // copied over and over while it grows.
+    qsizetype room = 0;
+    for (const lineRef &l : lines) {
+        if (l.kind != lineKind::common || !o.modificationsOnly)
+            room += l.text.size() + 80;
+    }
     QString out;
+    out.reserve(int(std::min<qsizetype>(room, std::numeric_limits<int>::max() / 2)));
+    double spent = 0;
     for (int n = 0; n < lines.size(); ++n) {
-        const line &l = lines.at(n);
+        const lineRef &l = lines.at(n);
         switch (l.kind) {
         case lineKind::common:
-            if (!o.modificationsOnly)
-                out += l.text.toHtmlEscaped() + br;
+            if (!o.modificationsOnly) {
+                appendEscaped(out, l.text);
+                out += br;
+            }
             break;
         case lineKind::removed:
             if (l.paired && n + 1 < lines.size()) {
                 if (o.modificationsOnly)
                     out += br + QStringLiteral("<span style='color: blue;'>") + lineMarker(n) + QStringLiteral("</span>") + br;
-                for (const stretch &s : compareStretches(l.text, lines.at(n + 1).text)) {
+                const QStringRef &next = lines.at(n + 1).text;
+                const double length = double(l.text.size() + next.size());
+                const double cost = length * length * (1.0 - l.similarity);
+                QVector<stretch> stretches;
+                if (cost <= lineBudget && spent + cost <= totalBudget) {
+                    spent += cost;
+                    stretches = stretchesOf(l.text, next);
+                } else {
+                    stretches = {{stretchKind::deleted, l.text.toString()}, {stretchKind::inserted, next.toString()}};
+                }
+                for (const stretch &s : qAsConst(stretches)) {
+                    if (s.kind == stretchKind::equal) {
+                        appendEscaped(out, QStringRef(&s.text));
+                        continue;
+                    }
                     const QString text = s.text.toHtmlEscaped();
-                    if (s.kind == stretchKind::equal)
-                        out += text;
-                    else
-                        out += QStringLiteral("<span style='color:%1; background:yellow;'>")
-                                   .arg(s.kind == stretchKind::deleted ? QLatin1String("red") : QLatin1String("green"))
-                               + (o.showSpaces ? visibleSpaces(text) : text) + QStringLiteral("</span>");
+                    out += QStringLiteral("<span style='color:%1; background:yellow;'>")
+                               .arg(s.kind == stretchKind::deleted ? QLatin1String("red") : QLatin1String("green"))
+                           + (o.showSpaces ? visibleSpaces(text) : text) + QStringLiteral("</span>");
                 }
                 out += br;
                 ++n; // the new form was shown with it
@@ -424,8 +501,9 @@ QString revisionComparison::html(const QVector<line> &lines, const options &o)
             if (o.modificationsOnly)
                 out += br + QString::number(n) + QStringLiteral(":") + br;
             out += QStringLiteral("<span style='color:%1;'>")
-                       .arg(l.kind == lineKind::removed ? QLatin1String("red") : QLatin1String("green"))
-                   + l.text.toHtmlEscaped() + QStringLiteral("</span>") + br;
+                       .arg(l.kind == lineKind::removed ? QLatin1String("red") : QLatin1String("green"));
+            appendEscaped(out, l.text);
+            out += QStringLiteral("</span>") + br;
             break;
         }
     }
@@ -434,5 +512,5 @@ QString revisionComparison::html(const QVector<line> &lines, const options &o)
 
 double revisionComparison::similarity(const QString &a, const QString &b)
 {
-    return dice(signature(a), signature(b));
+    return dice(signature(QStringRef(&a)), signature(QStringRef(&b)));
 }

@@ -41,7 +41,6 @@ public:
     // The comparison as rich text: every piece of either text escaped, each
     // line followed by "<br>".
     static QString html(const QString &oldText, const QString &newText, const options &o);
-    static QString html(const QVector<line> &lines, const options &o);
 
     // How alike two lines are, from 0 (nothing shared) to 1 (the same words,
     // or for short lines the same pairs of letters). Lines from 0.5 up pair.
