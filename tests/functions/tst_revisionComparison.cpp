@@ -81,6 +81,21 @@ private slots:
         QVERIFY(!revisionComparison::html("We went home early", "We went back home early", o).contains(mark));
     }
 
+    // A long line rewritten by half would take seconds to compare word by
+    // word: it is shown whole, old then new.
+    void longRewrittenLineShownWhole()
+    {
+        QStringList oldWords, newWords;
+        for (int i = 0; i < 4000; ++i) {
+            oldWords << QString("w%1").arg(i);
+            newWords << (i % 2 ? QString("v%1").arg(i) : QString("w%1").arg(i));
+        }
+        const QString oldLine = oldWords.join(' '), newLine = newWords.join(' ');
+        QVERIFY(revisionComparison::similarity(oldLine, newLine) >= 0.5);
+        QCOMPARE(revisionComparison::html("intro\n" + oldLine, "intro\n" + newLine, revisionComparison::options()),
+                 marker(1) + del.arg(oldLine) + ins.arg(newLine) + "<br>");
+    }
+
     // Changed lines of one run pair in order with their new forms; lines
     // with nothing in common stay apart.
     void pairing_data()
