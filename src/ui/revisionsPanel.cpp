@@ -8,7 +8,6 @@
 #include "ui/views/annotatedItemDelegate.h"
 
 #include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -76,6 +75,8 @@ revisionsPanel::revisionsPanel(QWidget *parent)
     _updateTimer->setInterval(500);
     connect(_updateTimer, &QTimer::timeout, this, &revisionsPanel::update);
     connect(_list, &QListWidget::currentRowChanged, this, &revisionsPanel::showDiff);
+    _list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(_list, &QWidget::customContextMenuRequested, this, &revisionsPanel::showListMenu);
     connect(_btnRestore, &QPushButton::clicked, this, &revisionsPanel::restore);
     connect(_btnDelete, &QPushButton::clicked, this, &revisionsPanel::deleteRevision);
     updateOptions();
@@ -276,15 +277,10 @@ void revisionsPanel::clearAll()
     update();
 }
 
-void revisionsPanel::contextMenuEvent(QContextMenuEvent *event)
+void revisionsPanel::showListMenu(const QPoint &pos)
 {
-    if (!_list->geometry().contains(event->pos())) {
-        QWidget::contextMenuEvent(event);
-        return;
-    }
     QMenu menu(this);
-    const QPoint inList = _list->viewport()->mapFrom(this, event->pos());
-    if (QListWidgetItem *row = _list->itemAt(inList)) {
+    if (QListWidgetItem *row = _list->itemAt(pos)) {
         _list->setCurrentItem(row);
         menu.addAction(tr("Restore"), this, &revisionsPanel::restore);
         menu.addAction(tr("Delete"), this, &revisionsPanel::deleteRevision);
@@ -293,7 +289,7 @@ void revisionsPanel::contextMenuEvent(QContextMenuEvent *event)
     if (_list->count() > 0)
         menu.addAction(tr("Clear all"), this, &revisionsPanel::clearAll);
     if (!menu.isEmpty())
-        menu.exec(event->globalPos());
+        menu.exec(_list->viewport()->mapToGlobal(pos));
 }
 
 void revisionsPanel::updateOptions()

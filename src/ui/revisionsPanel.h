@@ -71,10 +71,9 @@ signals:
     // models, so that the text the restore replaces is the whole current text.
     void writeBackRequested();
 
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
 private:
+    // Over a row: "Restore", "Delete"; then "Clear all" when there is a row.
+    void showListMenu(const QPoint &pos);
     outlineItem *item() const;
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void updateOptions();
