@@ -426,7 +426,7 @@ QStringList outlineItem::itemContains(const QString &text, const QList<int> &col
 {
     if (!models)
         models = currentModels();
-    const QString needle = caseSensitive ? text : text.toLower();
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int column : columns) {
         QString searched;
         if (column == Outline::POV) {
@@ -443,9 +443,9 @@ QStringList outlineItem::itemContains(const QString &text, const QList<int> &col
         } else {
             searched = data(column).toString();
         }
-        if (!caseSensitive)
-            searched = searched.toLower();
-        if (searched.contains(needle))
+        // Compared letter by letter in folded case: no lower-cased copy of
+        // every text at every search.
+        if (searched.contains(text, cs))
             return {ID()};
     }
     return {};
