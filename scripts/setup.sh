@@ -9,6 +9,8 @@ PACKAGES=(
   # libraries
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libxml2-dev libzip-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev nlohmann-json3-dev
+  # line and character differences of the revisions panel (header-only)
+  libdtl-dev
   # running headless and the tests
   xvfb xauth fonts-dejavu-core zip unzip
   # the outside converter used at run time (HTML conversions, pandoc formats)

@@ -15,6 +15,8 @@
 #include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
 #include "ui/plotPanel.h"
+#include "ui/revisionsPanel.h"
+#include "ui/searchPanel.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
@@ -35,6 +37,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -236,6 +239,22 @@ bool MainWindow::openReference(const QString &letter, const QString &ID)
     return false;
 }
 
+void MainWindow::openIndex(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != _session->models().mdlOutline)
+        return;
+    _tabMain->setCurrentIndex(TabRedac);
+    QTreeView *tree = _editorTab->treeRedacOutline();
+    tree->setCurrentIndex(index);
+    tree->scrollTo(index);
+    emit itemOpenRequested(index, false);
+}
+
+searchPanel *MainWindow::search() const
+{
+    return qobject_cast<searchPanel *>(_dckSearch->widget());
+}
+
 // ---------------------------------------------------------------- state
 
 void MainWindow::readSettings()
@@ -258,10 +277,11 @@ void MainWindow::readSettings()
     }
     _dckVisibility.insert(QStringLiteral("LOCK"), true);
 
-    // The metadata and revisions panels take these when they exist; until
-    // then the stored values are kept and written back unchanged.
+    // The metadata panel takes its state when it exists; until then the
+    // stored value is kept and written back unchanged.
     _metadataState = store.value(QStringLiteral("metadataState"));
-    _revisionsState = store.value(QStringLiteral("revisionsState"));
+    if (store.contains(QStringLiteral("revisionsState")))
+        _editorTab->revisions()->restoreState(store.value(QStringLiteral("revisionsState")));
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()}) {
         if (store.contains(splitter->objectName()))
             splitter->restoreState(store.value(splitter->objectName()).toByteArray());
@@ -276,8 +296,7 @@ void MainWindow::storeWindowState()
     store.setValue(QStringLiteral("windowState"), saveState());
     if (_metadataState.isValid())
         store.setValue(QStringLiteral("metadataState"), _metadataState);
-    if (_revisionsState.isValid())
-        store.setValue(QStringLiteral("revisionsState"), _revisionsState);
+    store.setValue(QStringLiteral("revisionsState"), _editorTab->revisions()->saveState());
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()})
         store.setValue(splitter->objectName(), splitter->saveState());
     store.setValue(QStringLiteral("toolbar"), _toolbarState);

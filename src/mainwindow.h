@@ -32,6 +32,7 @@ class editorPage;
 class outlinePage;
 class plotPanel;
 class projectSession;
+class searchPanel;
 class statusLabel;
 class welcomeWidget;
 class worldPanel;
@@ -63,6 +64,7 @@ public:
     QDockWidget *dckNavigation() const { return _dckNavigation; }
     QDockWidget *dckCheatSheet() const { return _dckCheatSheet; }
     QDockWidget *dckSearch() const { return _dckSearch; }
+    searchPanel *search() const;
     QListWidget *lstTabs() const { return _lstTabs; }
     statusLabel *statusLabelWidget() const { return _statusLabel; }
     // The compile window while it is open; message boxes of the export code sit on it.
@@ -87,6 +89,9 @@ public:
     // Shows the page of a reference's kind with the thing made current there
     // (letters as in inline references: T, C, P, W). False when it does not exist.
     bool openReference(const QString &letter, const QString &ID);
+    // Shows the Editor page with the outline item selected in its tree, and
+    // asks the editor area to show it.
+    void openIndex(const QModelIndex &index);
 
     void switchToWelcome();
     void switchToProject();
@@ -185,7 +190,6 @@ private:
     QByteArray _toolbarState;
     // State of panels not built yet, kept so that it reaches the store again.
     QVariant _metadataState;
-    QVariant _revisionsState;
     QList<QMenu *> _viewSubmenus;
     QActionGroup *_dictGroup = nullptr;
     // The item commands and the format commands, with what each does.

@@ -10,6 +10,8 @@
 #include "functions/Spellchecker.h"
 #include "functions/functions.h"
 #include "functions/spellDictionary.h"
+#include "models/abstractItem.h"
+#include "models/outlineModel.h"
 #include "projectSession.h"
 #include "settings.h"
 #include "ui/actionRegistry.h"
@@ -21,7 +23,10 @@
 #include "ui/plotPanel.h"
 #include "ui/views/textEditView.h"
 #include "ui/windowFunctions.h"
+#include "ui/revisionsPanel.h"
+#include "ui/searchPanel.h"
 #include "ui/style.h"
+#include "ui/tools/frequencyAnalyzer.h"
 #include "ui/welcome.h"
 #include "ui/worldPanel.h"
 
@@ -307,7 +312,12 @@ void MainWindow::setupDocks()
 
     _dckSearch = new QDockWidget(tr("Sea&rch"), this);
     _dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    _dckSearch->setWidget(new QWidget(_dckSearch));
+    auto *search = new searchPanel(_dckSearch);
+    connect(search, &searchPanel::openRequested, this, [this](const QString &ID) {
+        if (const abstractItem *item = _session->models().mdlOutline->getItemByID(ID))
+            openIndex(item->index());
+    });
+    _dckSearch->setWidget(search);
     addDockWidget(Qt::RightDockWidgetArea, _dckSearch);
 
     for (QDockWidget *dock : {_dckNavigation, _dckCheatSheet, _dckSearch})
@@ -346,6 +356,7 @@ void MainWindow::makeUIConnections()
     connect(_tabMain, &QTabWidget::currentChanged, _lstTabs, QOverload<int>::of(&QListWidget::setCurrentRow), AUC);
     connect(_tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
+    connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
 }
 
 void MainWindow::makeConnections()
@@ -358,6 +369,7 @@ void MainWindow::makeConnections()
     _world->setModel(m.mdlWorld);
     _outlineTab->setModels(m);
     _editorTab->setModels(m);
+    search()->setModels(m);
 }
 
 void MainWindow::breakConnections()
@@ -598,10 +610,22 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window, the frequency analyzer, the about box, import and
-// compile are opened here once they exist.
+// The settings window, the about box, import and compile are opened here
+// once they exist.
 void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
-void MainWindow::frequencyAnalyzer() {}
+void MainWindow::frequencyAnalyzer()
+{
+    // One window, kept while the program runs.
+    auto *window = findChild<::frequencyAnalyzer *>();
+    if (!window) {
+        window = new ::frequencyAnalyzer(_session, this);
+        centerChildWindow(window);
+    }
+    window->readSettings();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 void MainWindow::about() {}
 void MainWindow::doImport() {}
 void MainWindow::doCompile()

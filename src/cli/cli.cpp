@@ -10,10 +10,13 @@
 
 cliVerb verbTokens();
 cliVerb verbSpell();
+cliVerb verbFrequency();
+cliVerb verbSearch();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens(), verbSpell()};
+    static const QList<cliVerb> verbs{verbInfo(),  verbStats(), verbCompile(),   verbResave(), verbCheck(),
+                                      verbTokens(), verbSpell(), verbFrequency(), verbSearch()};
     return verbs;
 }
 

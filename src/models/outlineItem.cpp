@@ -246,7 +246,7 @@ void outlineItem::setData(int column, const QVariant &value, int role)
     if (column == Outline::wordCount || column == Outline::goal || column == Outline::setGoal)
         countsChanged = countsChanged || !hasData(column) || storedData(column) != value;
 
-    if (column == Outline::text)
+    if (column == Outline::text && !_restoring)
         addRevision();
 
     abstractItem::setData(column, value, role);
@@ -426,7 +426,7 @@ QStringList outlineItem::itemContains(const QString &text, const QList<int> &col
 {
     if (!models)
         models = currentModels();
-    const QString needle = caseSensitive ? text : text.toLower();
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int column : columns) {
         QString searched;
         if (column == Outline::POV) {
@@ -443,9 +443,9 @@ QStringList outlineItem::itemContains(const QString &text, const QList<int> &col
         } else {
             searched = data(column).toString();
         }
-        if (!caseSensitive)
-            searched = searched.toLower();
-        if (searched.contains(needle))
+        // Compared letter by letter in folded case: no lower-cased copy of
+        // every text at every search.
+        if (searched.contains(text, cs))
             return {ID()};
     }
     return {};
@@ -488,6 +488,33 @@ void outlineItem::deleteRevision(qint64 ts)
                                     [ts](const revision &r) { return r.timestamp == ts; }),
                      _revisions.end());
     emitDataChanged({Outline::revisions});
+}
+
+bool outlineItem::deleteRevisionAt(int position)
+{
+    if (position < 0 || position >= _revisions.size())
+        return false;
+    _revisions.removeAt(position);
+    emitDataChanged({Outline::revisions});
+    return true;
+}
+
+bool outlineItem::restoreRevision(int position)
+{
+    if (position < 0 || position >= _revisions.size() || !isText())
+        return false;
+    const QString restored = _revisions.at(position).text;
+    if (restored == text())
+        return true;
+    if (hasData(Outline::text)) {
+        revision replaced{QDateTime::currentSecsSinceEpoch(), text(), true};
+        _revisions.append(replaced);
+        emitDataChanged({Outline::revisions});
+    }
+    _restoring = true;
+    setData(Outline::text, restored);
+    _restoring = false;
+    return true;
 }
 
 void outlineItem::clearAllRevisions()
@@ -539,11 +566,16 @@ QList<outlineItem::revision> outlineItem::thinRevisions(const QList<revision> &r
         QList<revision> &bracket = brackets[i];
         std::stable_sort(bracket.begin(), bracket.end(),
                          [](const revision &a, const revision &b) { return a.timestamp < b.timestamp; });
+        bool any = false;
         qint64 last = 0;
-        for (int k = 0; k < bracket.size(); ++k) {
-            if (k == 0 || double(bracket.at(k).timestamp - last) >= rules.at(i).spacing) {
-                kept << bracket.at(k);
-                last = bracket.at(k).timestamp;
+        for (const revision &r : qAsConst(bracket)) {
+            if (!any || double(r.timestamp - last) >= rules.at(i).spacing) {
+                kept << r;
+                last = r.timestamp;
+                any = true;
+            } else if (r.pinned) {
+                // Kept outside the spacing: it does not push the next one back.
+                kept << r;
             }
         }
     }

@@ -20,6 +20,9 @@ public:
     struct revision {
         qint64 timestamp = 0;
         QString text;
+        // The text a restore replaced: never thinned away while the project
+        // is open, so that the restore can be undone.
+        bool pinned = false;
         bool operator==(const revision &o) const { return timestamp == o.timestamp && text == o.text; }
     };
 
@@ -72,6 +75,12 @@ public:
     void appendRevision(const QVariant &ts, const QString &text);
     void addRevision();
     void deleteRevision(qint64 ts);
+    // The entry at `position` of revisions() only (several may share a second).
+    bool deleteRevisionAt(int position);
+    // Puts the text of the entry at `position` back. The text it replaces is
+    // kept as a new revision whatever the settings say, and is not thinned.
+    // False when there is no such entry.
+    bool restoreRevision(int position);
     void clearAllRevisions();
     void cleanRevisions();
     // The entries kept by the thinning rules at time `now` (seconds since the epoch).
@@ -87,4 +96,6 @@ private:
     bool insertCopy(outlineItem *copy, int row);
 
     QList<revision> _revisions;
+    // Set while a restore stores its text: the replaced text is already kept.
+    bool _restoring = false;
 };

@@ -4,6 +4,7 @@
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
 #include "ui/focusTargets.h"
+#include "ui/revisionsPanel.h"
 #include "ui/viewBinding.h"
 
 #include <QSplitter>
@@ -32,7 +33,12 @@ editorPage::editorPage(QWidget *parent)
     _editor->setObjectName(QStringLiteral("mainEditor"));
     _metadata = new QWidget(_splitterH);
     _metadata->setObjectName(QStringLiteral("redacMetadata"));
-    _metadata->hide();
+    // Until the metadata panel exists, its place shows the revisions panel.
+    auto *metadataLayout = new QVBoxLayout(_metadata);
+    metadataLayout->setContentsMargins(0, 0, 0, 0);
+    _revisions = new revisionsPanel(_metadata);
+    _revisions->setEnabled(false);
+    metadataLayout->addWidget(_revisions);
     _storyline = new QWidget(_splitterV);
     _storyline->setObjectName(QStringLiteral("storylineView"));
     _storyline->hide();
@@ -47,8 +53,28 @@ editorPage::editorPage(QWidget *parent)
 
 void editorPage::setModels(const projectModels &models)
 {
+    _revisions->setModel(models.mdlOutline);
+    selectionChanged();
     if (!bindViewModel(_tree, models.mdlOutline))
         return;
     for (int col = 1; col < _tree->model()->columnCount(); ++col)
         _tree->setColumnHidden(col, true);
+    disconnect(_selectionConnection);
+    _selectionConnection = connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                                   &editorPage::selectionChanged);
+    selectionChanged();
+}
+
+void editorPage::selectionChanged()
+{
+    const QItemSelectionModel *selection = _tree->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+    if (rows.size() == 1) {
+        _revisions->setEnabled(true);
+        if (_revisions->currentModelIndex() != rows.first())
+            _revisions->setCurrentModelIndex(rows.first());
+    } else {
+        _revisions->setEnabled(false);
+        _revisions->setCurrentModelIndex(QModelIndex());
+    }
 }

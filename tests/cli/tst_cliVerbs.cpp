@@ -542,7 +542,7 @@ private slots:
     {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("kind");
-        for (const char *verb : {"info", "stats", "compile", "resave", "check"})
+        for (const char *verb : {"info", "stats", "compile", "resave", "check", "frequency", "search"})
             for (const char *kind : {"missing", "corrupt zip", "not a project", "folder"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(verb, kind))) << QString(verb) << QString(kind);
     }
@@ -593,10 +593,71 @@ private slots:
         QCOMPARE(cli({"stats", legacy, "--json"}).json().value("outline"), outlineOf(copyFixture("novel")));
     }
 
+    // The search panel's search from a terminal: ids in outline order.
+    void search_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("all columns find the POV name") << QStringList{"Mira"} << QStringList{"2"};
+        QTest::newRow("case blind by default") << QStringList{"MIRA"} << QStringList{"2"};
+        QTest::newRow("case sensitive") << QStringList{"MIRA", "--case-sensitive"} << QStringList();
+        QTest::newRow("text only") << QStringList{"mira", "--in", "text"} << QStringList();
+        QTest::newRow("title and text") << QStringList{"boats", "--in", "title,text"} << QStringList{"3"};
+        QTest::newRow("status names") << QStringList{"draft", "--in", "Status"} << QStringList{"5"};
+        QTest::newRow("empty text lists everything") << QStringList{""} << QStringList{"1", "2", "3", "4", "5", "6"};
+        QTest::newRow("the root is never listed") << QStringList{"Root"} << QStringList();
+    }
+    void search()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, ids);
+        const result r = cli(QStringList{"search", copyFixture("novel")} + args + QStringList{"--json"});
+        QCOMPARE(r.code, 0);
+        QStringList got;
+        for (const QJsonValue v : QJsonDocument::fromJson(r.out).array())
+            got << v.toObject().value("id").toString();
+        QCOMPARE(got, ids);
+    }
+    void searchText()
+    {
+        const result r = cli({"search", copyFixture("novel"), "boats"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.text(), QString("3\tPart One > Harbour\n"));
+    }
+
+    // Word and phrase counts with the analyzer's code, most frequent first.
+    void frequency_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("project defaults") << QStringList{"--top", "3"} << "words" << "the 2, boats 2, train 1";
+        QTest::newRow("minimum length and exclusions")
+            << QStringList{"--min-length", "5", "--exclude", "Boats, TRAIN", "--top", "2"} << "words"
+            << "everywhere 1, night 1";
+        QTest::newRow("one-word phrases keep their case") << QStringList{"--phrases", "1-1"} << "phrases" << "The 2";
+        QTest::newRow("phrases stay inside a text") << QStringList{"--phrases", "2-4"} << "phrases" << "";
+    }
+    void frequency()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const result r = cli(QStringList{"frequency", copyFixture("novel"), "--json"} + args);
+        QCOMPARE(r.code, 0);
+        QStringList got;
+        for (const QJsonValue v : r.json().value(key).toArray())
+            got << QString("%1 %2").arg(v.toObject().value("text").toString()).arg(v.toObject().value("count").toInt());
+        QCOMPARE(got.join(", "), expected);
+        const result plain = cli(QStringList{"frequency", copyFixture("novel")} + args);
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(plain.text().count('\n'), got.size());
+    }
+
     void help_data()
     {
         QTest::addColumn<QString>("verb");
-        for (const char *verb : {"info", "stats", "compile", "resave", "check"})
+        for (const char *verb : {"info", "stats", "compile", "resave", "check", "frequency", "search"})
             QTest::newRow(verb) << QString(verb);
     }
     void help()
@@ -617,6 +678,13 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"check", "a.tvr", "--verbose"};
         QTest::newRow("value missing") << QStringList{"compile", "a.tvr", "--format"};
         QTest::newRow("value given to a switch") << QStringList{"info", "a.tvr", "--json=yes"};
+        QTest::newRow("search without a text") << QStringList{"search", "a.tvr"};
+        QTest::newRow("search in an unknown column") << QStringList{"search", "a.tvr", "x", "--in", "title,ids"};
+        QTest::newRow("the empty phrase") << QStringList{"frequency", "a.tvr", "--phrases", "0-2"};
+        QTest::newRow("phrases over ten words") << QStringList{"frequency", "a.tvr", "--phrases", "2-11"};
+        QTest::newRow("phrase lengths reversed") << QStringList{"frequency", "a.tvr", "--phrases", "3-2"};
+        QTest::newRow("phrase lengths unreadable") << QStringList{"frequency", "a.tvr", "--phrases", "two"};
+        QTest::newRow("negative top") << QStringList{"frequency", "a.tvr", "--top", "-1"};
     }
     void badArguments()
     {
