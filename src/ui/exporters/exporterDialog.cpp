@@ -88,10 +88,8 @@ void exporterDialog::populateExportList()
             model->appendRow(row);
         }
     }
-    QAbstractItemModel *old = m_list->model();
+    // The combo box frees the list it owned when it takes the new one.
     m_list->setModel(model);
-    if (old && old->parent() == m_list)
-        delete old;
     m_list->setCurrentIndex(model->rowCount() > 1 ? 1 : 0);
     updateUi();
 }
