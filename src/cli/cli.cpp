@@ -9,10 +9,12 @@
 #include <cstdio>
 
 cliVerb verbTokens();
+cliVerb verbImport();
 
 const QList<cliVerb> &cliVerbs()
 {
-    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens()};
+    static const QList<cliVerb> verbs{verbInfo(), verbStats(), verbCompile(), verbResave(), verbCheck(), verbTokens(),
+                                      verbImport()};
     return verbs;
 }
 
