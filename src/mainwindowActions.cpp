@@ -8,6 +8,8 @@
 #include "mainwindow.h"
 
 #include "functions/functions.h"
+#include "models/abstractItem.h"
+#include "models/outlineModel.h"
 #include "projectSession.h"
 #include "settings.h"
 #include "ui/actionRegistry.h"
@@ -15,6 +17,7 @@
 #include "ui/editorPage.h"
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
+#include "ui/importers/importerDialog.h"
 #include "ui/plotPanel.h"
 #include "ui/style.h"
 #include "ui/welcome.h"
@@ -32,6 +35,7 @@
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -502,10 +506,30 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window, the frequency analyzer, the about box, import and
-// compile are opened here once they exist.
+// The settings window, the frequency analyzer, the about box and compile
+// are opened here once they exist.
 void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
 void MainWindow::frequencyAnalyzer() {}
 void MainWindow::about() {}
-void MainWindow::doImport() {}
+
+void MainWindow::doImport()
+{
+    if (!_session->isOpen())
+        return;
+    // One import window at a time; it closes itself with the project.
+    if (auto *open = findChild<importerDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QString startID;
+    const QModelIndex current = _editorTab->treeRedacOutline()->currentIndex();
+    auto *outline = _session->models().mdlOutline;
+    if (current.model() == outline && outline->itemFromIndex(current)->isFolder())
+        startID = outline->ID(current);
+    auto *dialog = new importerDialog(_session, startID, this);
+    dialog->show();
+    centerChildWindow(dialog);
+}
+
 void MainWindow::doCompile() {}

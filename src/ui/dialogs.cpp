@@ -81,4 +81,19 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
+QString getOpenFileNameNonNative(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (currentFileHandler())
+        return currentFileHandler()({fileRequest::open, caption, dir, filter, true, true});
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
+}
+
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    if (currentFileHandler())
+        return currentFileHandler()({fileRequest::folder, caption, dir, QString(), true, true});
+    return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
 } // namespace dialogs

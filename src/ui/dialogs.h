@@ -23,7 +23,7 @@ struct messageRequest {
 };
 
 struct fileRequest {
-    enum kind { open, save };
+    enum kind { open, save, folder };
     kind mode = open;
     QString caption;
     QString dir;
@@ -31,6 +31,8 @@ struct fileRequest {
     // False when the caller asks about replacing a file itself, once it knows
     // the final name (an extension may still be added).
     bool confirmOverwrite = true;
+    // Qt's own dialog instead of the platform's.
+    bool nonNative = false;
 };
 
 // A handler answers instead of the user; without one the real dialog runs.
@@ -55,5 +57,8 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                         bool confirmOverwrite = true);
+// Qt's own dialogs (the import dialog's choosers); a folder chooser shows folders only.
+QString getOpenFileNameNonNative(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
 } // namespace dialogs
