@@ -91,8 +91,10 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
         const QDir::Filters all = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
         QFileInfoList entries;
         if (separate) {
-            QFileInfoList dirs = dir.entryInfoList(QDir::Dirs | all, QDir::Unsorted);
-            QFileInfoList others = dir.entryInfoList(QDir::Files | all, QDir::Unsorted);
+            // QDir::System lists pipes and sockets with either kind: split by hand.
+            QFileInfoList dirs, others;
+            for (const QFileInfo &entry : dir.entryInfoList(QDir::Dirs | QDir::Files | all, QDir::Unsorted))
+                (entry.isDir() ? dirs : others) << entry;
             if (sort) {
                 sortByName(dirs);
                 sortByName(others);

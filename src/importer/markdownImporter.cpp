@@ -100,7 +100,10 @@ std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &
                                                                  importJob &job)
 {
     const QString text = importedText::unifyLineEnds(source);
-    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    // The line feed that ends the last line starts no line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
     QList<outlineItem *> items;
     QHash<outlineItem *, int> levels{{parent, 0}};
     QHash<outlineItem *, int> depths{{parent, 0}};
