@@ -1,9 +1,12 @@
 #include "importer/pandocImporter.h"
 
+#include "converters/htmlToPlainText.h"
 #include "converters/pandocConverter.h"
+#include "enums.h"
 #include "importer/importJob.h"
 #include "importer/markdownImporter.h"
 #include "importer/opmlImporter.h"
+#include "models/outlineItem.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -88,6 +91,18 @@ QString cacheKey(const QString &program, const QStringList &args, const QString 
         .join(QLatin1Char('\n'));
 }
 
+// pandoc's warnings without those about its own translation files, which
+// the sandbox keeps it from reading and which say nothing about the book.
+QString worthTelling(const QString &messages)
+{
+    QStringList kept;
+    for (const QString &block : messages.split(QStringLiteral("[WARNING]"), Qt::SkipEmptyParts)) {
+        if (!block.contains(QLatin1String("translation"), Qt::CaseInsensitive))
+            kept << QStringLiteral("[WARNING] ") + block.trimmed();
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void pandocImporter::clearCache()
@@ -130,9 +145,10 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
         job.fail(tr("Import"), messages.isEmpty() ? status : status + QLatin1String("\n\n") + messages);
         return std::nullopt;
     }
-    // Warnings of a successful run (an image it left out...).
-    if (!messages.isEmpty())
-        job.note(messages);
+    // Warnings of a successful run (an image or an include it left out...).
+    const QString warnings = worthTelling(messages);
+    if (!warnings.isEmpty())
+        job.note(warnings);
     const QByteArray output = process.readAllStandardOutput();
     cache() = {key, output};
     return output;
@@ -159,7 +175,14 @@ std::optional<QList<outlineItem *>> pandocImporter::startImport(const QString &f
         job.fail(tr("Import"), tr("pandoc found nothing to import in %1.").arg(QFileInfo(filePath).fileName()));
         return std::nullopt;
     }
-    if (args.contains(QLatin1String("--standalone")))
-        return _opml->importText(text, parent, job);
-    return _markdown->importText(text, parent, job);
+    if (!args.contains(QLatin1String("--standalone")))
+        return _markdown->importText(text, parent, job);
+    std::optional<QList<outlineItem *>> items = _opml->importText(text, parent, job);
+    // pandoc writes an OPML title as HTML, with the bookmarks of word
+    // processors ("<span id=...></span>") in it; a title is plain text.
+    for (outlineItem *item : items ? *items : QList<outlineItem *>()) {
+        if (item->title().contains(QLatin1Char('<')))
+            item->setData(Outline::title, htmlToPlainText(item->title()).trimmed());
+    }
+    return items;
 }
