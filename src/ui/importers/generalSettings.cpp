@@ -59,6 +59,8 @@ generalSettings::generalSettings(QWidget *parent) : QWidget(parent)
     g->addWidget(_chkTopLevel);
     g->addLayout(split);
     g->addWidget(_chkTrimTitles);
+    // Groups go above this, so that they keep their own height.
+    g->addStretch(1);
     addPage(_general, tr("General"));
 }
 
@@ -87,7 +89,11 @@ QGroupBox *generalSettings::addGroup(const QString &title, QWidget *parent)
         parent = _general;
     auto *group = new QGroupBox(title, parent);
     new QVBoxLayout(group);
-    parent->layout()->addWidget(group);
+    auto *layout = static_cast<QBoxLayout *>(parent->layout());
+    if (parent == _general)
+        layout->insertWidget(layout->count() - 1, group);
+    else
+        layout->addWidget(group);
     return group;
 }
 

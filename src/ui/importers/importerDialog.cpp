@@ -111,6 +111,8 @@ void importerDialog::setupUi()
     _treePreview = new QTreeView(splitter);
     _treePreview->setObjectName(QStringLiteral("treePreview"));
     _treePreview->setHeaderHidden(true);
+    // Titles stay readable beside the wider editor.
+    _treePreview->setMinimumWidth(180);
     _previewEditor = new textEditView(splitter, QModelIndex(), QString(), false);
     _previewEditor->setObjectName(QStringLiteral("previewEditor"));
     // The preview is a copy: what is typed there would go nowhere.
