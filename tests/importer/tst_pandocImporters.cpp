@@ -127,7 +127,7 @@ void tst_pandocImporters::initTestCase()
             "dir=$(dirname \"$0\")\n"
             "printf '%s\\n' \"$@\" > \"$dir/args\"\n"
             "echo run >> \"$dir/runs\"\n"
-            "[ \"$FAKE_PANDOC_SLEEP\" -gt 0 ] && sleep \"$FAKE_PANDOC_SLEEP\"\n"
+            "[ \"$FAKE_PANDOC_SLEEP\" -gt 0 ] && exec sleep \"$FAKE_PANDOC_SLEEP\"\n"
             "printf '%s' \"$FAKE_PANDOC_ERR\" >&2\n"
             "cat \"$dir/out\"\n"
             "exit \"$FAKE_PANDOC_EXIT\"\n");
