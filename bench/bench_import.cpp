@@ -1,12 +1,15 @@
 // Import benchmark. Prints the median time of several runs of:
-//   - the Markdown importer on a book of about 1,000,000 words (the King
-//     James Bible as Markdown, books and chapters as headings): building the
-//     items, the preview (a copy of a project's outline, then the items
-//     inserted into it) and the import into the project itself;
-//   - the same book through pandoc ("Pandoc:Markdown"): pandoc alone with the
-//     importer's arguments, then the preview (pandoc and the reading of its
-//     output), then the import that follows it (pandoc's output kept, not run
-//     again), when pandoc is installed;
+//   - the Markdown importer on a book of 1,000,000 words (the King James
+//     Bible as Markdown, books and chapters as headings, its first books
+//     again to make up the count): building the items, the preview (a copy of
+//     the demo project's outline, then the items inserted into it) and the
+//     import into the project itself; and the copy a preview makes of a
+//     project that already holds such a book;
+//   - the same book through pandoc ("Pandoc:Markdown"), once each, as pandoc
+//     takes tens of seconds: pandoc alone with the importer's arguments, then
+//     the preview (pandoc and the reading of its output), then the import that
+//     follows it (pandoc's output kept, not run again), when pandoc is
+//     installed;
 //   - splitting one text of 1,000,000 words at 1,000 marks;
 //   - refusing an OPML file of nested entities (826 bytes that would expand
 //     to gigabytes).
@@ -19,6 +22,7 @@
 
 #include "benchTiming.h"
 #include "converters/pandocConverter.h"
+#include "enums.h"
 #include "functions/functions.h"
 #include "importer/importJob.h"
 #include "importer/importers.h"
@@ -26,6 +30,7 @@
 #include "importer/opmlImporter.h"
 #include "importer/outlineImport.h"
 #include "importer/pandocImporter.h"
+#include "loadSave.h"
 #include "models/outlineModel.h"
 #include "settings.h"
 
@@ -105,6 +110,13 @@ int main(int argc, char **argv)
             book = generatedBook();
             source = "a generated book";
         }
+        // At least a million words: the text again from its start.
+        const QList<QByteArray> lines = book.split('\n');
+        int words = wordCount(QString::fromUtf8(book));
+        for (int i = 0; words < 1000000; i = (i + 1) % lines.size()) {
+            book += lines.at(i) + '\n';
+            words += wordCount(QString::fromUtf8(lines.at(i)));
+        }
         bookPath = tmp.filePath(QStringLiteral("book.md"));
         QFile f(bookPath);
         f.open(QIODevice::WriteOnly);
@@ -116,10 +128,10 @@ int main(int argc, char **argv)
     const QString text = QString::fromUtf8(f.readAll());
     std::printf("book: %d words, %lld bytes, %d lines\n", wordCount(text), qint64(f.size()), int(text.count('\n')));
 
-    // A project of some size to copy for the preview: the book itself.
+    // The project imported into: the demo project.
+    loadProject(QStringLiteral(NARRIX_SOURCE_DIR "/sample-projects/The Salt Archive.tvr"), &p.m);
+    std::printf("project: the demo, %d items\n", p.m.mdlOutline->rootItem->childCountRecursive());
     markdownImporter markdown;
-    importInto(markdown, bookPath, p.m.mdlOutline);
-    std::printf("project outline for the preview copy: %d items\n", p.m.mdlOutline->rootItem->childCountRecursive());
 
     std::unique_ptr<outlineModel> target;
     const double build = measure(runs, nullptr, [&] {
@@ -141,16 +153,29 @@ int main(int argc, char **argv)
     std::printf("Markdown importer: build %.0f ms, preview %.0f ms, import %.0f ms\n", build, preview(markdown),
                 import(markdown));
 
+    // The copy a preview makes, for a project that already holds the book.
+    {
+        outlineModel big;
+        importInto(markdown, bookPath, &big);
+        const double copyBig = measure(runs, nullptr, [&] {
+            outlineModel copy;
+            return copy.loadFromXML(QString::fromUtf8(big.saveToXML()), true);
+        });
+        std::printf("preview copy of an outline of %d words: %.0f ms\n", toInt(big.rootItem->data(Outline::wordCount)),
+                    copyBig);
+    }
+
+    // pandoc takes tens of seconds on such a book: one run each.
     if (pandocConverter::isValid()) {
         std::unique_ptr<abstractImporter> pandoc = makeImporter(QStringLiteral("Pandoc:Markdown"));
         const QStringList args = static_cast<pandocImporter *>(pandoc.get())->arguments(bookPath);
-        const double alone = measure(runs, nullptr, [&] {
+        const double alone = measure(1, nullptr, [&] {
             QProcess process;
             process.setStandardOutputFile(QProcess::nullDevice());
             process.start(pandocConverter::runCmd(), args);
             return process.waitForFinished(-1) && process.exitCode() == 0;
         });
-        const double firstPreview = measure(runs, [] { pandocImporter::clearCache(); }, [&] {
+        const double firstPreview = measure(1, [] { pandocImporter::clearCache(); }, [&] {
             outlineModel copy;
             copy.loadFromXML(QString::fromUtf8(p.m.mdlOutline->saveToXML()), true);
             return importInto(*pandoc, bookPath, &copy);
