@@ -3,6 +3,7 @@
 #include "enums.h"
 #include "importer/importJob.h"
 #include "importer/importedText.h"
+#include "importer/outlineImport.h"
 #include "models/outlineItem.h"
 
 #include <QCoreApplication>
@@ -119,8 +120,8 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
                     job.note(tr("%1 is nested too deep; left out.").arg(entry.filePath()));
                     continue;
                 }
-                auto *item = new outlineItem(nullptr, entry.fileName(), QStringLiteral("folder"), QString(),
-                                             folder.item);
+                auto *item = new outlineItem(nullptr, entry.fileName(), QStringLiteral("folder"));
+                outlineImport::attach(folder.item, item);
                 items << item;
                 below << pending{entry.filePath(), item, folder.depth + 1};
                 continue;
@@ -142,9 +143,9 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
                 job.note(tr("%1 is not a UTF-8 text file; left out.").arg(entry.filePath()));
                 continue;
             }
-            auto *item = new outlineItem(nullptr, entry.completeBaseName(), QStringLiteral("md"), QString(),
-                                         folder.item);
+            auto *item = new outlineItem(nullptr, entry.completeBaseName(), QStringLiteral("md"));
             item->setData(Outline::text, importedText::unifyLineEnds(content));
+            outlineImport::attach(folder.item, item);
             items << item;
             ++files;
         }

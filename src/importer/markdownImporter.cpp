@@ -3,6 +3,7 @@
 #include "enums.h"
 #include "importer/importJob.h"
 #include "importer/importedText.h"
+#include "importer/outlineImport.h"
 #include "models/outlineItem.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,29 @@ heading headingAt(const QVector<QStringRef> &lines, int i)
     return {};
 }
 
+// In creation order (each item before its children, which are examined as
+// they are at that moment), every created folder holding exactly one text
+// becomes that text. Each item is changed while it hangs on no parent, so
+// that no change recounts the items above it.
+void collapseSingleTexts(outlineItem *item, const QSet<outlineItem *> &created, QSet<outlineItem *> &dropped)
+{
+    QList<outlineItem *> children;
+    for (abstractItem *c : item->children())
+        children << static_cast<outlineItem *>(c);
+    for (int row = children.size() - 1; row >= 0; --row)
+        item->abstractItem::removeChild(row);
+    if (created.contains(item) && children.size() == 1 && children.first()->isText()) {
+        item->setData(Outline::type, QStringLiteral("md"));
+        item->setData(Outline::text, children.first()->text());
+        dropped.insert(children.first());
+        delete children.takeFirst();
+    }
+    for (outlineItem *child : qAsConst(children)) {
+        collapseSingleTexts(child, created, dropped);
+        outlineImport::attach(item, child);
+    }
+}
+
 } // namespace
 
 std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &source, outlineItem *parent,
@@ -118,8 +142,9 @@ std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &
             buffer.clear();
             return;
         }
-        auto *item = new outlineItem(nullptr, current->title(), QStringLiteral("md"), QString(), current);
+        auto *item = new outlineItem(nullptr, current->title(), QStringLiteral("md"));
         item->setData(Outline::text, buffer);
+        outlineImport::attach(current, item);
         items << item;
         buffer.clear();
     };
@@ -140,7 +165,8 @@ std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &
             current = current->parentItem();
             capped = true;
         }
-        auto *folder = new outlineItem(nullptr, h.title, QStringLiteral("folder"), QString(), current);
+        auto *folder = new outlineItem(nullptr, h.title, QStringLiteral("folder"));
+        outlineImport::attach(current, folder);
         levels.insert(folder, h.level);
         depths.insert(folder, depths.value(current) + 1);
         items << folder;
@@ -153,18 +179,9 @@ std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &
         job.note(tr("Headings nested deeper than %1 levels were put at that level.").arg(deepestFolder));
 
     // A folder holding nothing but one text becomes that text.
+    QSet<outlineItem *> created(items.begin(), items.end());
     QSet<outlineItem *> dropped;
-    for (outlineItem *item : qAsConst(items)) {
-        if (dropped.contains(item) || item->childCount() != 1)
-            continue;
-        outlineItem *child = item->childItem(0);
-        if (!child->isText())
-            continue;
-        item->setData(Outline::type, QStringLiteral("md"));
-        item->setData(Outline::text, child->text());
-        delete item->removeChild(0);
-        dropped.insert(child);
-    }
+    collapseSingleTexts(parent, created, dropped);
     if (!dropped.isEmpty()) {
         QList<outlineItem *> kept;
         for (outlineItem *item : qAsConst(items)) {

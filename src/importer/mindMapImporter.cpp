@@ -5,6 +5,7 @@
 #include "importer/importJob.h"
 #include "importer/importedText.h"
 #include "importer/importedXml.h"
+#include "importer/outlineImport.h"
 #include "models/outlineItem.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,9 @@ bool mindMapImporter::parseNode(xmlNodePtr node, outlineItem *parent, int depth,
     title.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (title.isEmpty())
         title = QStringLiteral("Untitled");
-    auto *item = new outlineItem(nullptr, title, QStringLiteral("folder"), QString(), parent);
+    // Made apart and hung under its parent once complete: no change to it
+    // recounts the items above.
+    auto *item = new outlineItem(nullptr, title, QStringLiteral("folder"));
     items << item;
 
     // Every rich content by its TYPE: the node's own text (a title that
@@ -141,6 +144,7 @@ bool mindMapImporter::parseNode(xmlNodePtr node, outlineItem *parent, int depth,
     if (!children.isEmpty() && !room)
         job.note(tr("Nodes nested deeper than %1 levels were left out.").arg(job.maxDepth()));
     if (!children.isEmpty() && room) {
+        outlineImport::attach(parent, item);
         for (xmlNodePtr child : children) {
             if (!parseNode(child, item, depth + 1, job, items))
                 return false;
@@ -154,5 +158,6 @@ bool mindMapImporter::parseNode(xmlNodePtr node, outlineItem *parent, int depth,
             item->setData(Outline::notes, QStringLiteral(""));
         }
     }
+    outlineImport::attach(parent, item);
     return true;
 }

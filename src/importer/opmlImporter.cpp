@@ -4,6 +4,7 @@
 #include "importer/importJob.h"
 #include "importer/importedText.h"
 #include "importer/importedXml.h"
+#include "importer/outlineImport.h"
 #include "models/outlineItem.h"
 
 #include <QCoreApplication>
@@ -84,8 +85,9 @@ bool opmlImporter::parseItems(xmlNodePtr element, outlineItem *parent, int depth
             return false;
         if (!importedXml::hasAttribute(outline, "text"))
             continue;
-        auto *item = new outlineItem(nullptr, importedXml::attribute(outline, "text"), QStringLiteral("folder"),
-                                     QString(), parent);
+        // Made apart and hung under its parent once complete: no change to
+        // it recounts the items above.
+        auto *item = new outlineItem(nullptr, importedXml::attribute(outline, "text"), QStringLiteral("folder"));
         items << item;
         const QString note = noteOf(outline);
         const QList<xmlNodePtr> children = importedXml::elements(outline, "outline");
@@ -94,18 +96,20 @@ bool opmlImporter::parseItems(xmlNodePtr element, outlineItem *parent, int depth
         if (children.isEmpty() || !room) {
             item->setData(Outline::type, QStringLiteral("md"));
             item->setData(Outline::text, note.isNull() ? QStringLiteral("") : note);
-            if (!children.isEmpty()) {
+            if (!children.isEmpty())
                 job.note(tr("Outlines nested deeper than %1 levels were left out.").arg(job.maxDepth()));
-            }
+            outlineImport::attach(parent, item);
             continue;
         }
         // The text before a section's first subsection (how the converter
         // writes OPML) stays as the section's first text.
         if (!note.isEmpty()) {
-            auto *text = new outlineItem(nullptr, item->title(), QStringLiteral("md"), QString(), item);
+            auto *text = new outlineItem(nullptr, item->title(), QStringLiteral("md"));
             text->setData(Outline::text, note);
+            outlineImport::attach(item, text);
             items << text;
         }
+        outlineImport::attach(parent, item);
         if (!parseItems(outline, item, depth + 1, job, items))
             return false;
     }

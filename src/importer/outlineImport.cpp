@@ -74,8 +74,8 @@ bool outlineImport::build(const QString &filePath, const abstractModel *model, i
     outlineItem *under = &_holder;
     QList<outlineItem *> items;
     if (_options.topLevel) {
-        under = new outlineItem(nullptr, QFileInfo(filePath).fileName(), QStringLiteral("folder"), QString(),
-                                &_holder);
+        under = new outlineItem(nullptr, QFileInfo(filePath).fileName(), QStringLiteral("folder"));
+        attach(&_holder, under);
         items << under;
     }
     const std::optional<QList<outlineItem *>> imported = _importer.startImport(filePath, under, job);
@@ -97,6 +97,7 @@ bool outlineImport::build(const QString &filePath, const abstractModel *model, i
         if (job.cancelled())
             return false;
     }
+    recount(&_holder);
     _items = items;
     return true;
 }
@@ -124,6 +125,26 @@ bool outlineImport::insertInto(abstractModel *model, importJob &job)
     }
     _inserted = true;
     return true;
+}
+
+void outlineImport::attach(outlineItem *parent, outlineItem *child, int row)
+{
+    abstractItem *p = parent;
+    p->abstractItem::insertChild(row < 0 ? p->childCount() : row, child);
+}
+
+void outlineImport::recount(outlineItem *root)
+{
+    // Each item is counted while it hangs on no parent, so that counting it
+    // sums its own children and goes no further up.
+    const QList<abstractItem *> children = root->children();
+    for (int row = children.size() - 1; row >= 0; --row)
+        root->abstractItem::removeChild(row);
+    for (abstractItem *child : children) {
+        recount(static_cast<outlineItem *>(child));
+        attach(root, static_cast<outlineItem *>(child));
+    }
+    root->updateWordCount();
 }
 
 void outlineImport::trimTitles(const QList<outlineItem *> &items)
@@ -168,18 +189,21 @@ QList<outlineItem *> outlineImport::splitScenes(const QList<outlineItem *> &item
         if (!item->isText() || !parent || !item->text().contains(mark))
             continue;
         // Each piece is made from its own slice of the text: nothing is
-        // copied as a whole, however many marks the text holds.
+        // copied as a whole, however many marks the text holds. The text
+        // changes while it hangs on no parent (no recount up the tree).
         const QStringList pieces = item->text().split(mark);
         const int row = item->row();
-        for (int k = 1; k < pieces.size(); ++k) {
-            outlineItem *piece = pieceOf(item, QStringLiteral("%1_%2").arg(item->title()).arg(k + 1), pieces.at(k));
-            parent->insertChild(row + k, piece);
-            result << piece;
-        }
+        parent->abstractItem::removeChild(row);
         item->setData(Outline::text, pieces.first());
         // A new item has no earlier versions: the whole text before the
         // split is not one of the writer's.
         item->clearAllRevisions();
+        attach(parent, item, row);
+        for (int k = 1; k < pieces.size(); ++k) {
+            outlineItem *piece = pieceOf(item, QStringLiteral("%1_%2").arg(item->title()).arg(k + 1), pieces.at(k));
+            attach(parent, piece, row + k);
+            result << piece;
+        }
     }
     return result;
 }

@@ -60,6 +60,13 @@ public:
     // items with the new ones after the text they came from.
     static QList<outlineItem *> splitScenes(const QList<outlineItem *> &items, const QString &mark, importJob &job);
 
+    // Adds `child` under `parent` (at `row`, or last) without recounting
+    // words: the importers build whole trees, and recounting every ancestor
+    // at each new item costs the square of the items. `recount` counts the
+    // finished tree once.
+    static void attach(outlineItem *parent, outlineItem *child, int row = -1);
+    static void recount(outlineItem *root);
+
 private:
     abstractItem *parentIn(const abstractModel *model) const;
 

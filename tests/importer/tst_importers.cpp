@@ -2,6 +2,7 @@
 // importer into an outline (transformations, failures and cancels that leave
 // the outline alone, the depth limit), and outside XML read safely.
 #include "enums.h"
+#include "functions/functions.h"
 #include "importer/folderImporter.h"
 #include "importer/importJob.h"
 #include "importer/markdownImporter.h"
@@ -51,6 +52,21 @@ QString dump(const abstractItem *parent)
     QStringList lines;
     dumpItems(parent, 0, lines);
     return lines.join(QLatin1Char('\n'));
+}
+
+// The words of every text below `item`, and each folder's count checked on the way.
+int wordsBelow(const outlineItem *item)
+{
+    if (item->isText())
+        return wordCount(item->text());
+    int words = 0;
+    for (int row = 0; row < item->childCount(); ++row) {
+        const int below = wordsBelow(item->childItem(row));
+        if (item->childItem(row)->wordCount() != below)
+            return -1;
+        words += below;
+    }
+    return words;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -461,6 +477,8 @@ void tst_importers::generalOptions()
     QVERIFY(run.build(path, models.mdlOutline, job));
     QVERIFY(run.insertInto(models.mdlOutline, job));
     QCOMPARE(dump(root()), expected);
+    // Words are counted up to the root once the items are in.
+    QCOMPARE(root()->wordCount(), wordsBelow(root()));
     // Inserted once: every item has an ID of its own.
     const QStringList IDs = root()->listAllIDs();
     QCOMPARE(QSet<QString>(IDs.begin(), IDs.end()).size(), IDs.size());
@@ -491,6 +509,7 @@ void tst_importers::splitsEveryTextInOnePass()
         QCOMPARE(piece->data(Outline::notes).toString(), QStringLiteral("n"));
         QVERIFY(piece->revisions().isEmpty());
     }
+    outlineImport::recount(&parent);
     QCOMPARE(parent.data(Outline::wordCount).toInt(), 900);
 }
 
