@@ -516,8 +516,10 @@ void MainWindow::doImport()
 {
     if (!_session->isOpen())
         return;
-    // One import window at a time; it closes itself with the project.
-    if (auto *open = findChild<importerDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+    // One import window at a time; it closes itself with the project (and
+    // is gone once closed, though it may wait a moment to be freed).
+    auto *open = findChild<importerDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
