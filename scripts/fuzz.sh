@@ -38,7 +38,8 @@ if ! command -v clang++ >/dev/null || ! fuzzer_works; then
 fi
 
 all=(metaHeader outlineFile characterFile flatFiles settingsJson pickle plotsXml worldOpml
-     revisionsXml tableModelXml persoXml xmlPayload zipProject markdownLines references)
+     revisionsXml tableModelXml persoXml xmlPayload zipProject markdownLines references
+     opmlImport mindMapImport markdownImport)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -20,6 +20,7 @@
 #include "ui/exporters/exporterDialog.h"
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
+#include "ui/importers/importerDialog.h"
 #include "ui/plotPanel.h"
 #include "ui/views/textEditView.h"
 #include "ui/windowFunctions.h"
@@ -43,6 +44,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -610,8 +612,7 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window, the about box, import and compile are opened here
-// once they exist.
+// The settings window and the about box are opened here once they exist.
 void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
 void MainWindow::frequencyAnalyzer()
 {
@@ -627,7 +628,6 @@ void MainWindow::frequencyAnalyzer()
     window->activateWindow();
 }
 void MainWindow::about() {}
-void MainWindow::doImport() {}
 void MainWindow::doCompile()
 {
     if (!_session->isOpen())
@@ -643,4 +643,26 @@ void MainWindow::doCompile()
     centerChildWindow(_compileDialog);
     _compileDialog->raise();
     _compileDialog->activateWindow();
+}
+
+void MainWindow::doImport()
+{
+    if (!_session->isOpen())
+        return;
+    // One import window at a time; it closes itself with the project (and
+    // is gone once closed, though it may wait a moment to be freed).
+    auto *open = findChild<importerDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QString startID;
+    const QModelIndex current = _editorTab->treeRedacOutline()->currentIndex();
+    auto *outline = _session->models().mdlOutline;
+    if (current.model() == outline && outline->itemFromIndex(current)->isFolder())
+        startID = outline->ID(current);
+    auto *dialog = new importerDialog(_session, startID, this);
+    dialog->show();
+    centerChildWindow(dialog);
 }

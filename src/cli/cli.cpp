@@ -12,11 +12,12 @@ cliVerb verbTokens();
 cliVerb verbSpell();
 cliVerb verbFrequency();
 cliVerb verbSearch();
+cliVerb verbImport();
 
 const QList<cliVerb> &cliVerbs()
 {
     static const QList<cliVerb> verbs{verbInfo(),  verbStats(), verbCompile(),   verbResave(), verbCheck(),
-                                      verbTokens(), verbSpell(), verbFrequency(), verbSearch()};
+                                      verbTokens(), verbSpell(), verbFrequency(), verbSearch(), verbImport()};
     return verbs;
 }
 

@@ -91,4 +91,19 @@ QString getSaveFileNameAndFilter(QWidget *parent, const QString &caption, const 
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, QFileDialog::DontConfirmOverwrite);
 }
 
+QString getOpenFileNameNonNative(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (currentFileHandler())
+        return currentFileHandler()({fileRequest::open, caption, dir, filter, true, nullptr, true});
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
+}
+
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    if (currentFileHandler())
+        return currentFileHandler()({fileRequest::folder, caption, dir, QString(), true, nullptr, true});
+    return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
 } // namespace dialogs

@@ -23,7 +23,7 @@ struct messageRequest {
 };
 
 struct fileRequest {
-    enum kind { open, save };
+    enum kind { open, save, folder };
     kind mode = open;
     QString caption;
     QString dir;
@@ -34,6 +34,8 @@ struct fileRequest {
     // Where the filter the writer chose goes (getSaveFileNameAndFilter); a
     // handler may set it.
     QString *selectedFilter = nullptr;
+    // Qt's own dialog instead of the platform's.
+    bool nonNative = false;
 };
 
 // A handler answers instead of the user; without one the real dialog runs.
@@ -58,6 +60,9 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                         bool confirmOverwrite = true);
+// Qt's own dialogs (the import dialog's choosers); a folder chooser shows folders only.
+QString getOpenFileNameNonNative(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
 // The same, telling which filter was chosen (the name gets that filter's
 // extension). The caller asks about replacing a file once it has the final name.

@@ -1,5 +1,11 @@
 #include "fuzzEntries.h"
 
+#include "converters/htmlToPlainText.h"
+#include "importer/importJob.h"
+#include "importer/markdownImporter.h"
+#include "importer/mindMapImporter.h"
+#include "importer/opmlImporter.h"
+#include "importer/outlineImport.h"
 #include "load_save/tableModelXml.h"
 #include "load_save/version0.h"
 #include "load_save/version1Characters.h"
@@ -90,6 +96,7 @@ const QVector<entry> &entries()
         {"plotsXml", plotsXml},           {"worldOpml", worldOpml},       {"revisionsXml", revisionsXml},
         {"tableModelXml", tableModelXml}, {"persoXml", persoXml},         {"xmlPayload", xmlPayload},
         {"zipProject", zipProject},       {"markdownLines", markdownLines}, {"references", references},
+        {"opmlImport", opmlImport},       {"mindMapImport", mindMapImport}, {"markdownImport", markdownImport},
     };
     return all;
 }
@@ -274,6 +281,45 @@ int references(const uint8_t *data, size_t size)
         references::findReferencesTo(ref);
         references::listReferences(ref);
     }
+    return 0;
+}
+
+// Imports build detached items under a stand-in parent, as the program does
+// before anything reaches a model.
+int opmlImport(const uint8_t *data, size_t size)
+{
+    outlineItem parent(nullptr, QStringLiteral("Root"));
+    opmlImporter importer;
+    importJob job;
+    importer.importText(text(data, size), &parent, job);
+    return 0;
+}
+
+int mindMapImport(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    outlineItem parent(nullptr, QStringLiteral("Root"));
+    mindMapImporter importer;
+    // Rich content through Qt alone: pandoc is not run for every input.
+    importer.setHtmlConverters(htmlToPlainText, htmlToPlainText);
+    importer.setValue(QStringLiteral("importTipAs"), data[0] % 2 ? QStringLiteral("Folder") : QStringLiteral("Text"));
+    importJob job;
+    importer.importText(text(data + 1, size - 1), &parent, job);
+    return 0;
+}
+
+int markdownImport(const uint8_t *data, size_t size)
+{
+    outlineItem parent(nullptr, QStringLiteral("Root"));
+    markdownImporter importer;
+    importJob job;
+    job.setMaxDepth(40);
+    const auto items = importer.importText(text(data, size), &parent, job);
+    if (!items)
+        return 0;
+    outlineImport::trimTitles(*items);
+    outlineImport::splitScenes(*items, outlineImport::defaultSplitMark(), job);
     return 0;
 }
 

@@ -42,5 +42,8 @@ int xmlPayload(const uint8_t *data, size_t size);
 int zipProject(const uint8_t *data, size_t size);
 int markdownLines(const uint8_t *data, size_t size);
 int references(const uint8_t *data, size_t size);
+int opmlImport(const uint8_t *data, size_t size);
+int mindMapImport(const uint8_t *data, size_t size);
+int markdownImport(const uint8_t *data, size_t size);
 
 } // namespace fuzz

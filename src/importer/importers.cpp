@@ -1,0 +1,43 @@
+#include "importer/importers.h"
+
+#include "importer/HTMLPandocImporter.h"
+#include "importer/LaTeXPandocImporter.h"
+#include "importer/OPMLPandocImporter.h"
+#include "importer/docXPandocImporter.h"
+#include "importer/ePubPandocImporter.h"
+#include "importer/folderImporter.h"
+#include "importer/markdownImporter.h"
+#include "importer/markdownPandocImporter.h"
+#include "importer/mindMapImporter.h"
+#include "importer/odtPandocImporter.h"
+#include "importer/opmlImporter.h"
+#include "importer/rstPandocImporter.h"
+
+std::vector<std::unique_ptr<abstractImporter>> makeImporters()
+{
+    std::vector<std::unique_ptr<abstractImporter>> list;
+    list.emplace_back(new markdownImporter);
+    list.emplace_back(new folderImporter);
+    list.emplace_back(new opmlImporter);
+    list.emplace_back(new mindMapImporter);
+    list.emplace_back(new markdownPandocImporter);
+    list.emplace_back(new odtPandocImporter);
+    list.emplace_back(new ePubPandocImporter);
+    list.emplace_back(new docXPandocImporter);
+    list.emplace_back(new HTMLPandocImporter);
+    list.emplace_back(new rstPandocImporter);
+    list.emplace_back(new LaTeXPandocImporter);
+    list.emplace_back(new OPMLPandocImporter);
+    return list;
+}
+
+std::unique_ptr<abstractImporter> makeImporter(const QString &key)
+{
+    const bool byName = !key.contains(QLatin1Char(':'));
+    for (auto &importer : makeImporters()) {
+        if (importer->key().compare(key, Qt::CaseInsensitive) == 0 ||
+            (byName && importer->name().compare(key, Qt::CaseInsensitive) == 0))
+            return std::move(importer);
+    }
+    return nullptr;
+}

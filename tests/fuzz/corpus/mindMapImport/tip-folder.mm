@@ -1,0 +1,1 @@
+<map><node TEXT=""><node TEXT="Leaf"><richcontent TYPE="DETAILS"><html><body>d</body></html></richcontent></node></node></map>
