@@ -418,15 +418,15 @@ void outlineBasics::rename()
 
 void outlineBasics::moveUp()
 {
-    move(-1);
+    moveItems(-1);
 }
 
 void outlineBasics::moveDown()
 {
-    move(+1);
+    moveItems(+1);
 }
 
-void outlineBasics::move(int delta)
+void outlineBasics::moveItems(int delta)
 {
     abstractModel *model = outlineModel();
     if (!model || delta == 0)

@@ -65,7 +65,7 @@ public:
     void moveUp();
     void moveDown();
     // Moves every selected item one place among its siblings (-1 up, +1 down).
-    void move(int delta);
+    void moveItems(int delta);
     void splitDialog();
     void merge();
     void setPOV(const QString &ID);
