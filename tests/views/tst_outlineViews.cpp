@@ -46,6 +46,12 @@ int openEditors(const QAbstractItemView *view)
     return n;
 }
 
+// The drop positions of item views are protected names.
+struct drops : QAbstractItemView {
+    using QAbstractItemView::BelowItem;
+    using QAbstractItemView::OnItem;
+};
+
 QStringList childTitles(const abstractItem *item)
 {
     return fixtures::titles(item);
@@ -547,6 +553,83 @@ private slots:
         tree->collapseCurrentIndex(p->part->index());
         QVERIFY(!tree->isExpanded(p->part->index()));
         QVERIFY(!tree->isExpanded(p->ch1->index()));
+    }
+
+    void dropFromTheSameModelMovesTheItems()
+    {
+        QAbstractItemModelTester tester(p->m.mdlOutline, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        p->select(tree, {"Scene 3", "Scene 1"});
+        const QString ID = p->s1->ID();
+        const QPersistentModelIndex followed(p->s1->index());
+        const QScopedPointer<QMimeData> data(p->m.mdlOutline->mimeData({p->s1->index(), p->s3->index()}));
+        QDropEvent drop(table->visualRect(p->ch2->index()).center(), Qt::CopyAction | Qt::MoveAction, data.data(),
+                        Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(table->dragAndDrop()->drop(&drop, drops::OnItem, tree));
+        // The same items, in the order of the tree, with their IDs and indexes.
+        QCOMPARE(childTitles(p->ch2), (QStringList{"Scene 4", "Scene 1", "Scene 3"}));
+        QCOMPARE(childTitles(p->ch1), QStringList{"Scene 2"});
+        QCOMPARE(p->ch2->childItem(1), p->s1);
+        QCOMPARE(p->s1->ID(), ID);
+        QCOMPARE(followed.parent(), p->ch2->index());
+        QCOMPARE(followed.row(), 1);
+        QCOMPARE(p->ch2->wordCount(), 6);
+        QCOMPARE(p->ch1->wordCount(), 1);
+        // Reported as a copy, so that the view it came from removes nothing.
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QVERIFY(p->m.mdlOutline->removed.isEmpty());
+
+        // Below a text: into its folder, after it; a folder never into itself.
+        p->select(tree, {"Chapter 2"});
+        QDropEvent inside(tree->visualRect(p->s4->index()).center(), Qt::MoveAction, data.data(), Qt::LeftButton,
+                          Qt::NoModifier);
+        QVERIFY(tree->dragAndDrop()->drop(&inside, drops::BelowItem, tree));
+        QVERIFY(!inside.isAccepted());
+        QCOMPARE(p->ch2->parentItem(), p->part);
+    }
+
+    void dropsFromElsewhereAreCopies_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("ctrl");
+        QTest::newRow("Ctrl held, same model") << "tree" << true;
+        QTest::newRow("another model") << "other" << false;
+        QTest::newRow("another program") << "" << false;
+    }
+    void dropsFromElsewhereAreCopies()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, ctrl);
+        outlineModel other;
+        QTreeView otherView;
+        otherView.setModel(&other);
+        const QObject *from = source == "tree" ? static_cast<QObject *>(tree) : source == "other" ? &otherView : nullptr;
+        p->select(tree, {"Scene 1"});
+        const QScopedPointer<QMimeData> data(p->m.mdlOutline->mimeData({p->s1->index()}));
+        QDropEvent drop(table->visualRect(p->ch2->index()).center(), Qt::CopyAction | Qt::MoveAction, data.data(),
+                        Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QVERIFY(!table->dragAndDrop()->drop(&drop, drops::OnItem, from));
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(p->s1->parentItem(), p->ch1);
+    }
+
+    void dropFromAnotherProgramLandsAsACopy()
+    {
+        // A drag of another program instance has no source in this one.
+        const QScopedPointer<QMimeData> data(p->m.mdlOutline->mimeData({p->s1->index()}));
+        const QPoint at = table->visualRect(p->ch2->index()).center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(table->viewport(), &drop);
+        QCOMPARE(childTitles(p->ch2), (QStringList{"Scene 4", "Scene 1"}));
+        QCOMPARE(childTitles(p->ch1), (QStringList{"Scene 1", "Scene 2", "Scene 3"}));
+        QVERIFY(p->ch2->childItem(1)->ID() != p->s1->ID());
     }
 
     void tableShowsTheChosenColumns()

@@ -20,15 +20,15 @@ dndView::dndView(QAbstractItemView *view)
     _view->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-bool dndView::fromSameModel(const QDropEvent *event) const
+bool dndView::fromSameModel(const QObject *source) const
 {
-    const auto *source = qobject_cast<const QAbstractItemView *>(event->source());
-    return source && _view->model() && source->model() == _view->model();
+    const auto *view = qobject_cast<const QAbstractItemView *>(source);
+    return view && _view->model() && view->model() == _view->model();
 }
 
-void dndView::chooseAction(QDropEvent *event) const
+void dndView::chooseAction(QDropEvent *event, const QObject *source) const
 {
-    const bool copy = (event->keyboardModifiers() & Qt::ControlModifier) || !fromSameModel(event);
+    const bool copy = (event->keyboardModifiers() & Qt::ControlModifier) || !fromSameModel(source);
     if (copy && (event->possibleActions() & Qt::CopyAction))
         event->setDropAction(Qt::CopyAction);
     else if (!copy && (event->possibleActions() & Qt::MoveAction))
@@ -84,11 +84,11 @@ struct dropPositions : QAbstractItemView {
 };
 } // namespace
 
-bool dndView::dropEvent(QDropEvent *event, int position)
+bool dndView::drop(QDropEvent *event, int position, const QObject *source)
 {
-    chooseAction(event);
+    chooseAction(event, source);
     auto *model = qobject_cast<abstractModel *>(_view->model());
-    if (!model || event->dropAction() != Qt::MoveAction || !fromSameModel(event))
+    if (!model || event->dropAction() != Qt::MoveAction || !fromSameModel(source))
         return false;
 
     const QModelIndex index = _view->indexAt(event->pos());
@@ -105,8 +105,7 @@ bool dndView::dropEvent(QDropEvent *event, int position)
             parent = index;
         }
     }
-    const auto *source = qobject_cast<const QAbstractItemView *>(event->source());
-    if (model->moveItems(selectedTopItems(source), row, parent)) {
+    if (model->moveItems(selectedTopItems(qobject_cast<const QAbstractItemView *>(source)), row, parent)) {
         // The items are in their new place already: the drag reports a copy so
         // that no source ever removes rows after it.
         event->setDropAction(Qt::CopyAction);

@@ -27,28 +27,30 @@ public:
     // base handling as `base`: it decides copy or move around it.
     template <typename Base> void dragMoveEvent(QDragMoveEvent *event, Base base)
     {
-        chooseAction(event);
+        chooseAction(event, event->source());
         base();
         if (event->isAccepted())
-            chooseAction(event);
+            chooseAction(event, event->source());
     }
     // Call from the view's dropEvent with its drop indicator position. True
     // when the drop was a move inside the model and is done; otherwise the
     // drop action has been made a copy where it must be, and the base class
     // handles the drop.
     // (The position is the view's dropIndicatorPosition(), a protected type.)
-    bool dropEvent(QDropEvent *event, int position);
+    bool dropEvent(QDropEvent *event, int position) { return drop(event, position, event->source()); }
+    // The same for a drag that comes from `source` (null: another program).
+    bool drop(QDropEvent *event, int position, const QObject *source);
     // Call from the view's startDrag: drags the selected items.
     void startDrag(Qt::DropActions supportedActions);
 
-    // True when the drag comes from a view showing this view's model.
-    bool fromSameModel(const QDropEvent *event) const;
+    // True when `source` is a view showing this view's model.
+    bool fromSameModel(const QObject *source) const;
     // Items selected in `view` (column 0, those inside another selected
     // item left out), in the order of the tree.
     static QList<abstractItem *> selectedTopItems(const QAbstractItemView *view);
 
 private:
-    void chooseAction(QDropEvent *event) const;
+    void chooseAction(QDropEvent *event, const QObject *source) const;
 
     QAbstractItemView *_view;
 };

@@ -31,6 +31,8 @@ public:
     // Shows exactly the columns listed in "outlineViewColumns".
     void hideColumns();
 
+    dndView *dragAndDrop() { return &_dnd; }
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -23,6 +23,8 @@ public:
     void expandCurrentIndex(const QModelIndex &index = QModelIndex());
     void collapseCurrentIndex(const QModelIndex &index = QModelIndex());
 
+    dndView *dragAndDrop() { return &_dnd; }
+
 protected:
     void addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
