@@ -24,6 +24,30 @@ outlineView::outlineView(QWidget *parent, characterModel *characters, QStandardI
     , _status(status)
 {
     header()->setStretchLastSection(false);
+    // One line per item: heights are not asked of every cell on each change.
+    setUniformRowHeights(true);
+    _fitTimer.setSingleShot(true);
+    _fitTimer.setInterval(0);
+    connect(&_fitTimer, &QTimer::timeout, this, &outlineView::fitColumns);
+    connect(this, &QTreeView::expanded, &_fitTimer, QOverload<>::of(&QTimer::start));
+    connect(this, &QTreeView::collapsed, &_fitTimer, QOverload<>::of(&QTimer::start));
+}
+
+static const QList<int> &fittedColumns()
+{
+    static const QList<int> columns{Outline::POV, Outline::status, Outline::label, Outline::compile,
+                                    Outline::wordCount, Outline::goal, Outline::goalPercentage};
+    return columns;
+}
+
+void outlineView::fitColumns()
+{
+    if (!model())
+        return;
+    for (int column : fittedColumns()) {
+        if (!isColumnHidden(column))
+            resizeColumnToContents(column);
+    }
 }
 
 void outlineView::setModelCharacters(characterModel *characters)
@@ -58,13 +82,26 @@ void outlineView::setModel(QAbstractItemModel *model)
     replaceDelegate(Outline::status, new outlineStatusDelegate(_status, this));
     replaceDelegate(Outline::goalPercentage, new outlineGoalPercentageDelegate(rootIndex(), this));
     replaceDelegate(Outline::label, new outlineLabelDelegate(_labels, this));
+    for (const QMetaObject::Connection &c : qAsConst(_modelConnections))
+        disconnect(c);
+    _modelConnections.clear();
     if (!model)
         return;
     hideColumns();
+    // The title takes the room left; the other columns fit their contents
+    // (see fitColumns).
     header()->setSectionResizeMode(Outline::title, QHeaderView::Stretch);
-    for (int column : {Outline::POV, Outline::status, Outline::label, Outline::compile, Outline::wordCount,
-                       Outline::goal, Outline::goalPercentage})
-        header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (int column : fittedColumns())
+        header()->setSectionResizeMode(column, QHeaderView::Interactive);
+    auto *fit = &_fitTimer;
+    const auto later = [fit] { fit->start(); };
+    _modelConnections << connect(model, &QAbstractItemModel::dataChanged, fit, later)
+                      << connect(model, &QAbstractItemModel::rowsInserted, fit, later)
+                      << connect(model, &QAbstractItemModel::rowsRemoved, fit, later)
+                      << connect(model, &QAbstractItemModel::rowsMoved, fit, later)
+                      << connect(model, &QAbstractItemModel::layoutChanged, fit, later)
+                      << connect(model, &QAbstractItemModel::modelReset, fit, later);
+    fitColumns();
 }
 
 void outlineView::setRootIndex(const QModelIndex &index)
@@ -83,6 +120,7 @@ void outlineView::hideColumns()
         shown.insert(column.toInt());
     for (int column = 0; column < model()->columnCount(); ++column)
         setColumnHidden(column, !shown.contains(column));
+    _fitTimer.start();
 }
 
 void outlineView::dragEnterEvent(QDragEnterEvent *event)

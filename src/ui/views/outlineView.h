@@ -7,7 +7,10 @@
 #include "ui/views/dndView.h"
 #include "ui/views/outlineBasics.h"
 
+#include <QList>
+#include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeView>
 
 class QStandardItemModel;
@@ -42,9 +45,16 @@ protected:
 
 private:
     void replaceDelegate(int column, QAbstractItemDelegate *delegate);
+    // Fits the columns sized by their contents to the rows in sight.
+    void fitColumns();
 
     dndView _dnd;
     QPointer<characterModel> _characters;
     QPointer<QStandardItemModel> _labels;
     QPointer<QStandardItemModel> _status;
+    // Columns are fitted once per burst of changes: fitted on every single
+    // change, setting a value on thousands of items would cost a pass over
+    // the rows in sight for each of them.
+    QTimer _fitTimer;
+    QList<QMetaObject::Connection> _modelConnections;
 };

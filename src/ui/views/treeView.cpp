@@ -14,6 +14,8 @@ treeView::treeView(QWidget *parent)
     , _dnd(this)
 {
     setHeaderHidden(true);
+    // One line per item: heights are not asked of every title on each change.
+    setUniformRowHeights(true);
 }
 
 void treeView::setModel(QAbstractItemModel *model)
