@@ -101,6 +101,10 @@ void outlineView::setModel(QAbstractItemModel *model)
                       << connect(model, &QAbstractItemModel::rowsMoved, fit, later)
                       << connect(model, &QAbstractItemModel::layoutChanged, fit, later)
                       << connect(model, &QAbstractItemModel::modelReset, fit, later);
+    // A character's new name or colour shows in the POV cells and tints.
+    if (_characters)
+        _modelConnections << connect(_characters, &QAbstractItemModel::dataChanged, viewport(),
+                                     QOverload<>::of(&QWidget::update));
     fitColumns();
 }
 
