@@ -68,9 +68,19 @@ detected detect(const QString &project)
                 d.version = -1;
                 d.error = tr("The entry %1 of %2 holds no format version.").arg(name, shown);
             }
-            break;
+            return d;
         }
     }
+    // Without a version entry only a legacy project remains, and that holds
+    // its files at the top: any other zip (a photo archive, a word-processor
+    // document) is no project and is not opened.
+    for (const char *legacy : {"outline.xml", "flatModel.xml", "perso.xml", "world.xml", "labels.xml",
+                               "status.xml", "plots.xml", "settings.pickle"}) {
+        if (findEntry(d.entries, QLatin1String(legacy)))
+            return d;
+    }
+    d.version = -1;
+    d.error = tr("%1 is not a project file: the zip archive holds none of a project's files.").arg(shown);
     return d;
 }
 
