@@ -155,9 +155,12 @@ int main(int argc, char **argv)
 
     table.show();
     QCoreApplication::processEvents();
+    // Another character each run, so that every run changes every item.
+    int character = 0;
     const double povTime = measure(runs, [&] { table.selectAll(); }, [&] {
-        table.setPOV(QStringLiteral("3"));
-        return true;
+        table.setPOV(QString::number(++character));
+        return p.m.mdlOutline->rootItem->child(500)->child(3)->data(Outline::POV).toString()
+               == QString::number(character);
     });
     std::printf("select all 20,000 and set the POV: %.1f ms\n", povTime);
     setCurrentModels(nullptr);
