@@ -239,17 +239,6 @@ bool MainWindow::openReference(const QString &letter, const QString &ID)
     return false;
 }
 
-void MainWindow::openIndex(const QModelIndex &index)
-{
-    if (!index.isValid() || index.model() != _session->models().mdlOutline)
-        return;
-    _tabMain->setCurrentIndex(TabRedac);
-    QTreeView *tree = _editorTab->treeRedacOutline();
-    tree->setCurrentIndex(index);
-    tree->scrollTo(index);
-    emit itemOpenRequested(index, false);
-}
-
 searchPanel *MainWindow::search() const
 {
     return qobject_cast<searchPanel *>(_dckSearch->widget());

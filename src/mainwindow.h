@@ -89,9 +89,10 @@ public:
     // Shows the page of a reference's kind with the thing made current there
     // (letters as in inline references: T, C, P, W). False when it does not exist.
     bool openReference(const QString &letter, const QString &ID);
-    // Shows the Editor page with the outline item selected in its tree, and
-    // asks the editor area to show it.
+    // Makes an outline item the current one of the Editor page's tree, which
+    // opens it in the editor area; `openIndexes` opens items in new tabs.
     void openIndex(const QModelIndex &index);
+    void openIndexes(const QModelIndexList &indexes);
 
     void switchToWelcome();
     void switchToProject();

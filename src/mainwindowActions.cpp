@@ -28,7 +28,10 @@
 #include "ui/searchPanel.h"
 #include "ui/style.h"
 #include "ui/tools/frequencyAnalyzer.h"
+#include "ui/views/outlineView.h"
+#include "ui/views/treeView.h"
 #include "ui/welcome.h"
+#include "ui/windowFunctions.h"
 #include "ui/worldPanel.h"
 
 #include <QAbstractItemView>
@@ -359,6 +362,16 @@ void MainWindow::makeUIConnections()
     connect(_tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
+    // A colouring choice of the View menu repaints the outline views.
+    connect(this, &MainWindow::viewSettingsChanged, this, [](const QString &view) {
+        if (view == QLatin1String("Tree")) {
+            for (treeView *tree : findWidgetsOfClass<treeView>())
+                tree->viewport()->update();
+        } else if (view == QLatin1String("Outline")) {
+            for (outlineView *table : findWidgetsOfClass<outlineView>())
+                table->viewport()->update();
+        }
+    });
 }
 
 void MainWindow::makeConnections()
@@ -665,4 +678,24 @@ void MainWindow::doImport()
     auto *dialog = new importerDialog(_session, startID, this);
     dialog->show();
     centerChildWindow(dialog);
+}
+
+void MainWindow::openIndex(const QModelIndex &index)
+{
+    QTreeView *tree = _editorTab->treeRedacOutline();
+    if (!index.isValid() || tree->model() != index.model())
+        return;
+    _tabMain->setCurrentIndex(TabRedac);
+    const QModelIndex title = index.sibling(index.row(), 0);
+    tree->setCurrentIndex(title);
+    tree->scrollTo(title);
+    emit itemOpenRequested(title, false);
+}
+
+void MainWindow::openIndexes(const QModelIndexList &indexes)
+{
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid())
+            emit itemOpenRequested(index.sibling(index.row(), 0), true);
+    }
 }

@@ -150,7 +150,15 @@ int abstractItem::childCountRecursive() const
 
 int abstractItem::row() const
 {
-    return _parent ? _parent->_childItems.indexOf(const_cast<abstractItem *>(this)) : -1;
+    if (!_parent)
+        return -1;
+    // Views ask for the rows of parents all the time: the last answer is
+    // checked first, so a folder of a thousand siblings is not searched each time.
+    const QList<abstractItem *> &siblings = _parent->_childItems;
+    if (_rowHint >= 0 && _rowHint < siblings.size() && siblings.at(_rowHint) == this)
+        return _rowHint;
+    _rowHint = siblings.indexOf(const_cast<abstractItem *>(this));
+    return _rowHint;
 }
 
 QList<abstractItem *> abstractItem::siblings() const

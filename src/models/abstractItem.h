@@ -108,6 +108,8 @@ private:
     QVector<QVariant> _data;
     QList<abstractItem *> _childItems;
     abstractItem *_parent = nullptr;
+    // Where row() last found this item among its siblings.
+    mutable int _rowHint = -1;
     abstractModel *_model = nullptr;
     // Only the root's list is used.
     QStringList _IDs{QStringLiteral("0")};

@@ -367,6 +367,119 @@ bool abstractModel::removeRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
+static bool isInside(const abstractItem *item, const abstractItem *ancestor)
+{
+    for (const abstractItem *p = item; p; p = p->parent()) {
+        if (p == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Recounts the folders whose children changed, once the views know the new tree.
+static void recountParents(const QList<abstractItem *> &parents)
+{
+    QSet<abstractItem *> done;
+    for (abstractItem *p : parents) {
+        if (p && !done.contains(p)) {
+            done.insert(p);
+            if (auto *o = dynamic_cast<outlineItem *>(p))
+                o->updateWordCount();
+        }
+    }
+}
+
+bool abstractModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int count,
+                             const QModelIndex &destinationParent, int destinationChild)
+{
+    const QModelIndex sp = sourceParent.isValid() ? sourceParent.sibling(sourceParent.row(), 0) : QModelIndex();
+    const QModelIndex dp =
+        destinationParent.isValid() ? destinationParent.sibling(destinationParent.row(), 0) : QModelIndex();
+    abstractItem *source = itemFromIndex(sp);
+    abstractItem *target = itemFromIndex(dp);
+    if (count <= 0 || sourceRow < 0 || sourceRow + count > source->childCount() || !target->isFolder()
+        || destinationChild < 0 || destinationChild > target->childCount())
+        return false;
+    for (int r = sourceRow; r < sourceRow + count; ++r) {
+        if (isInside(target, source->child(r)))
+            return false;
+    }
+    // Refuses the moves that change nothing (onto itself or right after itself).
+    if (!beginMoveRows(sp, sourceRow, sourceRow + count - 1, dp, destinationChild))
+        return false;
+    QList<abstractItem *> moving;
+    for (int i = 0; i < count; ++i)
+        moving << source->abstractItem::removeChild(sourceRow);
+    int at = destinationChild;
+    if (source == target && destinationChild > sourceRow)
+        at -= count;
+    for (int i = 0; i < moving.size(); ++i)
+        target->abstractItem::insertChild(at + i, moving.at(i));
+    endMoveRows();
+    recountParents({source, target});
+    return true;
+}
+
+bool abstractModel::moveItems(const QList<abstractItem *> &items, int row, const QModelIndex &parent)
+{
+    const QModelIndex p = parent.isValid() ? parent.sibling(parent.row(), 0) : QModelIndex();
+    abstractItem *target = itemFromIndex(p);
+    if (!target->isFolder())
+        return false;
+    // Only items of this tree, each once, and none inside another one moved.
+    QList<abstractItem *> moving;
+    QSet<abstractItem *> listed(items.begin(), items.end());
+    QSet<abstractItem *> seen;
+    for (abstractItem *item : items) {
+        if (!item || item == rootItem || item->model() != this || indexFromItem(item) == QModelIndex()
+            || seen.contains(item))
+            continue;
+        bool inner = false;
+        for (const abstractItem *a = item->parent(); a && !inner; a = a->parent())
+            inner = listed.contains(const_cast<abstractItem *>(a));
+        if (inner)
+            continue;
+        if (isInside(target, item))
+            return false;
+        seen.insert(item);
+        moving << item;
+    }
+    if (moving.isEmpty())
+        return false;
+
+    // The moved items go in front of the first item from `row` on that stays.
+    abstractItem *anchor = nullptr;
+    if (row >= 0) {
+        for (int r = row; r < target->childCount() && !anchor; ++r) {
+            if (!seen.contains(target->child(r)))
+                anchor = target->child(r);
+        }
+    }
+
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QList<abstractItem *> parents{target};
+    for (abstractItem *item : qAsConst(moving)) {
+        parents << item->parent();
+        item->parent()->abstractItem::removeChild(item->row());
+    }
+    int at = anchor ? anchor->row() : target->childCount();
+    for (abstractItem *item : qAsConst(moving))
+        target->abstractItem::insertChild(at++, item);
+    // Persistent indexes follow their items: the item behind an index never
+    // changes, only its row.
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before) {
+        auto *item = static_cast<abstractItem *>(index.internalPointer());
+        after << (item ? indexFromItem(item, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    recountParents(parents);
+    return true;
+}
+
 void abstractModel::removeIndex(const QModelIndex &index)
 {
     if (!index.isValid())

@@ -47,6 +47,15 @@ public:
     bool decodeMimeData(const QMimeData *data, QList<abstractItem *> &items) const;
 
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Moves rows among the folders, announced as a move: persistent indexes
+    // (selections, expanded folders, open editors) follow the items.
+    bool moveRows(const QModelIndex &sourceParent, int sourceRow, int count, const QModelIndex &destinationParent,
+                  int destinationChild) override;
+    // Moves the given items (the same objects, with their IDs) under a folder,
+    // before `row` (-1: at the end), in the order given, as one layout change.
+    // Items inside another listed item travel with it. False, and nothing
+    // moved, when the target is not a folder or lies inside a moved item.
+    bool moveItems(const QList<abstractItem *> &items, int row, const QModelIndex &parent);
 
     // The item behind an index; the root for an invalid index.
     abstractItem *itemFromIndex(const QModelIndex &index) const;

@@ -395,6 +395,20 @@ void outlineItem::mergeWith(const QList<outlineItem *> &items, const QString &se
         }
     }
     setData(Outline::text, texts.join(sep));
+    // The merged items go away: their summaries and notes join this item's,
+    // so that nothing the writer wrote about them is lost.
+    const QList<outlineItem *> all = QList<outlineItem *>{this} + others;
+    for (int column : {int(Outline::summarySentence), int(Outline::summaryFull), int(Outline::notes)}) {
+        QStringList parts;
+        for (const outlineItem *item : all) {
+            const QString value = item->data(column).toString();
+            if (!value.trimmed().isEmpty())
+                parts << value;
+        }
+        const QString joined = parts.join(column == Outline::summarySentence ? QStringLiteral(" ") : QStringLiteral("\n\n"));
+        if (joined != data(column).toString())
+            setData(column, joined);
+    }
     if (abstractModel *m = model()) {
         QModelIndexList indexes;
         for (outlineItem *item : qAsConst(others))

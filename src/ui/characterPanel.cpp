@@ -3,10 +3,10 @@
 #include "models/Character.h"
 #include "models/characterModel.h"
 #include "ui/viewBinding.h"
+#include "ui/views/characterTreeView.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListView>
 #include <QTableView>
 
 characterPanel::characterPanel(QWidget *parent)
@@ -15,7 +15,7 @@ characterPanel::characterPanel(QWidget *parent)
     setObjectName(QStringLiteral("characterPanel"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _list = new QListView(this);
+    _list = new characterTreeView(this);
     _list->setObjectName(QStringLiteral("lstCharacters"));
     _infos = new QTableView(this);
     _infos->setObjectName(QStringLiteral("tblPersoInfos"));
@@ -26,7 +26,7 @@ characterPanel::characterPanel(QWidget *parent)
 void characterPanel::setModel(characterModel *model)
 {
     _model = model;
-    bindViewModel(_list, model);
+    _list->setCharactersModel(model);
     bindViewModel(_infos, model);
     _infos->setRootIndex(QModelIndex());
     disconnect(_currentConnection);

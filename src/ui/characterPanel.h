@@ -10,6 +10,7 @@
 class QAbstractItemView;
 class QTableView;
 class characterModel;
+class characterTreeView;
 
 class characterPanel : public QWidget
 {
@@ -20,7 +21,7 @@ public:
     // Shows `model` (the open project's characters) in the list and the table.
     void setModel(characterModel *model);
     characterModel *model() const;
-    QAbstractItemView *lstCharacters() const { return _list; }
+    characterTreeView *lstCharacters() const { return _list; }
     QTableView *tblPersoInfos() const { return _infos; }
 
     // ID of the current character; null without one.
@@ -39,7 +40,7 @@ public slots:
 
 private:
     QPointer<characterModel> _model;
-    QAbstractItemView *_list = nullptr;
+    characterTreeView *_list = nullptr;
     QTableView *_infos = nullptr;
     QMetaObject::Connection _currentConnection;
 };

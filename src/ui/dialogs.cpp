@@ -1,7 +1,9 @@
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace dialogs {
 
@@ -104,6 +106,53 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
         return currentFileHandler()({fileRequest::folder, caption, dir, QString(), true, nullptr, true});
     return QFileDialog::getExistingDirectory(parent, caption, dir,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+namespace {
+checkHandler &currentCheckHandler()
+{
+    static checkHandler handler;
+    return handler;
+}
+inputHandler &currentInputHandler()
+{
+    static inputHandler handler;
+    return handler;
+}
+} // namespace
+
+void setCheckHandler(checkHandler handler)
+{
+    currentCheckHandler() = std::move(handler);
+}
+
+checkAnswer messageWithCheckBox(QWidget *parent, const messageRequest &request, const QString &checkText)
+{
+    if (currentCheckHandler())
+        return currentCheckHandler()(request, checkText);
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    auto *check = new QCheckBox(checkText, &box);
+    box.setCheckBox(check);
+    const auto button = QMessageBox::StandardButton(box.exec());
+    return {button, check->isChecked()};
+}
+
+void setInputHandler(inputHandler handler)
+{
+    currentInputHandler() = std::move(handler);
+}
+
+inputAnswer getText(QWidget *parent, const inputRequest &request)
+{
+    if (currentInputHandler())
+        return currentInputHandler()(request);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.label);
+    dialog.setTextValue(request.text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    return {ok, ok ? dialog.textValue() : QString()};
 }
 
 } // namespace dialogs

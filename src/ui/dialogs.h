@@ -69,4 +69,29 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 QString getSaveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                                  QString *selectedFilter);
 
+// A question with a check box under its text ("Don't show this warning in
+// the future."): the button pressed and whether the box was ticked.
+struct checkAnswer {
+    QMessageBox::StandardButton button = QMessageBox::Cancel;
+    bool checked = false;
+};
+using checkHandler = std::function<checkAnswer(const messageRequest &, const QString &checkText)>;
+void setCheckHandler(checkHandler handler);
+checkAnswer messageWithCheckBox(QWidget *parent, const messageRequest &request, const QString &checkText);
+
+// A one-line text asked of the user (a label, rich text allowed, above a field
+// holding `text`). Cancelled: ok is false.
+struct inputRequest {
+    QString title;
+    QString label;
+    QString text;
+};
+struct inputAnswer {
+    bool ok = false;
+    QString text;
+};
+using inputHandler = std::function<inputAnswer(const inputRequest &)>;
+void setInputHandler(inputHandler handler);
+inputAnswer getText(QWidget *parent, const inputRequest &request);
+
 } // namespace dialogs

@@ -3,12 +3,14 @@
 #include "enums.h"
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
+#include "settings.h"
 #include "ui/focusTargets.h"
 #include "ui/revisionsPanel.h"
+#include "ui/views/outlineButtons.h"
+#include "ui/views/treeView.h"
 #include "ui/viewBinding.h"
 
 #include <QSplitter>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 editorPage::editorPage(QWidget *parent)
@@ -22,12 +24,16 @@ editorPage::editorPage(QWidget *parent)
     _splitterH = new QSplitter(Qt::Horizontal, _splitterV);
     _splitterH->setObjectName(QStringLiteral("splitterRedacH"));
 
-    // A plain tree of the outline: titles only.
-    _tree = new QTreeView(_splitterH);
+    // The outline tree, with its buttons below it.
+    auto *treeBox = new QWidget(_splitterH);
+    treeBox->setObjectName(QStringLiteral("redacOutlineBox"));
+    auto *treeLayout = new QVBoxLayout(treeBox);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    _tree = new treeView(treeBox);
     _tree->setObjectName(QStringLiteral("treeRedacOutline"));
-    _tree->setHeaderHidden(true);
-    _tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     focusTargets::setOutlineTree(_tree);
+    treeLayout->addWidget(_tree);
+    treeLayout->addLayout(outlineButtons::make(treeBox, _tree, QStringLiteral("Redac"), &_addFolder, &_addText, &_remove));
 
     _editor = new QWidget(_splitterH);
     _editor->setObjectName(QStringLiteral("mainEditor"));
@@ -57,8 +63,9 @@ void editorPage::setModels(const projectModels &models)
     selectionChanged();
     if (!bindViewModel(_tree, models.mdlOutline))
         return;
-    for (int col = 1; col < _tree->model()->columnCount(); ++col)
-        _tree->setColumnHidden(col, true);
+    const int iconSize = settings::viewSetting(QStringLiteral("Tree"), QStringLiteral("iconSize")).toInt();
+    if (iconSize > 0)
+        _tree->setIconSize(QSize(iconSize, iconSize));
     disconnect(_selectionConnection);
     _selectionConnection = connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                                    &editorPage::selectionChanged);

@@ -1,15 +1,16 @@
 #pragma once
 // The Editor page (TabRedac): the outline tree `treeRedacOutline` with its
-// buttons, the editor area `mainEditor` and the metadata panel
+// add-folder, add-text and remove buttons, the editor area `mainEditor` and the metadata panel
 // `redacMetadata` side by side (splitterRedacH), above the storyline
 // `storylineView` (splitterRedacV).
 
 #include <QMetaObject>
 #include <QWidget>
 
+class QPushButton;
 class QSplitter;
 class revisionsPanel;
-class QTreeView;
+class treeView;
 struct projectModels;
 
 class editorPage : public QWidget
@@ -21,7 +22,10 @@ public:
     // Binds the page's views to the open project's models.
     void setModels(const projectModels &models);
 
-    QTreeView *treeRedacOutline() const { return _tree; }
+    treeView *treeRedacOutline() const { return _tree; }
+    QPushButton *btnRedacAddFolder() const { return _addFolder; }
+    QPushButton *btnRedacAddText() const { return _addText; }
+    QPushButton *btnRedacRemoveItem() const { return _remove; }
     QWidget *mainEditor() const { return _editor; }
     QWidget *redacMetadata() const { return _metadata; }
     QWidget *storylineView() const { return _storyline; }
@@ -36,7 +40,10 @@ private:
 
     QSplitter *_splitterH = nullptr;
     QSplitter *_splitterV = nullptr;
-    QTreeView *_tree = nullptr;
+    treeView *_tree = nullptr;
+    QPushButton *_addFolder = nullptr;
+    QPushButton *_addText = nullptr;
+    QPushButton *_remove = nullptr;
     QWidget *_editor = nullptr;
     QWidget *_metadata = nullptr;
     QWidget *_storyline = nullptr;

@@ -3,10 +3,13 @@
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
 #include "ui/viewBinding.h"
+#include "ui/views/outlineButtons.h"
+#include "ui/views/outlineView.h"
+#include "ui/views/plotTreeView.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
-#include <QTreeView>
+#include <QVBoxLayout>
 
 outlinePage::outlinePage(QWidget *parent)
     : QWidget(parent)
@@ -15,12 +18,23 @@ outlinePage::outlinePage(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *horizontal = new QSplitter(Qt::Horizontal, this);
     horizontal->setObjectName(QStringLiteral("splitterOutlineH"));
-    _plots = new QWidget(horizontal);
+    _plots = new plotTreeView(horizontal);
     _plots->setObjectName(QStringLiteral("lstOutlinePlots"));
+    _plots->setHeaderHidden(true);
+    _plots->setShowSubPlot(true);
+    _plots->setDragEnabled(true);
+    _plots->setDragDropMode(QAbstractItemView::DragOnly);
     auto *vertical = new QSplitter(Qt::Vertical, horizontal);
     vertical->setObjectName(QStringLiteral("splitterOutlineV"));
-    _table = new QTreeView(vertical);
+    auto *tableBox = new QWidget(vertical);
+    tableBox->setObjectName(QStringLiteral("outlineTableBox"));
+    auto *tableLayout = new QVBoxLayout(tableBox);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    _table = new outlineView(tableBox);
     _table->setObjectName(QStringLiteral("treeOutlineOutline"));
+    tableLayout->addWidget(_table);
+    tableLayout->addLayout(
+        outlineButtons::make(tableBox, _table, QStringLiteral("Outline"), &_addFolder, &_addText, &_remove));
     _itemEditor = new QWidget(vertical);
     _itemEditor->setObjectName(QStringLiteral("outlineItemEditor"));
     horizontal->setStretchFactor(0, 25);
@@ -32,5 +46,10 @@ outlinePage::outlinePage(QWidget *parent)
 
 void outlinePage::setModels(const projectModels &models)
 {
+    // The delegates are made with these lists when the model is set.
+    _table->setModelCharacters(models.mdlCharacter);
+    _table->setModelLabels(models.mdlLabels);
+    _table->setModelStatus(models.mdlStatus);
     bindViewModel(_table, models.mdlOutline);
+    _plots->setPlotModel(models.mdlPlots);
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The Outline page (TabOutline): the plot list `lstOutlinePlots`, the
-// outline table `treeOutlineOutline` above the item editor
-// `outlineItemEditor`.
+// The Outline page (TabOutline): the plot list `lstOutlinePlots` (plots
+// with their steps, which can be dragged into the outline), the outline
+// table `treeOutlineOutline` with its add-folder, add-text and remove
+// buttons, above the item editor `outlineItemEditor`.
 
 #include <QWidget>
 
+class QPushButton;
 class QSplitter;
-class QTreeView;
+class outlineView;
+class plotTreeView;
 struct projectModels;
 
 class outlinePage : public QWidget
@@ -18,12 +21,18 @@ public:
     // Binds the page's views to the open project's models.
     void setModels(const projectModels &models);
 
-    QWidget *lstOutlinePlots() const { return _plots; }
-    QTreeView *treeOutlineOutline() const { return _table; }
+    plotTreeView *lstOutlinePlots() const { return _plots; }
+    outlineView *treeOutlineOutline() const { return _table; }
+    QPushButton *btnOutlineAddFolder() const { return _addFolder; }
+    QPushButton *btnOutlineAddText() const { return _addText; }
+    QPushButton *btnOutlineRemoveItem() const { return _remove; }
     QWidget *outlineItemEditor() const { return _itemEditor; }
 
 private:
-    QWidget *_plots = nullptr;
-    QTreeView *_table = nullptr;
+    plotTreeView *_plots = nullptr;
+    outlineView *_table = nullptr;
+    QPushButton *_addFolder = nullptr;
+    QPushButton *_addText = nullptr;
+    QPushButton *_remove = nullptr;
     QWidget *_itemEditor = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "models/characterModel.h"
 #include "models/plotModel.h"
 #include "ui/viewBinding.h"
+#include "ui/views/outlineCharacterDelegate.h"
+#include "ui/views/plotDelegate.h"
+#include "ui/views/plotTreeView.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -20,14 +23,16 @@ plotPanel::plotPanel(QWidget *parent)
     setObjectName(QStringLiteral("plotPanel"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _plots = new QListView(this);
+    _plots = new plotTreeView(this);
     _plots->setObjectName(QStringLiteral("lstPlots"));
+    _plots->setHeaderHidden(true);
     _persos = new QListView(this);
     _persos->setObjectName(QStringLiteral("lstPlotPerso"));
     _addPerso = new QPushButton(tr("Add character"), this);
     _addPerso->setObjectName(QStringLiteral("btnAddPlotPerso"));
     _steps = new QTableView(this);
     _steps->setObjectName(QStringLiteral("lstSubPlots"));
+    _steps->setItemDelegateForColumn(PlotStep::meta, new plotDelegate(_steps));
     layout->addWidget(_plots, 20);
     auto *persoBox = new QVBoxLayout;
     persoBox->addWidget(_persos);
@@ -44,9 +49,14 @@ void plotPanel::setModels(plotModel *plots, characterModel *characters)
     _model = plots;
     _characters = characters;
 
-    bindViewModel(_plots, plots);
+    _plots->setPlotModel(plots);
     bindViewModel(_steps, plots);
     bindViewModel(_persos, plots);
+    // The plot's characters are IDs, shown as the characters they name.
+    QAbstractItemDelegate *oldDelegate = _persos->itemDelegate();
+    _persos->setItemDelegate(new outlineCharacterDelegate(characters, _persos));
+    if (oldDelegate && oldDelegate->parent() == _persos)
+        oldDelegate->deleteLater();
     _steps->setSelectionBehavior(QAbstractItemView::SelectRows);
     _steps->setColumnHidden(PlotStep::ID, true);
     _steps->setColumnHidden(PlotStep::summary, true);

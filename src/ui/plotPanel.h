@@ -16,6 +16,7 @@ class QPushButton;
 class QTableView;
 class characterModel;
 class plotModel;
+class plotTreeView;
 
 class plotPanel : public QWidget
 {
@@ -26,7 +27,7 @@ public:
     // Shows the open project's plots; the add-character menu follows
     // `characters`.
     void setModels(plotModel *plots, characterModel *characters);
-    QAbstractItemView *lstPlots() const { return _plots; }
+    plotTreeView *lstPlots() const { return _plots; }
     QTableView *lstSubPlots() const { return _steps; }
     QListView *lstPlotPerso() const { return _persos; }
     QPushButton *btnAddPlotPerso() const { return _addPerso; }
@@ -51,7 +52,7 @@ public slots:
 private:
     QPointer<plotModel> _model;
     QPointer<characterModel> _characters;
-    QAbstractItemView *_plots = nullptr;
+    plotTreeView *_plots = nullptr;
     QListView *_persos = nullptr;
     QPushButton *_addPerso = nullptr;
     QTableView *_steps = nullptr;

@@ -226,7 +226,7 @@ private slots:
         const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
         for (int i = 0; i < existing; ++i)
             mw.session()->models().mdlPlots->addSubPlot(plot);
-        mw.plots()->lstPlots()->setCurrentIndex(plot);
+        QVERIFY(mw.plots()->selectPlot(plot.siblingAtColumn(Plot::ID).data().toString()));
         const QModelIndex steps = mw.session()->models().mdlPlots->stepsIndex(plot);
         QCOMPARE(mw.plots()->lstSubPlots()->rootIndex(), steps);
         for (int r : selected)
@@ -261,7 +261,7 @@ private slots:
         const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
         for (int i = 0; i < 4; ++i)
             mw.session()->models().mdlPlots->addSubPlot(plot);
-        mw.plots()->lstPlots()->setCurrentIndex(plot);
+        QVERIFY(mw.plots()->selectPlot(plot.siblingAtColumn(Plot::ID).data().toString()));
         const QModelIndex steps = mw.session()->models().mdlPlots->stepsIndex(plot);
         for (int r : {3, 1})
             mw.plots()->lstSubPlots()->selectionModel()->select(mw.session()->models().mdlPlots->index(r, 0, steps),
@@ -306,7 +306,7 @@ private slots:
 
         // Triggering adds to the current plot, once.
         const QModelIndex plot = mw.session()->models().mdlPlots->addPlot();
-        mw.plots()->lstPlots()->setCurrentIndex(plot);
+        QVERIFY(mw.plots()->selectPlot(plot.siblingAtColumn(Plot::ID).data().toString()));
         QAction *hero = submenus()[0]->actions()[0];
         hero->trigger();
         hero->trigger();

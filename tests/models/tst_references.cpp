@@ -472,14 +472,14 @@ private slots:
         QCOMPARE(mw.tabMain()->currentIndex(), tab);
         QCOMPARE(editor->opened, tab == MainWindow::TabRedac ? QStringList{"3:new tab"} : QStringList{});
         if (tab == MainWindow::TabPersos)
-            QCOMPARE(mw.characters()->lstCharacters()->currentIndex(), mw.session()->models().mdlCharacter->index(0, 0));
+            QCOMPARE(mw.characters()->currentCharacterID(), mw.session()->models().mdlCharacter->ID(0));
         if (tab == MainWindow::TabPlots)
-            QCOMPARE(mw.plots()->lstPlots()->currentIndex(), mw.session()->models().mdlPlots->index(0, 0));
+            QCOMPARE(mw.plots()->currentPlotIndex(), mw.session()->models().mdlPlots->index(0, 0));
         if (tab == MainWindow::TabWorld)
             QCOMPARE(mw.world()->treeWorld()->currentIndex(), mw.session()->models().mdlWorld->indexByID("1"));
         if (result <= 0) {
-            QVERIFY(!mw.plots()->lstPlots()->currentIndex().isValid());
-            QVERIFY(!mw.characters()->lstCharacters()->currentIndex().isValid());
+            QVERIFY(!mw.plots()->currentPlotIndex().isValid());
+            QVERIFY(mw.characters()->currentCharacterID().isNull());
         }
     }
 };

@@ -1,0 +1,98 @@
+#include "ui/views/outlineCharacterDelegate.h"
+
+#include "enums.h"
+#include "models/Character.h"
+#include "models/characterModel.h"
+#include "ui/styleColors.h"
+#include "ui/views/delegateHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+
+outlineCharacterDelegate::outlineCharacterDelegate(characterModel *characters, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , _characters(characters)
+{
+}
+
+QModelIndex outlineCharacterDelegate::characterIndex(const QModelIndex &index) const
+{
+    if (!_characters)
+        return QModelIndex();
+    const QString ID = index.data().toString();
+    const characterModel::Character *c = ID.isEmpty() ? nullptr : _characters->getCharacterByID(ID);
+    return c ? _characters->indexFromItem(c, Character::name) : QModelIndex();
+}
+
+QSize outlineCharacterDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QModelIndex character = characterIndex(index);
+    const QSize hint = QStyledItemDelegate::sizeHint(option, character.isValid() ? character : index);
+    return delegateHelpers::withArrowRoom(hint, 100, 200);
+}
+
+void outlineCharacterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const QModelIndex character = characterIndex(index);
+    QStyleOptionViewItem opt(option);
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    if (!character.isValid()) {
+        // Nothing to show but the row's background (and selection).
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDisplay;
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
+        return;
+    }
+    initStyleOption(&opt, character);
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
+    if (!character.data().toString().isEmpty())
+        delegateHelpers::drawComboArrow(painter, option);
+}
+
+QWidget *outlineCharacterDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                                const QModelIndex &index) const
+{
+    Q_UNUSED(option);
+    Q_UNUSED(index);
+    return delegateHelpers::comboEditor(parent, const_cast<outlineCharacterDelegate *>(this));
+}
+
+void outlineCharacterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    combo->clear();
+    combo->addItem(QIcon::fromTheme(QStringLiteral("dialog-no")), tr("None"));
+    auto *list = qobject_cast<QStandardItemModel *>(combo->model());
+    const QStringList groups{tr("Main"), tr("Secondary"), tr("Minor")};
+    const QList<QList<characterModel::Character *>> byImportance =
+        _characters ? _characters->getCharactersByImportance() : QList<QList<characterModel::Character *>>();
+    for (int g = 0; g < groups.size(); ++g) {
+        combo->addItem(groups.at(g));
+        if (QStandardItem *header = list ? list->item(combo->count() - 1) : nullptr) {
+            // A heading: enabled so it reads clearly, but never chosen.
+            header->setFlags(Qt::ItemIsEnabled);
+            header->setForeground(QColor(S::highlightedTextDark()));
+            header->setBackground(QColor(S::highlightLight()));
+        }
+        for (const characterModel::Character *c : byImportance.value(g)) {
+            combo->addItem(c->icon(), c->name(), c->ID());
+            combo->setItemData(combo->count() - 1, c->name(), Qt::ToolTipRole);
+        }
+    }
+    const int current = combo->findData(index.data().toString());
+    combo->setCurrentIndex(current >= 0 && !index.data().toString().isEmpty() ? current : 0);
+}
+
+void outlineCharacterDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (combo)
+        model->setData(index, combo->currentData().toString());
+}

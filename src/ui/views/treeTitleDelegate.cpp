@@ -1,0 +1,49 @@
+#include "ui/views/treeTitleDelegate.h"
+
+#include "enums.h"
+#include "functions/functions.h"
+#include "models/outlineItem.h"
+#include "settings.h"
+#include "ui/styleColors.h"
+
+treeTitleDelegate::treeTitleDelegate(QObject *parent)
+    : outlineTitleDelegate(parent)
+{
+}
+
+QString treeTitleDelegate::settingsGroup() const
+{
+    return QStringLiteral("Tree");
+}
+
+QColor treeTitleDelegate::backgroundMix() const
+{
+    return QColor(S::window());
+}
+
+QString treeTitleDelegate::extraText(const outlineItem *item) const
+{
+    return infoText(item);
+}
+
+QString treeTitleDelegate::infoText(const outlineItem *item)
+{
+    if (!item)
+        return QString();
+    const QString info = settings::viewSetting(QStringLiteral("Tree"),
+                                               item->isFolder() ? QStringLiteral("InfoFolder") : QStringLiteral("InfoText"))
+                             .toString();
+    if (info == QLatin1String("Count") && item->isFolder())
+        return QStringLiteral(" [%1]").arg(item->childCount());
+    if (info == QLatin1String("WC"))
+        return QStringLiteral(" (%1)").arg(item->wordCount());
+    if (info == QLatin1String("Progress")) {
+        const int percent = int(toFloat(item->data(Outline::goalPercentage)) * 100);
+        return percent != 0 ? QStringLiteral(" (%1%)").arg(percent) : QString();
+    }
+    if (info == QLatin1String("Summary")) {
+        const QString summary = item->data(Outline::summarySentence).toString();
+        return summary.isEmpty() ? QString() : QStringLiteral(" - %1").arg(summary);
+    }
+    return QString();
+}

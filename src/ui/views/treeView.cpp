@@ -1,0 +1,114 @@
+#include "ui/views/treeView.h"
+
+#include "enums.h"
+#include "models/abstractItem.h"
+#include "models/abstractModel.h"
+#include "ui/views/treeTitleDelegate.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+treeView::treeView(QWidget *parent)
+    : QTreeView(parent)
+    , outlineBasics(this)
+    , _dnd(this)
+{
+    setHeaderHidden(true);
+    // One line per item: heights are not asked of every title on each change.
+    setUniformRowHeights(true);
+}
+
+void treeView::setModel(QAbstractItemModel *model)
+{
+    QTreeView::setModel(model);
+    QAbstractItemDelegate *old = itemDelegateForColumn(Outline::title);
+    setItemDelegateForColumn(Outline::title, new treeTitleDelegate(this));
+    if (old)
+        old->deleteLater();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        setColumnHidden(column, column != Outline::title);
+}
+
+void treeView::setExpandedRecursively(const QModelIndex &index, bool expanded)
+{
+    const auto *model = qobject_cast<const abstractModel *>(this->model());
+    if (!model)
+        return;
+    // Folders only: a text has nothing to show below it.
+    if (index.isValid() && !model->itemFromIndex(index)->isFolder())
+        return;
+    for (int row = 0; row < model->rowCount(index); ++row)
+        setExpandedRecursively(model->index(row, 0, index), expanded);
+    if (index.isValid())
+        setExpanded(index, expanded);
+}
+
+void treeView::expandCurrentIndex(const QModelIndex &index)
+{
+    setExpandedRecursively(index.isValid() ? index.sibling(index.row(), 0) : currentIndex(), true);
+}
+
+void treeView::collapseCurrentIndex(const QModelIndex &index)
+{
+    setExpandedRecursively(index.isValid() ? index.sibling(index.row(), 0) : currentIndex(), false);
+}
+
+void treeView::addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse)
+{
+    const auto *model = qobject_cast<const abstractModel *>(this->model());
+    const abstractItem *item = model && underMouse.isValid() ? model->itemFromIndex(underMouse) : nullptr;
+    if (item && item->isFolder()) {
+        const QPersistentModelIndex folder(underMouse.sibling(underMouse.row(), 0));
+        QAction *expand = new QAction(tr("Expand {}").replace(QLatin1String("{}"), item->title()), menu);
+        connect(expand, &QAction::triggered, this, [this, folder] {
+            if (folder.isValid())
+                expandCurrentIndex(folder);
+        });
+        QAction *collapse = new QAction(tr("Collapse {}").replace(QLatin1String("{}"), item->title()), menu);
+        connect(collapse, &QAction::triggered, this, [this, folder] {
+            if (folder.isValid())
+                collapseCurrentIndex(folder);
+        });
+        menu->insertActions(before, {expand, collapse});
+        menu->insertSeparator(before);
+    }
+    QAction *expandAll = new QAction(tr("Expand All"), menu);
+    connect(expandAll, &QAction::triggered, this, &QTreeView::expandAll);
+    QAction *collapseAll = new QAction(tr("Collapse All"), menu);
+    connect(collapseAll, &QAction::triggered, this, &QTreeView::collapseAll);
+    menu->insertActions(before, {expandAll, collapseAll});
+    menu->insertSeparator(before);
+}
+
+void treeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    _dnd.dragMoveEvent(event, [&] { QTreeView::dragEnterEvent(event); });
+}
+
+void treeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    _dnd.dragMoveEvent(event, [&] { QTreeView::dragMoveEvent(event); });
+}
+
+void treeView::dropEvent(QDropEvent *event)
+{
+    if (_dnd.dropEvent(event, dropIndicatorPosition())) {
+        stopAutoScroll();
+        setState(NoState);
+        return;
+    }
+    QTreeView::dropEvent(event);
+}
+
+void treeView::startDrag(Qt::DropActions supportedActions)
+{
+    _dnd.startDrag(supportedActions);
+}
+
+void treeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    showPopupMenu(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The outline tree beside the editor: the titles of the outline, with the
+// shared context menu, item commands and drag and drop of the outline views,
+// entries to expand and collapse folders, and titles that can tell more
+// about each item (see treeTitleDelegate).
+
+#include "ui/views/dndView.h"
+#include "ui/views/outlineBasics.h"
+
+#include <QTreeView>
+
+class treeView : public QTreeView, public outlineBasics
+{
+    Q_OBJECT
+    Q_INTERFACES(documentActions)
+public:
+    explicit treeView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+    // Expand or collapse a folder (the current item by default) and every
+    // folder inside it.
+    void expandCurrentIndex(const QModelIndex &index = QModelIndex());
+    void collapseCurrentIndex(const QModelIndex &index = QModelIndex());
+
+    dndView *dragAndDrop() { return &_dnd; }
+
+protected:
+    void addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void setExpandedRecursively(const QModelIndex &index, bool expanded);
+
+    dndView _dnd;
+};
