@@ -13,6 +13,7 @@
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
+#include "ui/editors/mainEditor.h"
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/plotPanel.h"
@@ -365,6 +366,7 @@ void MainWindow::breakConnections()
 {
     // The panels stay bound until the models are replaced on closing; the
     // editors that open items close here, once they have written back.
+    _editorTab->mainEditor()->closeAllTabs();
     refreshActionStates();
 }
 

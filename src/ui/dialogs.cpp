@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace dialogs {
 
@@ -79,6 +80,28 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
         return currentFileHandler()({fileRequest::save, caption, dir, filter, confirmOverwrite});
     const QFileDialog::Options options = confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
+}
+
+namespace {
+textHandler &currentTextHandler()
+{
+    static textHandler handler;
+    return handler;
+}
+} // namespace
+
+void setTextHandler(textHandler handler)
+{
+    currentTextHandler() = std::move(handler);
+}
+
+std::optional<QString> getText(QWidget *parent, const textRequest &request)
+{
+    if (currentTextHandler())
+        return currentTextHandler()(request);
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, request.title, request.label, QLineEdit::Normal, request.text, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace dialogs

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -55,5 +56,16 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                         bool confirmOverwrite = true);
+
+// A line of text to type (a split mark...).
+struct textRequest {
+    QString title;
+    QString label;
+    QString text; // proposed
+};
+// No value when cancelled.
+using textHandler = std::function<std::optional<QString>(const textRequest &)>;
+void setTextHandler(textHandler handler);
+std::optional<QString> getText(QWidget *parent, const textRequest &request);
 
 } // namespace dialogs

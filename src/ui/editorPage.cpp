@@ -3,6 +3,7 @@
 #include "enums.h"
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
+#include "ui/editors/mainEditor.h"
 #include "ui/focusTargets.h"
 #include "ui/viewBinding.h"
 
@@ -28,8 +29,8 @@ editorPage::editorPage(QWidget *parent)
     _tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     focusTargets::setOutlineTree(_tree);
 
-    _editor = new QWidget(_splitterH);
-    _editor->setObjectName(QStringLiteral("mainEditor"));
+    _editor = new class mainEditor(_splitterH);
+    _editor->setOutlineTree(_tree);
     _metadata = new QWidget(_splitterH);
     _metadata->setObjectName(QStringLiteral("redacMetadata"));
     _metadata->hide();
@@ -51,4 +52,7 @@ void editorPage::setModels(const projectModels &models)
         return;
     for (int col = 1; col < _tree->model()->columnCount(); ++col)
         _tree->setColumnHidden(col, true);
+    // The editor follows the tree's new selection model.
+    _editor->setModel(models.mdlOutline);
+    _editor->setOutlineTree(_tree);
 }

@@ -8,6 +8,7 @@
 
 class QSplitter;
 class QTreeView;
+class mainEditor;
 struct projectModels;
 
 class editorPage : public QWidget
@@ -20,7 +21,7 @@ public:
     void setModels(const projectModels &models);
 
     QTreeView *treeRedacOutline() const { return _tree; }
-    QWidget *mainEditor() const { return _editor; }
+    class mainEditor *mainEditor() const { return _editor; }
     QWidget *redacMetadata() const { return _metadata; }
     QWidget *storylineView() const { return _storyline; }
     QSplitter *splitterRedacH() const { return _splitterH; }
@@ -30,7 +31,7 @@ private:
     QSplitter *_splitterH = nullptr;
     QSplitter *_splitterV = nullptr;
     QTreeView *_tree = nullptr;
-    QWidget *_editor = nullptr;
+    class mainEditor *_editor = nullptr;
     QWidget *_metadata = nullptr;
     QWidget *_storyline = nullptr;
 };
