@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -301,9 +302,12 @@ void editorWidget::buildFolderText(outlineItem *folder)
     _folderContent->setStyleSheet(QStringLiteral("background: %1;").arg(background));
     scroll->setStyleSheet(QStringLiteral("background: %1").arg(background));
     auto *layout = new QVBoxLayout(_folderContent);
+    _estimateWidth = qMax(scroll->viewport()->width(), _tabWidget ? _tabWidget->width() : width());
     if (folder->parent())
-        addHeading(layout, folder);
-    addChildren(layout, folder);
+        _stacked.append({folder->index(), true, estimatedHeight(folder), nullptr, nullptr});
+    addEntries(folder);
+    if (QWidget *all = makeSpacer(0, _stacked.size() - 1))
+        layout->addWidget(all);
     layout->addSpacerItem(new QSpacerItem(10, 1000, QSizePolicy::Minimum, QSizePolicy::Expanding));
     _folderContent->installEventFilter(this);
     scroll->setWidget(_folderContent);
@@ -312,65 +316,115 @@ void editorWidget::buildFolderText(outlineItem *folder)
     materializeVisible();
 }
 
-void editorWidget::addHeading(QVBoxLayout *layout, outlineItem *item)
-{
-    const int level = qMin(item->level() + 1, 5);
-    // The title is text, not markup: "Chapter <1>" shows as written.
-    const QString html = QStringLiteral("<h%1>%2</h%1>").arg(level).arg(item->title().toHtmlEscaped());
-    auto *heading = new MDEditView(_folderContent, QModelIndex(), html, std::nullopt, true, QString(), true);
-    heading->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(heading);
-}
-
-void editorWidget::addChildren(QVBoxLayout *layout, outlineItem *folder)
+void editorWidget::addEntries(outlineItem *folder)
 {
     for (abstractItem *child : folder->children()) {
         auto *item = static_cast<outlineItem *>(child);
-        if (item->isFolder()) {
-            addHeading(layout, item);
-            addChildren(layout, item);
-            continue;
-        }
-        stackedText entry;
-        entry.index = item->index();
-        entry.slot = new QWidget(_folderContent);
-        entry.slot->setFixedHeight(estimatedHeight(item));
-        layout->addWidget(entry.slot);
-        _stacked << entry;
-        auto *line = new QFrame(_folderContent);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        layout->addWidget(line);
+        _stacked.append({item->index(), item->isFolder(), estimatedHeight(item), nullptr, nullptr});
+        if (item->isFolder())
+            addEntries(item);
     }
+}
+
+QWidget *editorWidget::makeSpacer(int first, int last)
+{
+    if (first > last)
+        return nullptr;
+    auto *spacer = new QWidget(_folderContent);
+    int height = 0;
+    for (int i = first; i <= last; ++i) {
+        _stacked[i].spacer = spacer;
+        height += _stacked.at(i).estimate;
+    }
+    spacer->setFixedHeight(height);
+    return spacer;
+}
+
+void editorWidget::reestimate()
+{
+    _estimateWidth = scroll->viewport()->width();
+    QHash<QWidget *, int> heights;
+    for (stackedText &e : _stacked) {
+        if (!e.spacer)
+            continue;
+        e.estimate = estimatedHeight(static_cast<outlineItem *>(_model->itemFromIndex(e.index)));
+        heights[e.spacer] += e.estimate;
+    }
+    for (auto it = heights.cbegin(); it != heights.cend(); ++it)
+        it.key()->setFixedHeight(it.value());
 }
 
 int editorWidget::estimatedHeight(const outlineItem *item) const
 {
+    if (item->isFolder())
+        return 3 * QFontMetrics(font()).lineSpacing();
+    // In the editors' own font, spacing and margins.
+    const QVariantMap opt = settings::value(QStringLiteral("textEditor")).toMap();
+    QFont editorFont = font();
+    editorFont.fromString(opt.value(QStringLiteral("font")).toString());
+    const QFontMetrics metrics(editorFont);
+    const double spacing = qMax(100.0, opt.value(QStringLiteral("lineSpacing")).toDouble()) / 100;
+    const int paragraphSpace = opt.value(QStringLiteral("spacingAbove")).toInt() + opt.value(QStringLiteral("spacingBelow")).toInt();
+    const int margins = 2 * opt.value(QStringLiteral("marginsTB")).toInt();
+    const int width = qMax(200, _estimateWidth - 20 - 2 * opt.value(QStringLiteral("marginsLR")).toInt());
     const QString text = item->text();
-    const QFontMetrics metrics(font());
-    const int width = qMax(200, scroll->viewport()->width() - 20);
-    const int lines = text.count(QLatin1Char('\n')) + 1 + metrics.averageCharWidth() * text.size() / width;
-    const int marginsTB = settings::value(QStringLiteral("textEditor"), QStringLiteral("marginsTB")).toInt();
-    return lines * metrics.lineSpacing() + 2 * marginsTB + 10;
+    const int paragraphs = text.count(QLatin1Char('\n')) + 1;
+    const int lines = paragraphs + metrics.averageCharWidth() * text.size() / width;
+    return int(lines * metrics.lineSpacing() * spacing) + paragraphs * paragraphSpace + margins + 10;
 }
 
-void editorWidget::materialize(stackedText &entry)
+void editorWidget::materialize(int entry)
 {
-    const QModelIndex index = entry.index;
-    if (!index.isValid())
+    stackedText &e = _stacked[entry];
+    QWidget *spacer = e.spacer;
+    if (e.editor || !spacer || !e.index.isValid())
         return;
-    auto *editor = new MDEditView(_folderContent, index, QString(), spellcheck,
-                                  true, settings::value(QStringLiteral("dict")).toString(), true);
+    // The run of blank entries around this one.
+    int first = entry;
+    while (first > 0 && _stacked.at(first - 1).spacer == spacer)
+        --first;
+    int last = entry;
+    while (last + 1 < _stacked.size() && _stacked.at(last + 1).spacer == spacer)
+        ++last;
+
+    const auto *item = static_cast<outlineItem *>(_model->itemFromIndex(e.index));
+    MDEditView *editor = nullptr;
+    if (e.heading) {
+        // The title is text, not markup: "Chapter <1>" shows as written.
+        const int level = qMin(item->level() + 1, 5);
+        const QString html = QStringLiteral("<h%1>%2</h%1>").arg(level).arg(item->title().toHtmlEscaped());
+        editor = new MDEditView(_folderContent, QModelIndex(), html, std::nullopt, true, QString(), true);
+    } else {
+        editor = new MDEditView(_folderContent, e.index, QString(), spellcheck, true,
+                                settings::value(QStringLiteral("dict")).toString(), true);
+        editor->setStatusTip(item->path());
+        connect(this, &editorWidget::toggledSpellcheck, editor, &textEditView::toggleSpellcheck, Qt::UniqueConnection);
+        connect(this, &editorWidget::dictChanged, editor, &textEditView::setDict, Qt::UniqueConnection);
+        txtEdits << editor;
+    }
     editor->setFrameShape(QFrame::NoFrame);
-    editor->setStatusTip(static_cast<outlineItem *>(_model->itemFromIndex(index))->path());
-    connect(this, &editorWidget::toggledSpellcheck, editor, &textEditView::toggleSpellcheck, Qt::UniqueConnection);
-    connect(this, &editorWidget::dictChanged, editor, &textEditView::setDict, Qt::UniqueConnection);
+    // As tall as estimated until it is shown at its width and measures its text.
+    editor->setMinimumHeight(e.estimate);
+    e.editor = editor;
+    e.spacer = nullptr;
+
     auto *layout = static_cast<QVBoxLayout *>(_folderContent->layout());
-    layout->replaceWidget(entry.slot, editor);
-    delete entry.slot;
-    entry.slot = nullptr;
-    entry.editor = editor;
-    txtEdits << editor;
+    int at = layout->indexOf(spacer);
+    layout->removeWidget(spacer);
+    delete spacer;
+    const QList<QWidget *> parts{makeSpacer(first, entry - 1), editor};
+    for (QWidget *w : parts) {
+        if (w)
+            layout->insertWidget(at++, w);
+    }
+    if (!e.heading) {
+        auto *line = new QFrame(_folderContent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        layout->insertWidget(at++, line);
+    }
+    if (QWidget *after = makeSpacer(entry + 1, last))
+        layout->insertWidget(at, after);
 }
 
 void editorWidget::materializeVisible()
@@ -378,18 +432,38 @@ void editorWidget::materializeVisible()
     _materializeScheduled = false;
     if (!_folderContent || _stacked.isEmpty())
         return;
+    // Estimated heights follow the width the texts are laid out in.
+    if (scroll->viewport()->width() != _estimateWidth && scroll->isVisible())
+        reestimate();
     _folderContent->layout()->activate();
     const int viewHeight = qMax(scroll->viewport()->height(), 600);
     const int top = scroll->verticalScrollBar()->value() - viewHeight;
     const int bottom = scroll->verticalScrollBar()->value() + 2 * viewHeight;
-    for (stackedText &entry : _stacked) {
-        if (entry.editor || !entry.slot)
+    // Estimated places of the blank entries, from the top of their block.
+    QWidget *block = nullptr;
+    int y = 0;
+    for (int i = 0; i < _stacked.size(); ++i) {
+        const stackedText &e = _stacked.at(i);
+        if (!e.spacer) {
+            block = nullptr;
+            if (e.editor && e.editor->geometry().top() > bottom)
+                break;
             continue;
-        const QRect r = entry.slot->geometry();
-        if (r.bottom() >= top && r.top() <= bottom)
-            materialize(entry);
-        else if (r.top() > bottom)
+        }
+        if (e.spacer != block) {
+            block = e.spacer;
+            y = block->geometry().top();
+        }
+        const int entryTop = y;
+        y += e.estimate;
+        if (entryTop > bottom)
             break;
+        if (y >= top) {
+            materialize(i);
+            // The rest of the block is a new block, placed after the new editor.
+            _folderContent->layout()->activate();
+            block = nullptr;
+        }
     }
 }
 
@@ -449,7 +523,7 @@ void editorWidget::rowsAboutToBeRemoved(const QModelIndex &parent, int first, in
         for (stackedText &entry : _stacked) {
             if (!entry.index.isValid() || !isInRows(_model->itemFromIndex(entry.index), parentItem, first, last))
                 continue;
-            if (entry.editor) {
+            if (entry.editor && !entry.heading) {
                 entry.editor->submit();
                 entry.editor->setCurrentModelIndex(QModelIndex());
             }

@@ -102,20 +102,27 @@ private slots:
     void materializeVisible();
 
 private:
-    // One text of the stacked page: a stand-in until its editor is made.
+    // One heading or text of the stacked page. Until it is made, it is part
+    // of a blank block standing for a run of neighbours not made yet, as tall
+    // as their estimated heights: a few widgets stand for any number of texts.
     struct stackedText {
         QPersistentModelIndex index;
-        QWidget *slot = nullptr;
+        bool heading = false;
+        int estimate = 0;
+        QWidget *spacer = nullptr; // the blank block while not made
         textEditView *editor = nullptr;
     };
     void setView();
     void connectModel(bool on);
     void buildFolderText(outlineItem *folder);
-    void addHeading(QVBoxLayout *layout, outlineItem *item);
-    void addChildren(QVBoxLayout *layout, outlineItem *folder);
+    void addEntries(outlineItem *folder);
     void clearFolderText();
-    void materialize(stackedText &entry);
+    void materialize(int entry);
+    // A blank block for the entries first..last (none when the range is empty).
+    QWidget *makeSpacer(int first, int last);
     int estimatedHeight(const outlineItem *item) const;
+    // Estimates again for the present width of the page.
+    void reestimate();
     void scheduleMaterialize();
     void scheduleRebuild();
     bool showsInFolderText(const QModelIndex &parent) const;
@@ -128,6 +135,7 @@ private:
     QWidget *_folderContent = nullptr;
     QList<stackedText> _stacked;
     bool _materializeScheduled = false;
+    int _estimateWidth = 0;
     bool _rebuildScheduled = false;
     QList<QMetaObject::Connection> _modelConnections;
 };

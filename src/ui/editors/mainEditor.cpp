@@ -42,6 +42,12 @@ mainEditor::mainEditor(QWidget *parent)
 mainEditor::~mainEditor()
 {
     disconnect(_treeConnection);
+    // The tabs let go of the model while this editor area is still whole:
+    // nothing they write back may reach it half-destroyed.
+    for (editorWidget *e : allAllTabs()) {
+        disconnect(e, nullptr, this, nullptr);
+        e->unbind();
+    }
 }
 
 void mainEditor::setupBottomBar(QVBoxLayout *layout)

@@ -5,6 +5,7 @@
 // the parent, how folders show, card size, word count and goal, full screen)
 // and saves the open tabs with the project ("openIndexes").
 
+#include "models/outlineModel.h"
 #include "ui/documentActions.h"
 
 #include <QIcon>
@@ -20,7 +21,6 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class editorWidget;
-#include "models/outlineModel.h"
 class tabSplitter;
 
 class mainEditor : public QWidget, public documentActions

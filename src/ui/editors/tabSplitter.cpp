@@ -83,11 +83,13 @@ void tabSplitter::split(int state)
             addSecondTab();
         splitState = 1;
         splitter->setOrientation(Qt::Horizontal);
+        splitter->setSizes({1000, 1000}); // halves
         setSplitButton(QStringLiteral("split-vertical"), tr("Split horizontally"));
     } else if (state == 2 || (state < 0 && splitState == 1)) {
         if (!secondTab)
             addSecondTab();
         splitter->setOrientation(Qt::Vertical);
+        splitter->setSizes({1000, 1000});
         splitState = 2;
         setSplitButton(QStringLiteral("split-horizontal"), tr("Close split"));
     } else {
