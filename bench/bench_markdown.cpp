@@ -265,6 +265,11 @@ int main(int argc, char **argv)
                 << QString::number(mdTyping.first, 'f', 3) << " ms (CPU time " << QString::number(mdTyping.second, 'f', 3)
                 << " ms)\n";
             out.flush();
+            // The next mode starts on the same text: a word grown by every
+            // run would make each run slower than the one before.
+            QTextCursor typed = md.textCursor();
+            typed.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, keys);
+            typed.removeSelectedText();
         }
         settings::reset();
     }

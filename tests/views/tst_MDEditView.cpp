@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
+#include "ui/highlighters/basicHighlighter.h"
 #include <QToolTip>
 #include <QtTest>
 
@@ -335,6 +337,43 @@ private slots:
         // Also at the very end: the last line reaches the middle.
         QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Focus mode fades every paragraph but the cursor's; moving the cursor
+    // or typing keeps exactly that paragraph clear.
+    void focusModeFollowsTheCursor_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("paragraph") << "paragraph";
+        QTest::newRow("sentence") << "sentence";
+    }
+
+    void focusModeFollowsTheCursor()
+    {
+        QFETCH(QString, unit);
+        settings::setValue("textEditor", "focusMode", unit);
+        load("First one.\n\nSecond one.", 0);
+        QTextCursor c = view->textCursor();
+        c.setPosition(2);
+        view->setTextCursor(c);
+        auto faded = [this](int block) {
+            const QVector<QTextLayout::FormatRange> formats = view->document()->findBlockByNumber(block).layout()->formats();
+            for (const QTextLayout::FormatRange &r : formats) {
+                if (r.start == 0 && r.format.foreground().color().alpha() < 255)
+                    return true;
+            }
+            return false;
+        };
+        view->highlighter->rehighlightDocument();
+        QVERIFY(!faded(0));
+        QVERIFY(faded(2));
+        c.setPosition(view->toPlainText().size() - 1); // before the full stop, inside the sentence
+        view->setTextCursor(c);
+        QVERIFY(faded(0));
+        QVERIFY(!faded(2));
+        QTest::keyClicks(view, "x");
+        QVERIFY(!faded(2));
+        QVERIFY(faded(0));
     }
 
     void repeatedReferenceOpensWhereClicked()

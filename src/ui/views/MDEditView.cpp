@@ -406,17 +406,23 @@ void MDEditView::cursorMoved()
 {
     if (!_autoResize && isVisible())
         centerCursor();
-    const int position = textCursor().position();
-    if (highlighter && !_noFocusMode && textEditorOption("focusMode")) {
-        // Only the paragraph left and the paragraph entered change their look.
-        if (_lastCursorPosition >= 0) {
-            const QTextBlock previous = document()->findBlock(_lastCursorPosition);
-            if (previous.isValid() && previous != textCursor().block())
-                highlighter->rehighlightBlock(previous);
-        }
-        highlighter->rehighlightBlock(textCursor().block());
+    const QTextBlock current = textCursor().block();
+    const int revision = document()->revision();
+    const bool edited = revision != _lastRevision;
+    _lastRevision = revision;
+    const QTextBlock previous = _lastCursorPosition >= 0 ? document()->findBlock(_lastCursorPosition) : QTextBlock();
+    _lastCursorPosition = textCursor().position();
+    if (!highlighter || _noFocusMode || !textEditorOption("focusMode"))
+        return;
+    // Only the paragraph left and the paragraph entered change their look.
+    // Typing in a paragraph has just highlighted it with the cursor where it
+    // is now; in paragraph mode, moving inside it changes nothing.
+    if (previous.isValid() && previous != current) {
+        highlighter->rehighlightBlock(previous);
+    } else if (edited || settings::value(QStringLiteral("textEditor"), QStringLiteral("focusMode")) == QLatin1String("paragraph")) {
+        return;
     }
-    _lastCursorPosition = position;
+    highlighter->rehighlightBlock(current);
 }
 
 // ---------------------------------------------------------------- links and images

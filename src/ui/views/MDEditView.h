@@ -98,5 +98,6 @@ private:
     QTextCursor wordOrSelection() const;
 
     int _lastCursorPosition = -1;
+    int _lastRevision = -1;
     bool _pointing = false;
 };
