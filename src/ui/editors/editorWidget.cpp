@@ -394,6 +394,7 @@ void editorWidget::materialize(int entry)
         const int level = qMin(item->level() + 1, 5);
         const QString html = QStringLiteral("<h%1>%2</h%1>").arg(level).arg(item->title().toHtmlEscaped());
         editor = new MDEditView(_folderContent, QModelIndex(), html, std::nullopt, true, QString(), true);
+        editor->setEnabled(true); // read-only, but in the text's colours
     } else {
         editor = new MDEditView(_folderContent, e.index, QString(), spellcheck, true,
                                 settings::value(QStringLiteral("dict")).toString(), true);
@@ -404,7 +405,8 @@ void editorWidget::materialize(int entry)
     }
     editor->setFrameShape(QFrame::NoFrame);
     // As tall as estimated until it is shown at its width and measures its text.
-    editor->setMinimumHeight(e.estimate);
+    if (!e.heading)
+        editor->setMinimumHeight(e.estimate);
     e.editor = editor;
     e.spacer = nullptr;
 
