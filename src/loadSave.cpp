@@ -68,9 +68,19 @@ detected detect(const QString &project)
                 d.version = -1;
                 d.error = tr("The entry %1 of %2 holds no format version.").arg(name, shown);
             }
-            break;
+            return d;
         }
     }
+    // Without a version marker only a legacy project, which holds its files:
+    // any other archive (a document, photos) is refused, so it is never
+    // opened as an empty project and saved over.
+    for (const char *name : {"outline.xml", "flatModel.xml", "perso.xml", "world.xml", "labels.xml", "status.xml",
+                             "plots.xml", "settings.pickle"}) {
+        if (findEntry(d.entries, QLatin1String(name)))
+            return d;
+    }
+    d.version = -1;
+    d.error = tr("%1 is not a project file: the archive holds no project.").arg(shown);
     return d;
 }
 
