@@ -16,6 +16,11 @@
 // text is highlighted and its first screen drawn, then until every paragraph
 // is laid out (which the editor does while idle), and the median time of one
 // character typed in the middle of the text, its re-highlighting included.
+// Then the same for the Markdown editor of the scenes (MDEditView), also with
+// typewriter scrolling and with the focus modes "sentence" and "paragraph".
+//
+// BENCH_PROJECT=path.tvr also writes a project of one text holding the whole
+// Markdown, which opens in the Editor page, to time the program on it.
 
 #include "enums.h"
 #include "ui/highlighters/markdownHighlighter.h"
@@ -23,6 +28,12 @@
 #include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"
 #include "benchText.h"
+#include "ui/views/MDEditView.h"
+#include "settings.h"
+#include "loadSave.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "models/projectModels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -38,6 +49,49 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+struct loadTimes {
+    double highlighted; // seconds until the first screens are highlighted
+    double drawn; // until the first screen is laid out and drawn: the writer can type
+    double drawnCpu;
+};
+
+static loadTimes bindUntilReady(textEditView &view, const QModelIndex &index)
+{
+    QElapsedTimer load;
+    load.start();
+    const double cpu = cpuSeconds();
+    view.setCurrentModelIndex(index);
+    QCoreApplication::processEvents(); // the highlighter's first pass and the queued backtracks
+    const double highlighted = load.nsecsElapsed() / 1e9;
+    view.viewport()->repaint();
+    return {highlighted, load.nsecsElapsed() / 1e9, cpuSeconds() - cpu};
+}
+
+// Long texts are highlighted and laid out in the background: waits until
+// every paragraph is.
+static void waitUntilComplete(textEditView &view)
+{
+    auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
+    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+        QCoreApplication::processEvents();
+    view.document()->documentLayout()->documentSize();
+}
+
+// A project of one text, shown in a tab of the Editor page when opened.
+static bool writeProject(const QString &path, const QString &text)
+{
+    QObject owner;
+    projectModels m;
+    m.createEmpty(&owner);
+    auto *item = new outlineItem(m.mdlOutline, QStringLiteral("The whole text"), QStringLiteral("md"), QString(),
+                                 m.mdlOutline->rootItem);
+    item->setData(Outline::text, text);
+    settings::reset();
+    settings::setValue(QStringLiteral("openIndexes"), QVariantList{0, QVariantList{item->ID()}, QVariant()});
+    settings::setValue(QStringLiteral("lastTab"), 6);
+    return saveProject(path, std::nullopt, &m);
+}
 
 int main(int argc, char **argv)
 {
@@ -61,6 +115,8 @@ int main(int argc, char **argv)
     if (bytes.isEmpty())
         return 1;
     const QString text = QString::fromUtf8(bytes);
+    if (qEnvironmentVariableIsSet("BENCH_PROJECT"))
+        return writeProject(qEnvironmentVariable("BENCH_PROJECT"), text) ? 0 : 1;
     const QStringList lines = markdownLines::split(text);
     out << "Text: " << bytes.size() / 1e6 << " MB, " << lines.size() << " lines\n";
 
@@ -94,19 +150,11 @@ int main(int argc, char **argv)
     QElapsedTimer load;
     load.start();
     const double loadCpu = cpuSeconds();
-    view.setCurrentModelIndex(model.index(0, Outline::text));
-    app.processEvents(); // the highlighter's first pass and the queued backtracks
-    const double highlightSeconds = load.nsecsElapsed() / 1e9;
-    const double highlightCpu = cpuSeconds() - loadCpu;
-    view.viewport()->repaint(); // the first screen laid out and drawn: the writer can type
-    const double readySeconds = load.nsecsElapsed() / 1e9;
-    const double readyCpu = cpuSeconds() - loadCpu;
-    // Long texts are highlighted and laid out in the background: wait until
-    // every paragraph is.
-    auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
-    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
-        app.processEvents();
-    view.document()->documentLayout()->documentSize();
+    const loadTimes ready = bindUntilReady(view, model.index(0, Outline::text));
+    const double highlightSeconds = ready.highlighted;
+    const double readySeconds = ready.drawn;
+    const double readyCpu = ready.drawnCpu;
+    waitUntilComplete(view);
     app.processEvents();
     const double loadSeconds = load.nsecsElapsed() / 1e9;
     const double loadCpuSeconds = cpuSeconds() - loadCpu;
@@ -127,6 +175,40 @@ int main(int argc, char **argv)
     const auto typing = typeInTheMiddle(view, keys);
     out << "Keystroke in the whole text (median of " << keys << "): " << QString::number(typing.first, 'f', 3)
         << " ms (CPU time " << QString::number(typing.second, 'f', 3) << " ms)\n";
+
+    // The Markdown editor of the scenes on the same text.
+    {
+        settings::reset();
+        MDEditView md;
+        md.resize(1000, 800);
+        md.show();
+        app.processEvents();
+        const loadTimes mdReady = bindUntilReady(md, model.index(0, Outline::text));
+        out << "MDEditView, load + highlight until the text can be typed in: " << ms(mdReady.drawn)
+            << " ms (CPU time " << ms(mdReady.drawnCpu) << " ms)\n";
+        waitUntilComplete(md);
+        const QList<QPair<QString, QPair<QVariant, QVariant>>> modes{
+            {QStringLiteral("plain"), {false, false}},
+            {QStringLiteral("typewriter"), {true, false}},
+            {QStringLiteral("focus sentence"), {false, QStringLiteral("sentence")}},
+            {QStringLiteral("focus paragraph"), {false, QStringLiteral("paragraph")}},
+        };
+        for (const auto &[name, mode] : modes) {
+            settings::setValue(QStringLiteral("textEditor"), QStringLiteral("alwaysCenter"), mode.first);
+            settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), mode.second);
+            const auto mdTyping = typeInTheMiddle(md, keys);
+            out << "MDEditView keystroke, " << name << " (median of " << keys << "): "
+                << QString::number(mdTyping.first, 'f', 3) << " ms (CPU time " << QString::number(mdTyping.second, 'f', 3)
+                << " ms)\n";
+            out.flush();
+            // The next mode starts on the same text: a word grown by every
+            // run would make each run slower than the one before.
+            QTextCursor typed = md.textCursor();
+            typed.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, keys);
+            typed.removeSelectedText();
+        }
+        settings::reset();
+    }
 
     // The same in a text of a long scene (the first 50 KB), for comparison.
     QString scene = text.left(50000);

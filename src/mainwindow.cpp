@@ -12,6 +12,7 @@
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
+#include "ui/editors/mainEditor.h"
 #include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
 #include "ui/plotPanel.h"
@@ -362,6 +363,8 @@ void MainWindow::connectSession()
             [this](const QString &path) { setWindowTitle(titleFor(path)); });
     connect(_session, &projectSession::saveStateChanged, this, &MainWindow::showSaveState);
     _session->setSaveAsChooser([this] { return _welcome->saveAsFile(); });
+    connect(this, &MainWindow::itemOpenRequested, _editorTab->mainEditor(),
+            [this](const QModelIndex &index, bool newTab) { _editorTab->mainEditor()->setCurrentModelIndex(index, newTab); });
 }
 
 void MainWindow::projectOpened(const QString &path)
@@ -378,6 +381,7 @@ void MainWindow::projectOpened(const QString &path)
         setViewModeFiction();
 
     setProjectActionsEnabled(true);
+    _editorTab->mainEditor()->loadProjectSettings();
     // Everything that depends on the tab hears about it again.
     emit _tabMain->currentChanged(_tabMain->currentIndex());
     setWindowTitle(titleFor(path));
@@ -388,6 +392,8 @@ void MainWindow::recordProjectState()
 {
     // The project opens again on the page it was closed on.
     settings::setValue(QStringLiteral("lastTab"), _tabMain->currentIndex());
+    // The editors wrote back before this; the tabs open again with the project.
+    settings::setValue(QStringLiteral("openIndexes"), _editorTab->mainEditor()->saveOpenIndexes());
 }
 
 void MainWindow::projectClosed()

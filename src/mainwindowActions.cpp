@@ -18,6 +18,7 @@
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
 #include "ui/exporters/exporterDialog.h"
+#include "ui/editors/mainEditor.h"
 #include "ui/outlinePage.h"
 #include "ui/focusTargets.h"
 #include "ui/importers/importerDialog.h"
@@ -391,6 +392,7 @@ void MainWindow::breakConnections()
 {
     // The panels stay bound until the models are replaced on closing; the
     // editors that open items close here, once they have written back.
+    _editorTab->mainEditor()->closeAllTabs();
     refreshActionStates();
 }
 

@@ -106,6 +106,8 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
         return currentFileHandler()({fileRequest::folder, caption, dir, QString(), true, nullptr, true});
     return QFileDialog::getExistingDirectory(parent, caption, dir,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
 namespace {
 checkHandler &currentCheckHandler()
 {

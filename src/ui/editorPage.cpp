@@ -4,6 +4,7 @@
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
 #include "settings.h"
+#include "ui/editors/mainEditor.h"
 #include "ui/focusTargets.h"
 #include "ui/revisionsPanel.h"
 #include "ui/views/outlineButtons.h"
@@ -35,8 +36,8 @@ editorPage::editorPage(QWidget *parent)
     treeLayout->addWidget(_tree);
     treeLayout->addLayout(outlineButtons::make(treeBox, _tree, QStringLiteral("Redac"), &_addFolder, &_addText, &_remove));
 
-    _editor = new QWidget(_splitterH);
-    _editor->setObjectName(QStringLiteral("mainEditor"));
+    _editor = new class mainEditor(_splitterH);
+    _editor->setOutlineTree(_tree);
     _metadata = new QWidget(_splitterH);
     _metadata->setObjectName(QStringLiteral("redacMetadata"));
     // Until the metadata panel exists, its place shows the revisions panel.
@@ -66,6 +67,9 @@ void editorPage::setModels(const projectModels &models)
     const int iconSize = settings::viewSetting(QStringLiteral("Tree"), QStringLiteral("iconSize")).toInt();
     if (iconSize > 0)
         _tree->setIconSize(QSize(iconSize, iconSize));
+    // The editor follows the tree's new selection model.
+    _editor->setModel(models.mdlOutline);
+    _editor->setOutlineTree(_tree);
     disconnect(_selectionConnection);
     _selectionConnection = connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                                    &editorPage::selectionChanged);

@@ -11,6 +11,7 @@ class QPushButton;
 class QSplitter;
 class revisionsPanel;
 class treeView;
+class mainEditor;
 struct projectModels;
 
 class editorPage : public QWidget
@@ -26,7 +27,7 @@ public:
     QPushButton *btnRedacAddFolder() const { return _addFolder; }
     QPushButton *btnRedacAddText() const { return _addText; }
     QPushButton *btnRedacRemoveItem() const { return _remove; }
-    QWidget *mainEditor() const { return _editor; }
+    class mainEditor *mainEditor() const { return _editor; }
     QWidget *redacMetadata() const { return _metadata; }
     QWidget *storylineView() const { return _storyline; }
     // The earlier versions of the text selected in the tree.
@@ -44,7 +45,7 @@ private:
     QPushButton *_addFolder = nullptr;
     QPushButton *_addText = nullptr;
     QPushButton *_remove = nullptr;
-    QWidget *_editor = nullptr;
+    class mainEditor *_editor = nullptr;
     QWidget *_metadata = nullptr;
     QWidget *_storyline = nullptr;
     revisionsPanel *_revisions = nullptr;

@@ -12,6 +12,7 @@
 #include "settings.h"
 #include "ui/dialogs.h"
 #include "ui/editorPage.h"
+#include "ui/views/treeView.h"
 #include "ui/revisionsPanel.h"
 #include "ui/searchPanel.h"
 #include "ui/tools/frequencyAnalyzer.h"

@@ -375,8 +375,13 @@ void textEditView::loadFontSettings()
 
     // Around a width-limited text the parent shows the same background.
     QWidget *parent = parentWidget();
-    if (parent && parent->metaObject() == &QWidget::staticMetaObject)
-        parent->setStyleSheet(QStringLiteral("QWidget#%1{background: %2;}").arg(parent->objectName(), background));
+    if (parent && parent->metaObject() == &QWidget::staticMetaObject) {
+        // Set again, the sheet would restyle every sibling: a page of stacked
+        // texts would restyle all its editors for each one it makes.
+        const QString sheet = QStringLiteral("QWidget#%1{background: %2;}").arg(parent->objectName(), background);
+        if (parent->styleSheet() != sheet)
+            parent->setStyleSheet(sheet);
+    }
 
     setCursorWidth(opt.value(QStringLiteral("cursorWidth")).toInt());
 

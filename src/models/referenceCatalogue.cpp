@@ -1,0 +1,77 @@
+#include "models/referenceCatalogue.h"
+
+#include "enums.h"
+#include "models/abstractItem.h"
+#include "models/characterModel.h"
+#include "models/Character.h"
+#include "models/outlineModel.h"
+#include "models/plotModel.h"
+#include "models/projectModels.h"
+#include "models/references.h"
+#include "models/worldModel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("referenceCatalogue", text);
+}
+
+// Every outline item below `item`, depth first, with its path.
+void addTexts(const abstractItem *item, QList<referenceCatalogue::entry> &into)
+{
+    for (const abstractItem *child : item->children()) {
+        into.append({child->title(), child->ID(), child->path()});
+        addTexts(child, into);
+    }
+}
+
+} // namespace
+
+QString referenceCatalogue::importanceName(const QString &importance)
+{
+    switch (importance.toInt()) {
+    case 2:
+        return tr("Main");
+    case 1:
+        return tr("Secondary");
+    default:
+        return tr("Minor");
+    }
+}
+
+QString referenceCatalogue::referenceText(const QString &letter, const entry &e)
+{
+    return references::EmptyRef.arg(letter, e.ID, e.name);
+}
+
+QList<referenceCatalogue::category> referenceCatalogue::build(const projectModels &models)
+{
+    category characters{tr("Characters"), references::CharacterLetter, {}};
+    if (models.mdlCharacter) {
+        for (const characterModel::Character *c : models.mdlCharacter->list())
+            characters.entries.append({c->name(), c->ID(), importanceName(c->importance())});
+    }
+
+    category texts{tr("Texts"), references::TextLetter, {}};
+    if (models.mdlOutline && models.mdlOutline->rootItem)
+        addTexts(models.mdlOutline->rootItem, texts.entries);
+
+    category plots{tr("Plots"), references::PlotLetter, {}};
+    if (plotModel *p = models.mdlPlots) {
+        for (int row = 0; row < p->rowCount(); ++row) {
+            const QString name = p->index(row, Plot::name).data().toString();
+            const QString ID = p->index(row, Plot::ID).data().toString();
+            plots.entries.append({name, ID, importanceName(p->getPlotImportanceByRow(row))});
+        }
+    }
+
+    category world{tr("World"), references::WorldLetter, {}};
+    if (models.mdlWorld) {
+        for (const worldModel::entryInfo &info : models.mdlWorld->listAll())
+            world.entries.append({info.name, info.ID, info.path});
+    }
+    return {characters, texts, plots, world};
+}

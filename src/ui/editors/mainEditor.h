@@ -1,0 +1,100 @@
+#pragma once
+// The editor area of the Editor page: outline items open in tabs, in panes
+// that split side by side or one above the other without limit. It keeps the
+// page's outline tree and the editors in step, carries the bottom bar (go to
+// the parent, how folders show, card size, word count and goal, full screen)
+// and saves the open tabs with the project ("openIndexes").
+
+#include "models/outlineModel.h"
+#include "ui/documentActions.h"
+
+#include <QIcon>
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class QAbstractItemView;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class editorWidget;
+class tabSplitter;
+
+class mainEditor : public QWidget, public documentActions
+{
+    Q_OBJECT
+    Q_INTERFACES(documentActions)
+public:
+    explicit mainEditor(QWidget *parent = nullptr);
+    ~mainEditor() override;
+
+    // The outline model of the open project; a new one closes every tab.
+    void setModel(outlineModel *model);
+    outlineModel *model() const { return _model; }
+    // The tree whose selection the editor follows and keeps in step.
+    void setOutlineTree(QAbstractItemView *tree);
+
+    void setCurrentModelIndex(const QModelIndex &index, bool newTab = false, QTabWidget *tabWidget = nullptr);
+    void openIndexes(const QList<QModelIndex> &indexes, bool newTab = true);
+    QTabWidget *currentTabWidget() const;
+    editorWidget *currentEditor(QTabWidget *tabWidget = nullptr) const;
+    QList<editorWidget *> allTabs(QTabWidget *tabWidget = nullptr) const;
+    QList<editorWidget *> allAllTabs() const;
+    QList<tabSplitter *> allTabSplitters() const;
+    tabSplitter *topPane() const { return _tabSplitter; }
+    // Every tab of every pane closes, then every split, innermost first.
+    void closeAllTabs();
+    void goToParentItem();
+    void setFolderView(const QString &view);
+    void updateFolderViewButtons(const QString &view);
+    void setCorkSizeFactor(int factor);
+    // Opens the full-screen editor on the current text, once every editor wrote back.
+    void showFullScreen();
+
+    // The saved form of the panes, and restoring it; a broken form opens the root.
+    QVariant saveOpenIndexes() const;
+    void restoreOpenIndexes(const QVariant &saved);
+    // What a newly opened project sets: the panes, the folder view, the card size.
+    void loadProjectSettings();
+
+    actionSet offeredDocumentActions() const override;
+    void triggerDocumentAction(action a) override;
+
+    // A themed icon, or the one of the program's icon theme files.
+    static QIcon actionIcon(const QString &name);
+
+    QPushButton *btnGoUp = nullptr;
+    QPushButton *btnRedacFolderText = nullptr;
+    QPushButton *btnRedacFolderCork = nullptr;
+    QPushButton *btnRedacFolderOutline = nullptr;
+    QSlider *sldCorkSizeFactor = nullptr;
+    QLabel *lblRedacWC = nullptr;
+    QLabel *lblRedacProgress = nullptr;
+    QPushButton *btnRedacFullscreen = nullptr;
+
+public slots:
+    void selectionChanged();
+    void tabChanged();
+    // A card or an outline row clicked in an editor widget opens in every target pane.
+    void updateTargets(const QModelIndex &index);
+
+signals:
+    // The full-screen editor is asked for on this text.
+    void fullScreenRequested(const QModelIndex &index);
+
+private:
+    void setupBottomBar(class QVBoxLayout *layout);
+    void selectInTree(const QModelIndex &index);
+    void updateStats();
+    void updateThingsVisible(const QModelIndex &index);
+    void connectTree();
+
+    tabSplitter *_tabSplitter = nullptr;
+    bool _updating = false;
+    QPointer<outlineModel> _model;
+    QPointer<QAbstractItemView> _tree;
+    QMetaObject::Connection _treeConnection;
+};

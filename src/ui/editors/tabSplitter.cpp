@@ -1,0 +1,241 @@
+#include "ui/editors/tabSplitter.h"
+
+#include "models/outlineModel.h"
+#include "ui/editors/editorWidget.h"
+#include "ui/editors/mainEditor.h"
+#include "ui/style.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+
+tabSplitter::tabSplitter(mainEditor *editor, QWidget *parent)
+    : QWidget(parent)
+    , _mainEditor(editor)
+{
+    setObjectName(QStringLiteral("tabSplitter"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setMinimumSize(30, 30);
+    layout->addWidget(splitter);
+
+    tab = new QTabWidget(splitter);
+    tab->setObjectName(QStringLiteral("tab"));
+    tab->setTabsClosable(true);
+    tab->setMovable(true);
+    tab->setDocumentMode(true);
+    splitter->addWidget(tab);
+    connect(tab, &QTabWidget::tabCloseRequested, this, &tabSplitter::closeTab);
+    connect(tab, &QTabWidget::currentChanged, _mainEditor, &mainEditor::tabChanged);
+
+    btnSplit = new QPushButton(this);
+    btnSplit->setObjectName(QStringLiteral("btnSplit"));
+    btnTarget = new QPushButton(this);
+    btnTarget->setObjectName(QStringLiteral("btnTarget"));
+    btnTarget->setToolTip(tr("Open selected items in that view."));
+    int x = 0;
+    for (QPushButton *b : {btnSplit, btnTarget}) {
+        b->setFlat(true);
+        b->setFixedSize(24, 24);
+        b->move(x, 0);
+        b->raise();
+        x += 25;
+    }
+    btnSplit->installEventFilter(this);
+    connect(btnSplit, &QPushButton::clicked, this, [this] { split(); });
+    connect(btnTarget, &QPushButton::clicked, this, &tabSplitter::setTarget);
+    connect(qApp, &QApplication::focusChanged, this, &tabSplitter::focusChanged);
+
+    updateTargetIcon();
+    closeSplit(); // the initial look of the split button
+    updateStyleSheet();
+}
+
+tabSplitter::~tabSplitter()
+{
+    // Destroying the focused editor moves the focus: this half-destroyed
+    // pane must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (tab)
+        disconnect(tab, nullptr, _mainEditor, nullptr);
+}
+
+editorWidget *tabSplitter::editorAt(int index) const
+{
+    return qobject_cast<editorWidget *>(tab->widget(index));
+}
+
+void tabSplitter::setSplitButton(const QString &icon, const QString &tooltip)
+{
+    btnSplit->setIcon(mainEditor::actionIcon(icon));
+    btnSplit->setToolTip(tooltip);
+}
+
+void tabSplitter::split(int state)
+{
+    if (state == 1 || (state < 0 && splitState == 0)) {
+        if (!secondTab)
+            addSecondTab();
+        splitState = 1;
+        splitter->setOrientation(Qt::Horizontal);
+        splitter->setSizes({1000, 1000}); // halves
+        setSplitButton(QStringLiteral("split-vertical"), tr("Split horizontally"));
+    } else if (state == 2 || (state < 0 && splitState == 1)) {
+        if (!secondTab)
+            addSecondTab();
+        splitter->setOrientation(Qt::Vertical);
+        splitter->setSizes({1000, 1000});
+        splitState = 2;
+        setSplitButton(QStringLiteral("split-horizontal"), tr("Close split"));
+    } else {
+        closeSplit();
+    }
+}
+
+void tabSplitter::addSecondTab()
+{
+    secondTab = new tabSplitter(_mainEditor, splitter);
+    secondTab->setObjectName(objectName() + QLatin1Char('_'));
+    secondTab->splitter->setObjectName(splitter->objectName() + QLatin1Char('_'));
+    splitter->addWidget(secondTab);
+    splitter->setStretchFactor(0, 10);
+    splitter->setStretchFactor(1, 10);
+    secondTab->updateStyleSheet();
+    if (editorWidget *current = _mainEditor->currentEditor()) {
+        focusTab = 2;
+        _mainEditor->setCurrentModelIndex(current->currentIndex, false, secondTab->tab);
+    }
+}
+
+void tabSplitter::closeSplit()
+{
+    const bool removed = secondTab != nullptr;
+    if (secondTab) {
+        secondTab->closeSplit();
+        // Typed words reach the model before the pane and its editors go.
+        for (int i = 0; i < secondTab->tab->count(); ++i) {
+            if (editorWidget *e = secondTab->editorAt(i))
+                e->unbind();
+        }
+        tabSplitter *gone = secondTab;
+        secondTab = nullptr;
+        disconnect(qApp, nullptr, gone, nullptr);
+        gone->hide();
+        gone->setParent(nullptr);
+        gone->deleteLater();
+    }
+    focusTab = 1;
+    splitState = 0;
+    splitter->setOrientation(Qt::Horizontal);
+    setSplitButton(QStringLiteral("split-close"), tr("Split vertically"));
+    if (removed)
+        _mainEditor->tabChanged();
+}
+
+void tabSplitter::closeTab(int index)
+{
+    editorWidget *editor = editorAt(index);
+    if (!editor)
+        return;
+    // Detached without showing anything: an invalid index would mean the
+    // root, and showing the root builds the whole book.
+    editor->unbind();
+    tab->removeTab(index);
+    editor->hide();
+    editor->deleteLater();
+}
+
+QVariantList tabSplitter::openIndexes() const
+{
+    QVariantList IDs;
+    for (int i = 0; i < tab->count(); ++i) {
+        const editorWidget *e = editorAt(i);
+        IDs << (e && e->currentIndex.isValid() ? QVariant(e->currentID) : QVariant());
+    }
+    return {splitState, IDs, secondTab ? QVariant(secondTab->openIndexes()) : QVariant()};
+}
+
+bool tabSplitter::restoreOpenIndexes(const QVariant &saved)
+{
+    const QVariantList list = saved.toList();
+    if (list.size() != 3 || !list.at(1).canConvert<QVariantList>())
+        return false;
+    bool numeric = false;
+    const int state = list.at(0).toInt(&numeric);
+    const QVariantList IDs = list.at(1).toList();
+    const QVariant second = list.at(2);
+    if (!numeric || state < 0 || state > 2 || (!second.isNull() && second.toList().size() != 3))
+        return false;
+    if (!IDs.isEmpty())
+        split(state);
+    outlineModel *model = _mainEditor->model();
+    for (const QVariant &ID : IDs) {
+        // An item that no longer exists opens the root.
+        const QModelIndex index = model && !ID.isNull() ? model->getIndexByID(ID.toString()) : QModelIndex();
+        _mainEditor->setCurrentModelIndex(index, true, tab);
+    }
+    if (second.isNull())
+        return true;
+    if (!secondTab)
+        split(state == 2 ? 2 : 1);
+    focusTab = 2;
+    return secondTab->restoreOpenIndexes(second);
+}
+
+void tabSplitter::setTarget()
+{
+    isTarget = !isTarget;
+    updateTargetIcon();
+}
+
+void tabSplitter::updateTargetIcon()
+{
+    const QIcon icon = mainEditor::actionIcon(QStringLiteral("set-target"));
+    btnTarget->setIcon(isTarget ? icon : QIcon(icon.pixmap(128, 128, QIcon::Disabled)));
+}
+
+void tabSplitter::updateStyleSheet()
+{
+    setStyleSheet(S::mainEditorTabSS());
+    if (secondTab)
+        secondTab->updateStyleSheet();
+}
+
+bool tabSplitter::eventFilter(QObject *watched, QEvent *event)
+{
+    // Hovering the split button outlines the pane it acts on.
+    if (watched == btnSplit && event->type() == QEvent::Enter) {
+        const QString name = splitter->objectName();
+        setStyleSheet(S::mainEditorTabSS()
+                      + QStringLiteral("QSplitter#%1, QSplitter#%1 > QWidget > QSplitter { border: 3px solid %2; }")
+                            .arg(name, S::highlight()));
+    } else if (watched == btnSplit && event->type() == QEvent::Leave) {
+        setStyleSheet(S::mainEditorTabSS());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void tabSplitter::focusChanged(QWidget *old, QWidget *now)
+{
+    Q_UNUSED(old);
+    if (!secondTab || !now)
+        return;
+    const int before = focusTab;
+    for (QWidget *w = now; w; w = w->parentWidget()) {
+        if (w == tab) {
+            focusTab = 1;
+            break;
+        }
+        if (w == secondTab) {
+            focusTab = 2;
+            break;
+        }
+    }
+    if (focusTab != before)
+        _mainEditor->tabChanged();
+}

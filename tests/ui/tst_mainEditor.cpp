@@ -1,0 +1,528 @@
+// The editor area on a generated project in the main window: tabs opened from
+// the tree and reused, Ctrl for a new tab, the split cycle, target panes, the
+// open tabs saved and restored through both ways of closing, the word count
+// and goal bar, the bottom bar, the stacked texts of a folder, and no typed
+// word lost whatever closes or rebuilds an editor.
+#include "enums.h"
+#include "loadSave.h"
+#include "mainwindow.h"
+#include "models/outlineItem.h"
+#include "models/outlineModel.h"
+#include "projectGenerator.h"
+#include "projectSession.h"
+#include "settings.h"
+#include "ui/dialogs.h"
+#include "ui/editorPage.h"
+#include "ui/views/treeView.h"
+#include "ui/editors/editorWidget.h"
+#include "ui/editors/mainEditor.h"
+#include "ui/editors/tabSplitter.h"
+#include "ui/focusTargets.h"
+#include "ui/views/MDEditView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+// The outline of a project file as it reads back from disk.
+struct onDisk : projectModels {
+    QObject owner;
+    explicit onDisk(const QString &project)
+    {
+        createEmpty(&owner);
+        ::loadProject(project, this);
+    }
+    QString text(const QString &ID) const
+    {
+        const abstractItem *item = mdlOutline->getItemByID(ID);
+        return item ? static_cast<const outlineItem *>(item)->text() : QString();
+    }
+};
+
+} // namespace
+
+class tst_mainEditor : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir store;
+    QTemporaryDir *dir = nullptr;
+    MainWindow *mw = nullptr;
+    QString path;
+
+    mainEditor *area() const { return mw->editorTab()->mainEditor(); }
+    QTreeView *tree() const { return mw->editorTab()->treeRedacOutline(); }
+    outlineModel *outline() const { return mw->session()->models().mdlOutline; }
+    QModelIndex indexOf(const QString &ID) const { return outline()->getIndexByID(ID); }
+    outlineItem *item(const QString &ID) const { return static_cast<outlineItem *>(outline()->getItemByID(ID)); }
+    QString textOf(const QString &ID) const { return item(ID)->text(); }
+    // Chapters are folders 1, 6, 11; their scenes the four IDs after each.
+    static QString scene(int chapter, int n) { return QString::number(1 + chapter * 5 + n); }
+
+    void openWindow()
+    {
+        mw = new MainWindow;
+        mw->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mw));
+        QVERIFY(mw->session()->loadProject(path));
+        mw->tabMain()->setCurrentIndex(MainWindow::TabRedac);
+    }
+
+    void closeWindow()
+    {
+        delete mw;
+        mw = nullptr;
+    }
+
+    void selectInTree(const QString &ID, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QModelIndex index = indexOf(ID);
+        tree()->scrollTo(index);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, modifiers, tree()->visualRect(index).center());
+    }
+
+    QStringList tabTitles(QTabWidget *tab) const
+    {
+        QStringList titles;
+        for (int i = 0; i < tab->count(); ++i)
+            titles << tab->tabText(i);
+        return titles;
+    }
+
+    MDEditView *textEditor() const { return area()->currentEditor()->txtRedacText; }
+
+    // Types "abc" at the end of an editor, leaving it to the write-back timer.
+    void typeAbc(textEditView *editor)
+    {
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, "abc");
+        QVERIFY(editor->toPlainText().endsWith("abc"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        dialogs::setMessageHandler([](const dialogs::messageRequest &) { return QMessageBox::Ok; });
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        settings::reset();
+        dir = new QTemporaryDir;
+        path = dir->filePath("generated.tvr");
+        QObject owner;
+        projectModels models;
+        models.createEmpty(&owner);
+        projectGenerator::size size;
+        size.chapters = 3;
+        size.textsPerChapter = 4;
+        size.wordsPerText = 40;
+        projectGenerator::generate(&models, size);
+        QVERIFY(saveProject(path, std::nullopt, &models));
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        delete dir;
+        dir = nullptr;
+        dialogs::setInputHandler(nullptr);
+    }
+
+    void generatedLayout()
+    {
+        QCOMPARE(item("1")->title(), QString("Chapter 1"));
+        QCOMPARE(item(scene(0, 1))->title(), QString("Scene 1"));
+        QCOMPARE(item(scene(2, 4))->title(), QString("Scene 4"));
+    }
+
+    void treeOpensAndReusesTabs()
+    {
+        tree()->expandAll();
+        QTabWidget *tabs = area()->currentTabWidget();
+        selectInTree(scene(0, 1));
+        QCOMPARE(tabTitles(tabs), QStringList{"Scene 1"});
+        selectInTree(scene(0, 2));
+        QCOMPARE(tabTitles(tabs), QStringList{"Scene 2"});
+        QCOMPARE(textEditor()->toPlainText(), textOf(scene(0, 2)));
+        // Ctrl opens a new tab; an item already open only switches to its tab.
+        selectInTree(scene(1, 3), Qt::ControlModifier);
+        QCOMPARE(tabs->count(), 2);
+        area()->setCurrentModelIndex(indexOf(scene(0, 2)));
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
+        // The tree follows the tab shown.
+        QCOMPARE(tree()->currentIndex(), indexOf(scene(0, 2)));
+        QCOMPARE(tabs->tabToolTip(0), QString("Scene 2"));
+    }
+
+    // Ctrl-clicking a second item that is open in another tab shows that tab
+    // and leaves both items selected: merge and the other commands of several
+    // items need the selection whole.
+    void severalSelectedItemsStaySelected()
+    {
+        tree()->expandAll();
+        QTabWidget *tabs = area()->currentTabWidget();
+        selectInTree(scene(1, 1));
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)), true);
+        QCOMPARE(tabs->count(), 2);
+        selectInTree(scene(1, 1));
+        QCOMPARE(tabs->currentIndex(), 0);
+        selectInTree(scene(0, 1), Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(tree()->selectionModel()->selectedRows().size(), 2);
+    }
+
+    void splitCycle()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        tabSplitter *top = area()->topPane();
+        QCOMPARE(top->btnSplit->toolTip(), QString("Split vertically"));
+        const QList<QPair<int, QString>> steps{{1, "Split horizontally"}, {2, "Close split"}, {0, "Split vertically"}};
+        for (const auto &[state, tooltip] : steps) {
+            QTest::mouseClick(top->btnSplit, Qt::LeftButton);
+            QCOMPARE(top->splitState, state);
+            QCOMPARE(top->btnSplit->toolTip(), tooltip);
+            QCOMPARE(top->secondTab != nullptr, state != 0);
+            if (state == 1) {
+                // The new pane starts on the item shown.
+                QCOMPARE(tabTitles(top->secondTab->tab), QStringList{"Scene 1"});
+                QCOMPARE(top->secondTab->objectName(), QString("tabSplitter_"));
+                QCOMPARE(top->splitter->orientation(), Qt::Horizontal);
+            }
+            if (state == 2)
+                QCOMPARE(top->splitter->orientation(), Qt::Vertical);
+        }
+        QCOMPARE(area()->allTabSplitters().size(), 1);
+    }
+
+    void targetPaneOpensClickedItems()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        tabSplitter *top = area()->topPane();
+        top->split(1);
+        tabSplitter *second = top->secondTab;
+        QTest::mouseClick(second->btnTarget, Qt::LeftButton);
+        QVERIFY(second->isTarget);
+        QCOMPARE(second->btnTarget->toolTip(), QString("Open selected items in that view."));
+        area()->updateTargets(indexOf(scene(2, 2)));
+        QCOMPARE(tabTitles(second->tab), QStringList{"Scene 2"});
+        QCOMPARE(qobject_cast<editorWidget *>(second->tab->currentWidget())->currentID, scene(2, 2));
+        QCOMPARE(tabTitles(top->tab), QStringList{"Scene 1"});
+        QCOMPARE(tree()->currentIndex(), indexOf(scene(2, 2)));
+    }
+
+    void openIndexesRoundTrip_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("close project") << false;
+        QTest::newRow("quit") << true;
+    }
+
+    void openIndexesRoundTrip()
+    {
+        QFETCH(bool, quit);
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        area()->setCurrentModelIndex(indexOf("6"), true);
+        area()->topPane()->split(2);
+        area()->setCurrentModelIndex(indexOf(scene(2, 3)), true, area()->topPane()->secondTab->tab);
+        const QVariantList expected{2, QVariantList{scene(0, 1), "6"}, QVariantList{0, QVariantList{"6", scene(2, 3)}, QVariant()}};
+        QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
+        if (quit) {
+            QVERIFY(mw->close());
+            closeWindow();
+            openWindow();
+        } else {
+            QVERIFY(mw->session()->closeProject());
+            QCOMPARE(area()->allAllTabs().size(), 0);
+            QVERIFY(mw->session()->loadProject(path));
+        }
+        QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
+        QCOMPARE(tabTitles(area()->topPane()->tab), QStringList({"Scene 1", "Chapter 2"}));
+    }
+
+    void restoreSavedForms_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<QStringList>("top");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("two panes") << QVariant(QVariantList{2, QVariantList{"4"}, QVariantList{0, QVariantList{"9", "11"}, QVariant()}})
+                                   << QStringList{"Scene 3"} << QStringList{"Scene 3", "Chapter 3"};
+        QTest::newRow("missing item opens the root") << QVariant(QVariantList{0, QVariantList{"999"}, QVariant()})
+                                                     << QStringList{"Root"} << QStringList{};
+        QTest::newRow("broken") << QVariant(QVariantList{"x", 3}) << QStringList{"Root"} << QStringList{};
+        QTest::newRow("bad second pane") << QVariant(QVariantList{1, QVariantList{"2"}, QVariantList{7}})
+                                         << QStringList{"Root"} << QStringList{};
+    }
+
+    void restoreSavedForms()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(QStringList, top);
+        QFETCH(QStringList, second);
+        area()->closeAllTabs();
+        settings::setValue("openIndexes", saved);
+        area()->loadProjectSettings();
+        QCOMPARE(tabTitles(area()->topPane()->tab), top);
+        tabSplitter *pane = area()->topPane()->secondTab;
+        QCOMPARE(pane ? tabTitles(pane->tab) : QStringList(), second);
+    }
+
+    void wordCountTexts_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("bar");
+        QTest::newRow("red") << 1234 << 5000 << "1,234 words / 5,000 " << QColor(Qt::red);
+        QTest::newRow("blue") << 3000 << 5000 << "3,000 words / 5,000 " << QColor(Qt::blue);
+        QTest::newRow("no goal") << 12345 << 0 << "12,345 words " << QColor();
+    }
+
+    void wordCountTexts()
+    {
+        QFETCH(int, words);
+        QFETCH(int, goal);
+        QFETCH(QString, text);
+        QFETCH(QColor, bar);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        outlineItem *s = item(scene(0, 1));
+        s->setData(Outline::setGoal, goal);
+        s->setData(Outline::text, QString("w ").repeated(words).trimmed());
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        QCOMPARE(area()->lblRedacWC->text(), text);
+        QCOMPARE(area()->lblRedacProgress->isVisibleTo(area()), bar.isValid());
+        if (bar.isValid()) {
+            const QImage picture = area()->lblRedacProgress->pixmap(Qt::ReturnByValue).toImage();
+            const QColor left = picture.pixelColor(3, picture.height() / 2);
+            QVERIFY2(qAbs(left.hue() - bar.hue()) < 20, qPrintable(left.name()));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void bottomBarFollowsTheItemKind()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        QVERIFY(area()->btnRedacFullscreen->isVisibleTo(area()));
+        for (QWidget *w : {static_cast<QWidget *>(area()->btnRedacFolderText), static_cast<QWidget *>(area()->sldCorkSizeFactor)})
+            QVERIFY(!w->isVisibleTo(area()));
+        area()->setCurrentModelIndex(indexOf("1"));
+        QVERIFY(!area()->btnRedacFullscreen->isVisibleTo(area()));
+        QVERIFY(area()->btnRedacFolderText->isVisibleTo(area()));
+        QVERIFY(area()->sldCorkSizeFactor->isVisibleTo(area())); // index cards by default
+        QTest::mouseClick(area()->btnRedacFolderText, Qt::LeftButton);
+        QVERIFY(!area()->sldCorkSizeFactor->isVisibleTo(area()));
+        QCOMPARE(area()->currentEditor()->stack->currentIndex(), int(editorWidget::folderPage));
+        QCOMPARE(settings::value("folderView").toString(), QString("text"));
+        // Going up from a folder shows its parent, the root.
+        QTest::mouseClick(area()->btnGoUp, Qt::LeftButton);
+        QVERIFY(!area()->currentEditor()->currentIndex.isValid());
+        QCOMPARE(tabTitles(area()->currentTabWidget()), QStringList{"Root"});
+    }
+
+    void fullScreenAsksWithTheWrittenText()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        QSignalSpy asked(area(), &mainEditor::fullScreenRequested);
+        typeAbc(textEditor());
+        QTest::mouseClick(area()->btnRedacFullscreen, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(textOf(scene(0, 1)).endsWith("abc"));
+    }
+
+    void textPageCommands()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        textEditor()->setFocus();
+        documentActions *target = focusTargets::documentTarget(textEditor());
+        QVERIFY(target);
+        const auto offered = target->offeredDocumentActions();
+        QVERIFY(!offered.testFlag(documentActions::Delete));
+        QVERIFY(!offered.testFlag(documentActions::Merge));
+        for (auto a : {documentActions::Copy, documentActions::Paste, documentActions::Rename, documentActions::SplitCursor,
+                       documentActions::SplitDialog})
+            QVERIFY(offered.testFlag(a));
+    }
+
+    void splitDialogAsksForTheMark()
+    {
+        item(scene(0, 1))->setData(Outline::text, "one\n***\ntwo");
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        QList<dialogs::inputRequest> asked;
+        dialogs::setInputHandler([&asked](const dialogs::inputRequest &r) {
+            asked << r;
+            return dialogs::inputAnswer{true, "\\n***\\n"};
+        });
+        area()->triggerDocumentAction(documentActions::SplitDialog);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(textOf(scene(0, 1)), QString("one"));
+        QCOMPARE(item("1")->childCount(), 5);
+    }
+
+    void titlesAreText()
+    {
+        item("1")->setData(Outline::title, "Chapter <1> & more");
+        area()->setCurrentModelIndex(indexOf("1"));
+        area()->setFolderView("text");
+        QCOMPARE(area()->currentTabWidget()->tabText(0), QString("Chapter <1> && more"));
+        auto *heading = area()->currentEditor()->scroll->widget()->findChild<MDEditView *>();
+        QVERIFY(heading && heading->isReadOnly());
+        QCOMPARE(heading->toPlainText(), QString("Chapter <1> & more"));
+        QCOMPARE(editorWidget::ellidedTitle(QString(30, 'x')), QString(24, 'x') + QString("…"));
+    }
+
+    void stackedTextsBuildWhatIsInSight()
+    {
+        // A folder of 200 texts: editors only near the visible part.
+        outlineItem *folder = item("1");
+        for (int i = 0; i < 196; ++i) {
+            auto *t = new outlineItem(outline(), QString("More %1").arg(i), "md");
+            t->setData(Outline::text, QString("Some words here.\n").repeated(20));
+            outline()->appendItem(t, indexOf("1"));
+        }
+        area()->setCurrentModelIndex(indexOf("1"));
+        area()->setFolderView("text");
+        editorWidget *e = area()->currentEditor();
+        QCoreApplication::processEvents();
+        const int first = e->txtEdits.size();
+        QVERIFY2(first > 0 && first < 40, qPrintable(QString::number(first)));
+        QCOMPARE(e->txtEdits.first()->currentIndex(), indexOf(scene(0, 1)).siblingAtColumn(Outline::text));
+        QScrollBar *bar = e->scroll->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(e->txtEdits.last()->toPlainText().startsWith("Some words"));
+        QCOMPARE(folder->childCount(), 200);
+    }
+
+    void removedTextsLeaveNoLiveEditor()
+    {
+        area()->setCurrentModelIndex(indexOf("1"));
+        area()->setFolderView("text");
+        editorWidget *e = area()->currentEditor();
+        QVERIFY(e->txtEdits.size() >= 2);
+        QPointer<textEditView> gone = e->txtEdits.at(1);
+        typeAbc(gone);
+        outline()->removeIndex(indexOf(scene(0, 2)));
+        // The removed text got what was typed; its editor takes no more typing.
+        QVERIFY(!gone || !gone->isEnabled());
+        QVERIFY(static_cast<outlineItem *>(outline()->removed.last())->text().endsWith("abc"));
+        QTRY_VERIFY(!gone);
+        QCOMPARE(e->txtEdits.size(), 3);
+        for (textEditView *editor : qAsConst(e->txtEdits))
+            QVERIFY(editor->currentIndex().isValid());
+    }
+
+    void deletingTheFolderShowsItsParent()
+    {
+        area()->setCurrentModelIndex(indexOf(scene(1, 2)));
+        outline()->removeIndex(indexOf("6"));
+        QTRY_COMPARE(tabTitles(area()->currentTabWidget()), QStringList{"Root"});
+        QVERIFY(!area()->currentEditor()->currentIndex.isValid());
+    }
+
+    void closingATabBuildsNothing()
+    {
+        area()->setFolderView("text");
+        area()->setCurrentModelIndex(indexOf("1"));
+        editorWidget *e = area()->currentEditor();
+        QSignalSpy shown(e, &editorWidget::viewChanged);
+        const int editors = mw->findChildren<MDEditView *>().size();
+        area()->topPane()->closeTab(0);
+        QCOMPARE(shown.size(), 0);
+        QVERIFY(e->txtEdits.isEmpty());
+        QVERIFY(mw->findChildren<MDEditView *>().size() <= editors);
+    }
+
+    void noWordLost_data()
+    {
+        QTest::addColumn<QString>("what");
+        for (const char *what : {"close tab", "close all tabs", "close split", "go up from stacked text", "rebuild stacked text",
+                                 "split at cursor", "merge", "switch item", "quit", "close project"})
+            QTest::newRow(what) << QString(what);
+    }
+
+    void noWordLost()
+    {
+        QFETCH(QString, what);
+        const QString ID = scene(0, 1);
+        const QString before = textOf(ID);
+        textEditView *editor = nullptr;
+        if (what == "go up from stacked text" || what == "rebuild stacked text") {
+            area()->setCurrentModelIndex(indexOf("1"));
+            area()->setFolderView("text");
+            editor = area()->currentEditor()->txtEdits.first();
+        } else if (what == "close split") {
+            area()->setCurrentModelIndex(indexOf(scene(2, 1)));
+            area()->topPane()->split(1);
+            area()->setCurrentModelIndex(indexOf(ID), false, area()->topPane()->secondTab->tab);
+            editor = qobject_cast<editorWidget *>(area()->topPane()->secondTab->tab->currentWidget())->txtRedacText;
+        } else {
+            area()->setCurrentModelIndex(indexOf(ID));
+            editor = textEditor();
+        }
+        QCOMPARE(editor->currentIndex(), indexOf(ID).siblingAtColumn(Outline::text));
+        typeAbc(editor);
+        QVERIFY(textOf(ID) == before); // still waiting for the pause
+
+        QString expected = before + "abc";
+        QString holder = ID;
+        if (what == "close tab") {
+            area()->topPane()->closeTab(0);
+        } else if (what == "close all tabs") {
+            area()->closeAllTabs();
+        } else if (what == "close split") {
+            area()->topPane()->split(0);
+        } else if (what == "go up from stacked text") {
+            area()->goToParentItem();
+        } else if (what == "rebuild stacked text") {
+            area()->setFolderView("outline");
+        } else if (what == "split at cursor") {
+            QTextCursor c = editor->textCursor();
+            c.setPosition(4);
+            editor->setTextCursor(c);
+            area()->triggerDocumentAction(documentActions::SplitCursor);
+            holder = outline()->rootItem->child(0)->child(1)->ID();
+            expected = before.mid(4) + "abc";
+        } else if (what == "merge") {
+            area()->setCurrentModelIndex(indexOf("1"), true);
+            area()->setFolderView("outline");
+            expected = before + "abc\n\n" + textOf(scene(0, 2));
+            area()->currentEditor()->merge();
+            item(ID)->mergeWith({item(scene(0, 2))});
+        } else if (what == "switch item") {
+            area()->setCurrentModelIndex(indexOf(scene(0, 3)));
+        } else if (what == "quit") {
+            QVERIFY(mw->close());
+            closeWindow();
+            QCOMPARE(onDisk(path).text(ID), expected);
+            return;
+        } else if (what == "close project") {
+            mw->action("actCloseProject")->trigger();
+            QVERIFY(!mw->session()->isOpen());
+            QCOMPARE(onDisk(path).text(ID), expected);
+            return;
+        }
+        QCOMPARE(textOf(holder), expected);
+        QVERIFY(mw->session()->saveDatas());
+        QCOMPARE(onDisk(path).text(holder), expected);
+    }
+};
+
+QTEST_MAIN(tst_mainEditor)
+#include "tst_mainEditor.moc"
