@@ -21,7 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -57,22 +57,6 @@ const revisionRow kRevisionRows[] = {
     {QT_TRANSLATE_NOOP("settingsWindow", "revisions per week till the end of time"), std::nullopt, 604800},
 };
 
-// The default rules keep one revision per period.
-constexpr double kDefaultCount = 1;
-
-// The count a stored spacing stands for: rounded (a spacing of 60/29 must
-// show 29 again), kept within the spin box, and the default for a spacing
-// that divides by nothing or a rule that is missing.
-int revisionCount(double period, std::optional<double> spacing)
-{
-    if (!spacing || !std::isfinite(*spacing) || *spacing <= 0)
-        return int(kDefaultCount);
-    const double count = period / *spacing;
-    if (!std::isfinite(count))
-        return int(kDefaultCount);
-    return int(qBound(1.0, std::round(count), 999.0));
-}
-
 std::optional<double> spacingFor(const QList<settings::revisionRule> &rules, const std::optional<qint64> &limit)
 {
     for (const settings::revisionRule &rule : rules) {
@@ -94,13 +78,28 @@ QLineEdit *delayField(const QString &name, int value, QWidget *parent)
 {
     auto *field = new QLineEdit(QString::number(value), parent);
     field->setObjectName(name);
-    field->setValidator(new QIntValidator(0, 999, field));
+    // Empty is allowed while typing (an int validator would then never report
+    // the end of the edit); leaving the field empty makes it 1.
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
     field->setMaximumWidth(60);
     field->setAlignment(Qt::AlignRight);
     return field;
 }
 
 } // namespace
+
+// The count a stored spacing stands for: rounded (a spacing of 60/29 must show
+// 29 again, not 28), kept within the spin box, and the default rules' count of
+// one per period for a spacing that divides by nothing or a missing rule.
+int settingsWindow::revisionCount(double period, std::optional<double> spacing)
+{
+    if (!spacing || !std::isfinite(*spacing) || *spacing <= 0)
+        return 1;
+    const double count = period / *spacing;
+    if (!std::isfinite(count))
+        return 1;
+    return int(qBound(1.0, std::round(count), 999.0));
+}
 
 settingsWindow::settingsWindow(MainWindow *mw)
     : QDialog(mw)
@@ -451,6 +450,7 @@ QWidget *settingsWindow::makeListPage(QStandardItemModel *list, bool labels)
         _labelList = view;
         _labelColor = new QPushButton(page);
         _labelColor->setObjectName(QStringLiteral("btnLabelColor"));
+        _labelColor->setText(tr("Color..."));
         _labelColor->setToolTip(tr("Color of the label"));
         _labelColor->setEnabled(false);
         buttons->addWidget(_labelColor);

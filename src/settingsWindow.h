@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class MainWindow;
 class QButtonGroup;
@@ -47,6 +48,9 @@ public:
 
     // The entries of the language list: shown name and translation file.
     static QList<QPair<QString, QString>> translations();
+    // The revisions kept per `period` seconds that a stored spacing (seconds
+    // between kept revisions) stands for, 1 to 999.
+    static int revisionCount(double period, std::optional<double> spacing);
 
 private:
     // General

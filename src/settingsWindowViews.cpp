@@ -149,7 +149,7 @@ QComboBox *settingsWindow::colorSourceBox(const QString &view, const QString &pa
         if (current == QLatin1String(source))
             box->setCurrentIndex(box->count() - 1);
     }
-    connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box, view, part] {
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, box, view, part] {
         _mw->setViewSettings(view, part, box->currentData().toString());
         _mw->generateViewMenu();
     });
