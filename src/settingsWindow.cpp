@@ -353,7 +353,6 @@ QWidget *settingsWindow::makeRevisionsPage()
     smart->setCheckable(true);
     smart->setChecked(revisions.value(QStringLiteral("smartremove")).toBool());
     smart->setEnabled(_keepRevisions->isChecked());
-    connect(_keepRevisions, &QCheckBox::toggled, smart, &QWidget::setEnabled);
     connect(smart, &QGroupBox::toggled, this, [](bool on) {
         settings::setValue(QStringLiteral("revisions"), QStringLiteral("smartremove"), on);
     });
@@ -396,10 +395,11 @@ void settingsWindow::keepRevisionsToggled(bool keep)
         if (answer != QMessageBox::Yes) {
             const QSignalBlocker blocker(_keepRevisions);
             _keepRevisions->setChecked(true);
-            _smartRemove->setEnabled(true);
             return;
         }
     }
+    // Enabled here, after the question: a refusal leaves the group as it was.
+    _smartRemove->setEnabled(keep);
     settings::setValue(QStringLiteral("revisions"), QStringLiteral("keep"), keep);
 }
 
