@@ -133,7 +133,8 @@ settingsWindow::settingsWindow(MainWindow *mw)
     };
     for (const auto &[text, icon] : pages) {
         auto *entry = new QListWidgetItem(icon, text, _menu);
-        entry->setSizeHint(QSize(entry->sizeHint().width(), 42));
+        // A size hint counts only with both sides given; the list is narrower.
+        entry->setSizeHint(QSize(_menu->width() - 2 * _menu->frameWidth(), 42));
         entry->setTextAlignment(Qt::AlignCenter);
     }
     _stack->addWidget(makeGeneralPage());
