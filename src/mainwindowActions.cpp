@@ -14,6 +14,7 @@
 #include "models/outlineModel.h"
 #include "projectSession.h"
 #include "settings.h"
+#include "settingsWindow.h"
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
@@ -627,8 +628,20 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window and the about box are opened here once they exist.
-void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
+void MainWindow::settingsWindow(int tab)
+{
+    // Made anew each time, so that it shows the settings as they are now.
+    auto *window = new ::settingsWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    // It edits the open project: it goes with it.
+    connect(_session, &projectSession::projectClosing, window, &QWidget::close);
+    window->setTab(tab);
+    window->show();
+    centerChildWindow(window);
+}
+
+// The about box is opened here once it exists.
 void MainWindow::frequencyAnalyzer()
 {
     // One window, kept while the program runs.

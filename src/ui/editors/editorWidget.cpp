@@ -293,15 +293,21 @@ void editorWidget::clearFolderText()
     _folderContent = nullptr;
 }
 
+void editorWidget::applyEditorBackground()
+{
+    const QString background = editorBackground();
+    if (_folderContent)
+        _folderContent->setStyleSheet(QStringLiteral("background: %1;").arg(background));
+    scroll->setStyleSheet(QStringLiteral("background: %1").arg(background));
+}
+
 void editorWidget::buildFolderText(outlineItem *folder)
 {
     const int scrolled = scroll->verticalScrollBar()->value();
     clearFolderText();
     _folderContent = new QWidget;
     _folderContent->setObjectName(QStringLiteral("editorWidgetFolderText"));
-    const QString background = editorBackground();
-    _folderContent->setStyleSheet(QStringLiteral("background: %1;").arg(background));
-    scroll->setStyleSheet(QStringLiteral("background: %1").arg(background));
+    applyEditorBackground();
     auto *layout = new QVBoxLayout(_folderContent);
     _estimateWidth = qMax(scroll->viewport()->width(), _tabWidget ? _tabWidget->width() : width());
     if (folder->parent())

@@ -60,6 +60,8 @@ public:
     outlineItem *currentItem() const;
     // Every editor of this tab writes what it holds into the model.
     void submitEditors();
+    // The page of stacked texts takes the editor background of the settings.
+    void applyEditorBackground();
 
     actionSet offeredDocumentActions() const override;
     void triggerDocumentAction(action a) override;
