@@ -63,19 +63,10 @@ void corkView::setCorkSizeFactor(int percent)
         emit _delegate->sizeHintChanged(model()->index(row, 0, root));
 }
 
-void corkView::triggerDocumentAction(action a)
-{
-    // Renaming edits the title, wherever the mouse was.
-    if (a == Rename)
-        _delegate->setEditTitleNext(true);
-    outlineBasics::triggerDocumentAction(a);
-    _delegate->setEditTitleNext(false);
-}
-
 bool corkView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    // Editing started from the keyboard opens on the title; the mouse
-    // position decides only for a double click.
+    // Editing started from the keyboard or by Rename opens on the title; the
+    // mouse position decides only for a double click.
     if (trigger == EditKeyPressed || trigger == AllEditTriggers)
         _delegate->setEditTitleNext(true);
     const bool started = QListView::edit(index, trigger, event);

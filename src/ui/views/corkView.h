@@ -28,7 +28,6 @@ public:
     // Sets the card size (percent) and lays the cards out again.
     void setCorkSizeFactor(int percent);
 
-    void triggerDocumentAction(action a) override;
     dndView *dragAndDrop() { return &_dnd; }
 
 protected:
