@@ -478,6 +478,25 @@ private slots:
         QTRY_COMPARE(cards->visualRect(chapter->child(0)->index()).size(), QSize(600, 420));
         area->sldCorkSizeFactor->setValue(50);
         QTRY_COMPARE(cards->visualRect(chapter->child(0)->index()).size(), QSize(150, 105));
+
+        // A summary being typed when another folder is opened is kept, and
+        // its editor does not stay over the other folder's cards.
+        const abstractItem *card = chapter->child(1);
+        const corkDelegate::cardLayout l = cards->delegate()->layout(
+            cards->visualRect(card->index()), QFontMetrics(cards->font()).lineSpacing(),
+            static_cast<const outlineItem *>(card));
+        doubleClick(cards->viewport(), l.summaryLine.center());
+        auto *line = cards->viewport()->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, "Kept words");
+        mw.openIndex(outline->rootItem->child(1)->index());
+        QTRY_COMPARE(area->currentEditor()->currentIndex, QPersistentModelIndex(outline->rootItem->child(1)->index()));
+        QCOMPARE(card->data(Outline::summarySentence).toString(), QString("Kept words"));
+        QTRY_VERIFY(!cards->viewport()->findChild<QLineEdit *>());
+        mw.openIndex(chapter->index());
+        QTRY_COMPARE(cards->rootIndex(), chapter->index());
+
         const QPoint empty = emptySpot(cards);
         QVERIFY(empty.x() >= 0);
         doubleClick(cards->viewport(), empty);
