@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -46,12 +48,16 @@ static void benchCorkBoard()
     }
     QListView reference;
     reference.resize(1200, 800);
-    reference.setViewMode(QListView::IconMode);
+    reference.setFlow(QListView::LeftToRight);
+    reference.setWrapping(true);
+    reference.setSpacing(5);
+    reference.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     reference.setUniformItemSizes(true);
     reference.show();
     QCoreApplication::processEvents();
     const double refFirst = measure(3, [&] { reference.setModel(nullptr); }, [&] {
         reference.setModel(&plain);
+        reference.doItemsLayout();
         reference.viewport()->grab();
         return true;
     });
@@ -83,6 +89,7 @@ static void benchCorkBoard()
     const double first = measure(3, [&] { board.setModel(nullptr); }, [&] {
         board.setModel(p.m.mdlOutline);
         board.setRootIndex(folder);
+        board.doItemsLayout();
         board.viewport()->grab();
         return true;
     });
@@ -93,6 +100,7 @@ static void benchCorkBoard()
     const double resize = measure(3, nullptr, [&] {
         factor = factor == 100 ? 150 : 100;
         board.setCorkSizeFactor(factor);
+        board.doItemsLayout();
         board.viewport()->grab();
         return board.visualRect(board.model()->index(0, 0, folder)).width() == 3 * factor;
     });

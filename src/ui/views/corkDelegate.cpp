@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 
@@ -140,6 +141,12 @@ QSize corkDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
 
 corkDelegate::cardLayout corkDelegate::layout(const QRect &rect, int lineHeight, const outlineItem *item) const
 {
+    return layout(rect, lineHeight, item, item ? outlineItemColors(item) : QMap<QString, QColor>());
+}
+
+corkDelegate::cardLayout corkDelegate::layout(const QRect &rect, int lineHeight, const outlineItem *item,
+                                              const QMap<QString, QColor> &tints) const
+{
     cardLayout l;
     const double f = _factor;
     const bool summary = item && !item->data(Outline::summarySentence).toString().isEmpty();
@@ -157,7 +164,7 @@ corkDelegate::cardLayout corkDelegate::layout(const QRect &rect, int lineHeight,
         l.summaryLine = QRect(l.main.topLeft(), QPoint(l.main.right(), l.main.top() + lineHeight));
         // Without a corner ribbon the title takes the whole width.
         if (item) {
-            const QColor corner = tintOf(QStringLiteral("Corner"), outlineItemColors(item));
+            const QColor corner = tintOf(QStringLiteral("Corner"), tints);
             if (!corner.isValid() || isTransparent(corner))
                 l.title.setRight(l.main.right());
         }
@@ -183,10 +190,15 @@ corkDelegate::cardLayout corkDelegate::layout(const QRect &rect, int lineHeight,
 
 QColor corkDelegate::cardColor(const outlineItem *item)
 {
+    return item ? cardColor(outlineItemColors(item)) : QColor(Qt::white);
+}
+
+QColor corkDelegate::cardColor(const QMap<QString, QColor> &tints)
+{
     const QColor white(Qt::white);
-    if (!item || corkSetting(QStringLiteral("Background")) == nothing())
+    if (corkSetting(QStringLiteral("Background")) == nothing())
         return white;
-    QColor tint = tintOf(QStringLiteral("Background"), outlineItemColors(item));
+    QColor tint = tintOf(QStringLiteral("Background"), tints);
     if (!tint.isValid() || isTransparent(tint))
         tint = white;
     return mixColors(tint, white, 0.2);
@@ -236,16 +248,35 @@ void corkDelegate::paintStamp(QPainter *p, const QStyleOptionViewItem &option, c
     const QStandardItem *entry = ok && row >= 0 ? models->mdlStatus->item(row, 0) : nullptr;
     if (!entry || entry->text().isEmpty())
         return;
-    p->save();
-    p->setClipRect(within);
-    p->setFont(enlarged(option.font, 12, true));
-    p->setPen(QColor(Qt::red).lighter(lighter));
-    const QPointF centre = QRectF(within).center();
-    p->translate(centre);
-    p->rotate(-35);
-    p->translate(-centre);
-    p->drawText(within, Qt::AlignCenter, entry->text());
-    p->restore();
+    // Rotated text is drawn as outlines, slowly: each stamp is drawn once
+    // into a picture of the card's size and reused while it does not change.
+    const QFont font = enlarged(option.font, 12, true);
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("corkStamp|%1|%2|%3|%4x%5|%6")
+                            .arg(entry->text(), font.key())
+                            .arg(lighter)
+                            .arg(within.width())
+                            .arg(within.height())
+                            .arg(ratio);
+    QPixmap stamp;
+    if (!QPixmapCache::find(key, &stamp)) {
+        stamp = QPixmap(within.size() * ratio);
+        stamp.setDevicePixelRatio(ratio);
+        stamp.fill(Qt::transparent);
+        QPainter sp(&stamp);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.setRenderHint(QPainter::TextAntialiasing);
+        sp.setFont(font);
+        sp.setPen(QColor(Qt::red).lighter(lighter));
+        const QRectF area(QPointF(0, 0), QSizeF(within.size()));
+        sp.translate(area.center());
+        sp.rotate(-35);
+        sp.translate(-area.center());
+        sp.drawText(area, Qt::AlignCenter, entry->text());
+        sp.end();
+        QPixmapCache::insert(key, stamp);
+    }
+    p->drawPixmap(within.topLeft(), stamp);
 }
 
 void corkDelegate::paintNew(QPainter *p, const QStyleOptionViewItem &option, const outlineItem *item,
@@ -253,13 +284,13 @@ void corkDelegate::paintNew(QPainter *p, const QStyleOptionViewItem &option, con
 {
     const QMap<QString, QColor> tints = outlineItemColors(item);
     const QFontMetrics metrics(option.font);
-    const cardLayout l = layout(option.rect, metrics.lineSpacing(), item);
+    const cardLayout l = layout(option.rect, metrics.lineSpacing(), item, tints);
     p->setPen(Qt::NoPen);
 
     if (option.state & QStyle::State_Selected)
         p->fillRect(option.rect, option.palette.color(colorGroup(option), QPalette::Highlight));
 
-    const QColor card = cardColor(item);
+    const QColor card = cardColor(tints);
     p->setBrush(card);
     p->drawRect(l.card);
     if (item->isFolder())
@@ -329,7 +360,7 @@ void corkDelegate::paintOld(QPainter *p, const QStyleOptionViewItem &option, con
 {
     const QMap<QString, QColor> tints = outlineItemColors(item);
     const QFontMetrics metrics(option.font);
-    const cardLayout l = layout(option.rect, metrics.lineSpacing(), item);
+    const cardLayout l = layout(option.rect, metrics.lineSpacing(), item, tints);
     const QColor standard = option.palette.color(colorGroup(option), QPalette::Text);
     const QPen standardPen(standard);
 
@@ -350,7 +381,7 @@ void corkDelegate::paintOld(QPainter *p, const QStyleOptionViewItem &option, con
     QPainterPath rounded;
     rounded.addRoundedRect(l.item, 10, 10);
     p->setPen(QPen(standard, 2));
-    p->setBrush(cardColor(item));
+    p->setBrush(cardColor(tints));
     p->drawPath(rounded);
 
     const auto fillClipped = [&](const QRect &clip, const QColor &color) {

@@ -83,6 +83,10 @@ public:
                      const QModelIndex &index) override;
 
 private:
+    // The same, with the item's tints already looked up.
+    cardLayout layout(const QRect &rect, int lineHeight, const outlineItem *item,
+                      const QMap<QString, QColor> &tints) const;
+    static QColor cardColor(const QMap<QString, QColor> &tints);
     void paintNew(QPainter *p, const QStyleOptionViewItem &option, const outlineItem *item,
                   const QString &title) const;
     void paintOld(QPainter *p, const QStyleOptionViewItem &option, const outlineItem *item,
