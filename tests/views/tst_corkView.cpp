@@ -350,7 +350,9 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QColor>("shown");
         QTest::newRow("picture") << "desk.png" << QByteArray("png") << "#112233" << QColor("#00ff00");
-        QTest::newRow("picture with quotes in its name") << "a \"quoted\" (name).png" << QByteArray("png") << "#112233" << QColor("#00ff00");
+        // Unquoted, the name would end the url() and the rule early.
+        QTest::newRow("picture with quotes and brackets in its name")
+            << "a \"quoted\" name); x.png" << QByteArray("png") << "#112233" << QColor("#00ff00");
         QTest::newRow("undecodable picture") << "broken.png" << QByteArray("not an image") << "#112233"
                                              << QColor("#112233");
         QTest::newRow("no such picture") << QString() << QByteArray() << "#112233" << QColor("#112233");
