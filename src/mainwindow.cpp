@@ -20,6 +20,7 @@
 #include "ui/searchPanel.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
+#include "ui/views/corkDelegate.h"
 #include "ui/welcome.h"
 #include "ui/worldPanel.h"
 
@@ -369,6 +370,7 @@ void MainWindow::connectSession()
 
 void MainWindow::projectOpened(const QString &path)
 {
+    corkDelegate::repairProjectSettings();
     generateViewMenu();
     updateMenuDict();
     action(QStringLiteral("actSpellcheck"))->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());

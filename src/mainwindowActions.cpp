@@ -365,8 +365,10 @@ void MainWindow::makeUIConnections()
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
     // A colouring choice of the View menu repaints the outline views.
-    connect(this, &MainWindow::viewSettingsChanged, this, [](const QString &view) {
-        if (view == QLatin1String("Tree")) {
+    connect(this, &MainWindow::viewSettingsChanged, this, [this](const QString &view) {
+        if (view == QLatin1String("Cork")) {
+            _editorTab->mainEditor()->updateCorkView();
+        } else if (view == QLatin1String("Tree")) {
             for (treeView *tree : findWidgetsOfClass<treeView>())
                 tree->viewport()->update();
         } else if (view == QLatin1String("Outline")) {
@@ -698,7 +700,16 @@ void MainWindow::doImport()
 void MainWindow::openIndex(const QModelIndex &index)
 {
     QTreeView *tree = _editorTab->treeRedacOutline();
-    if (!index.isValid() || tree->model() != index.model())
+    if (!index.isValid()) {
+        // The outline's root: nothing selected in the tree, the whole outline in the editor.
+        if (!tree->model() || !tree->selectionModel())
+            return;
+        _tabMain->setCurrentIndex(TabRedac);
+        tree->selectionModel()->clear();
+        emit itemOpenRequested(QModelIndex(), false);
+        return;
+    }
+    if (tree->model() != index.model())
         return;
     _tabMain->setCurrentIndex(TabRedac);
     const QModelIndex title = index.sibling(index.row(), 0);

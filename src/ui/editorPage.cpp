@@ -8,6 +8,7 @@
 #include "ui/focusTargets.h"
 #include "ui/revisionsPanel.h"
 #include "ui/views/outlineButtons.h"
+#include "ui/views/storylineView.h"
 #include "ui/views/treeView.h"
 #include "ui/viewBinding.h"
 
@@ -46,8 +47,7 @@ editorPage::editorPage(QWidget *parent)
     _revisions = new revisionsPanel(_metadata);
     _revisions->setEnabled(false);
     metadataLayout->addWidget(_revisions);
-    _storyline = new QWidget(_splitterV);
-    _storyline->setObjectName(QStringLiteral("storylineView"));
+    _storyline = new class storylineView(_splitterV);
     _storyline->hide();
 
     _splitterH->setStretchFactor(0, 30);
@@ -61,6 +61,7 @@ editorPage::editorPage(QWidget *parent)
 void editorPage::setModels(const projectModels &models)
 {
     _revisions->setModel(models.mdlOutline);
+    _storyline->setModels(models.mdlOutline, models.mdlCharacter, models.mdlPlots);
     selectionChanged();
     if (!bindViewModel(_tree, models.mdlOutline))
         return;

@@ -10,6 +10,7 @@
 class QPushButton;
 class QSplitter;
 class revisionsPanel;
+class storylineView;
 class treeView;
 class mainEditor;
 struct projectModels;
@@ -29,7 +30,7 @@ public:
     QPushButton *btnRedacRemoveItem() const { return _remove; }
     class mainEditor *mainEditor() const { return _editor; }
     QWidget *redacMetadata() const { return _metadata; }
-    QWidget *storylineView() const { return _storyline; }
+    class storylineView *storylineView() const { return _storyline; }
     // The earlier versions of the text selected in the tree.
     revisionsPanel *revisions() const { return _revisions; }
     QSplitter *splitterRedacH() const { return _splitterH; }
@@ -47,7 +48,7 @@ private:
     QPushButton *_remove = nullptr;
     class mainEditor *_editor = nullptr;
     QWidget *_metadata = nullptr;
-    QWidget *_storyline = nullptr;
+    class storylineView *_storyline = nullptr;
     revisionsPanel *_revisions = nullptr;
     QMetaObject::Connection _selectionConnection;
 };
