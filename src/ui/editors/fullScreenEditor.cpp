@@ -273,6 +273,9 @@ void fullScreenEditor::updateTopBar()
     _btnPrevious->setEnabled(textOrder::previousText(item) != nullptr);
     _btnNext->setEnabled(textOrder::nextText(item) != nullptr);
     _path->setItem(_index, myPanel::storedValue(QStringLiteral("title-show-full-path"), true).toBool());
+    // The path's new buttons and labels.
+    if (_bgcolor.isValid())
+        applyPanelPalette(_path);
 }
 
 void fullScreenEditor::updateStatusBar()
@@ -385,17 +388,22 @@ void fullScreenEditor::updateTheme()
     for (myPanel *panel : {_leftPanel, _topPanel, _bottomPanel}) {
         panel->setColor(_bgcolor);
         hideWidget(panel);
-        for (QWidget *w : panel->findChildren<QWidget *>()) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Button, _bgcolor);
-            p.setColor(QPalette::ButtonText, _fgcolor);
-            p.setColor(QPalette::WindowText, _fgcolor);
-            w->setPalette(p);
-        }
+        applyPanelPalette(panel);
     }
 
     update();
     _editor->centerCursor();
+}
+
+void fullScreenEditor::applyPanelPalette(QWidget *container)
+{
+    for (QWidget *w : container->findChildren<QWidget *>()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Button, _bgcolor);
+        p.setColor(QPalette::ButtonText, _fgcolor);
+        p.setColor(QPalette::WindowText, _fgcolor);
+        w->setPalette(p);
+    }
 }
 
 // ---------------------------------------------------------------- auto-hiding

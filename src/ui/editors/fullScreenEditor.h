@@ -96,6 +96,8 @@ private:
     void loadTheme(const QString &name);
     // Background, editor, colours and the places of the auto-hiding widgets.
     void updateTheme();
+    // Panel colour behind, panel text colour on every widget inside.
+    void applyPanelPalette(QWidget *container);
     void hideWidget(QWidget *w);
     void showWidget(QWidget *w);
     QList<QWidget *> autoHiding() const;
