@@ -417,10 +417,13 @@ void fullScreenEditor::hideWidget(QWidget *w)
 {
     if (!_geometries.contains(w))
         _geometries.insert(w, w->geometry());
+    // A panel that does not hide itself stays (or comes back) at its place,
+    // also when its auto-hiding was turned off while it was hidden.
     auto *panel = qobject_cast<myPanel *>(w);
     if (panel && !panel->autoHide())
-        return;
-    w->move(width() + 1, height() + 1);
+        w->setGeometry(_geometries.value(w));
+    else
+        w->move(width() + 1, height() + 1);
 }
 
 void fullScreenEditor::showWidget(QWidget *w)

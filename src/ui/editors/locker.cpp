@@ -68,6 +68,8 @@ locker::locker(QWidget *parent)
     connect(_rbtnTimeTarget, &QRadioButton::toggled, _spnTimeTarget, &QWidget::setVisible);
     connect(_btnLock, &QPushButton::clicked, this, &locker::lock);
     _timer->setSingleShot(true);
+    // A coarse timer may report more time left than was asked for.
+    _timer->setTimerType(Qt::PreciseTimer);
     connect(_timer, &QTimer::timeout, this, &locker::unlock);
     _displayTimer->setInterval(500);
     connect(_displayTimer, &QTimer::timeout, this, &locker::updateBtnText);
@@ -172,8 +174,12 @@ QString locker::remainingTime(int t)
 void locker::updateBtnText()
 {
     QString text;
-    if (_timer->isActive())
-        text = tr("{} remaining").replace(QLatin1String("{}"), remainingTime(_timer->remainingTime() / 1000));
+    if (_timer->isActive()) {
+        // Whole seconds still to go: just after locking for five minutes,
+        // less than 300 remain (4:59), never a second more than was asked.
+        const int seconds = qMax(0, _timer->remainingTime() - 1) / 1000;
+        text = tr("{} remaining").replace(QLatin1String("{}"), remainingTime(seconds));
+    }
     else if (_target)
         text = tr("{} words remaining").replace(QLatin1String("{}"), QString::number(*_target - _words));
     if (!text.isEmpty())
