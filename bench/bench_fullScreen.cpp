@@ -15,9 +15,12 @@
 #include "settings.h"
 #include "ui/editors/fullScreenEditor.h"
 #include "ui/editors/themeValues.h"
+#include "ui/highlighters/basicHighlighter.h"
 #include "ui/views/MDEditView.h"
+#include "ui/views/editorDocumentLayout.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +44,15 @@ double untilReady(const std::function<textEditView *()> &open)
     QCoreApplication::processEvents();
     view->viewport()->repaint();
     return t.nsecsElapsed() / 1e6;
+}
+
+// Long texts are highlighted and laid out while idle: the keystrokes are
+// timed once that is done, as in the normal editor's benchmark.
+void waitUntilComplete(textEditView &view)
+{
+    auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
+    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -76,7 +88,7 @@ int main(int argc, char **argv)
 
     {
         MDEditView normal;
-        normal.resize(1200, 900);
+        normal.resize(QGuiApplication::primaryScreen()->size()); // the size of the full-screen window
         normal.show();
         app.processEvents();
         const double ready = untilReady([&] {
@@ -84,6 +96,7 @@ int main(int argc, char **argv)
             return &normal;
         });
         out << "Normal editor, ready to type: " << ms(ready) << " ms\n";
+        waitUntilComplete(normal);
         const auto typing = typeInTheMiddle(normal, keys);
         out << "Normal editor, keystroke (median of " << keys << "): " << ms(typing.first) << " ms (CPU "
             << ms(typing.second) << " ms)\n";
@@ -91,14 +104,24 @@ int main(int argc, char **argv)
     }
 
     {
+        // The window alone, on an empty text: its widgets and the theme.
+        auto *empty = new outlineItem(p.m.mdlOutline, QStringLiteral("Empty"), QStringLiteral("md"), QString(),
+                                      p.m.mdlOutline->rootItem);
         fullScreenEditor *window = nullptr;
+        const double bare = untilReady([&] {
+            window = new fullScreenEditor(p.m.mdlOutline->indexFromItem(empty));
+            return window->editor();
+        });
+        out << "Full screen on an empty text (" << window->width() << "x" << window->height()
+            << "), ready to type: " << ms(bare) << " ms\n";
+        delete window;
         const double ready = untilReady([&] {
             window = new fullScreenEditor(index);
-            window->setGeometry(0, 0, 1920, 1080);
             return window->editor();
         });
         out << "Full screen, ready to type (theme \"" << QFileInfo(window->themePath()).completeBaseName()
             << "\"): " << ms(ready) << " ms\n";
+        waitUntilComplete(*window->editor());
         const auto typing = typeInTheMiddle(*window->editor(), keys);
         out << "Full screen, keystroke (median of " << keys << "): " << ms(typing.first) << " ms (CPU "
             << ms(typing.second) << " ms)\n";

@@ -379,8 +379,13 @@ private slots:
         locker *lock = w->lockerWidget();
         QCOMPARE(lock->wordTarget(), 800);
 
+        w->editor()->clearFocus();
         lock->lock();
         QCOMPARE(lock->buttonText(), QString("800 words remaining"));
+        QVERIFY(w->editor()->hasFocus()); // typing goes on at once
+        QPushButton *button = lock->findChildren<QPushButton *>().value(0);
+        QVERIFY(button && button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        QVERIFY(w->leftPanel()->geometry().contains(lock->geometry().translated(w->leftPanel()->pos())));
         QCOMPARE(lock->blackWindows().size(), 1);
         QWidget *black = lock->blackWindows().first();
         QVERIFY(black->isVisible());

@@ -89,6 +89,9 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent)
     connect(_locker, &locker::lockChanged, this, [this](bool on) {
         _locked = on;
         _btnClose->setVisible(!on);
+        // The locker disables itself: the writer goes on typing at once.
+        if (on)
+            _editor->setFocus();
     });
 
     // The window opens on the screen of the main window, at its size, so the

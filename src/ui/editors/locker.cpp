@@ -58,6 +58,11 @@ locker::locker(QWidget *parent)
     _spnTimeTarget->setValue(5);
     _spnTimeTarget->setSuffix(tr(" minutes"));
     _spnTimeTarget->setVisible(false);
+    // Wide enough for the longest count while locked: the panel keeps the
+    // size it was given before locking.
+    _btnLock->setMinimumWidth(_btnLock->fontMetrics().horizontalAdvance(
+                                  tr("{} words remaining").replace(QLatin1String("{}"), QStringLiteral("99999")))
+                              + 2 * _btnLock->fontMetrics().averageCharWidth());
 
     auto *layout = new QVBoxLayout(this);
     for (QWidget *w : std::initializer_list<QWidget *>{_title, _rbtnWordTarget, _rbtnTimeTarget, _spnWordTarget,
