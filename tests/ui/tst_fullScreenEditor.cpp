@@ -220,15 +220,18 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("locked");
         QTest::addColumn<QString>("after"); // the text shown after the key; empty when the window closed
-        QTest::newRow("Escape") << "Scene 2" << int(Qt::Key_Escape) << false << "";
-        QTest::newRow("F11") << "Scene 2" << int(Qt::Key_F11) << false << "";
-        QTest::newRow("Escape while locked") << "Scene 2" << int(Qt::Key_Escape) << true << "Scene 2";
-        QTest::newRow("F11 while locked") << "Scene 2" << int(Qt::Key_F11) << true << "Scene 2";
-        QTest::newRow("Alt+PageDown into a sub-folder") << "Scene 2" << int(Qt::Key_PageDown) << false << "Scene 3";
-        QTest::newRow("Alt+Right while locked") << "Scene 2" << int(Qt::Key_Right) << true << "Scene 3";
-        QTest::newRow("Alt+PageUp") << "Scene 3" << int(Qt::Key_PageUp) << false << "Scene 2";
-        QTest::newRow("Alt+Left at the first text") << "Scene 1" << int(Qt::Key_Left) << false << "Scene 1";
-        QTest::newRow("Alt+Right at the last text") << "Goal scene" << int(Qt::Key_Right) << false << "Goal scene";
+        QTest::addColumn<bool>("fromBar");
+        QTest::newRow("Escape") << "Scene 2" << int(Qt::Key_Escape) << false << "" << false;
+        QTest::newRow("F11") << "Scene 2" << int(Qt::Key_F11) << false << "" << false;
+        QTest::newRow("Escape while locked") << "Scene 2" << int(Qt::Key_Escape) << true << "Scene 2" << false;
+        QTest::newRow("F11 while locked") << "Scene 2" << int(Qt::Key_F11) << true << "Scene 2" << false;
+        QTest::newRow("Alt+PageDown into a sub-folder") << "Scene 2" << int(Qt::Key_PageDown) << false << "Scene 3" << false;
+        QTest::newRow("Alt+Right while locked") << "Scene 2" << int(Qt::Key_Right) << true << "Scene 3" << false;
+        QTest::newRow("Alt+PageUp") << "Scene 3" << int(Qt::Key_PageUp) << false << "Scene 2" << false;
+        QTest::newRow("Alt+Left at the first text") << "Scene 1" << int(Qt::Key_Left) << false << "Scene 1" << false;
+        QTest::newRow("Alt+Right at the last text") << "Goal scene" << int(Qt::Key_Right) << false << "Goal scene" << false;
+        QTest::newRow("Escape from the path") << "Scene 2" << int(Qt::Key_Escape) << false << "" << true;
+        QTest::newRow("Alt+Left from the path") << "Scene 2" << int(Qt::Key_Left) << false << "Scene 1" << true;
     }
 
     void keysLeaveAndMove()
@@ -237,6 +240,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, locked);
         QFETCH(QString, after);
+        QFETCH(bool, fromBar);
         fullScreenEditor *w = openFullScreen(from);
         QVERIFY(w);
         QPointer<fullScreenEditor> alive(w);
@@ -246,7 +250,9 @@ private slots:
             QVERIFY(w->closeButton()->isHidden());
         }
         const bool navigation = key != Qt::Key_Escape && key != Qt::Key_F11;
-        QTest::keyClick(w->editor(), Qt::Key(key), navigation ? Qt::AltModifier : Qt::NoModifier);
+        // From the text, and from a widget of a bar: the key reaches the window.
+        QWidget *target = fromBar ? static_cast<QWidget *>(w->pathWidget()) : w->editor();
+        QTest::keyClick(target, Qt::Key(key), navigation ? Qt::AltModifier : Qt::NoModifier);
         if (after.isEmpty()) {
             QTRY_VERIFY(alive.isNull());
             return;

@@ -493,6 +493,14 @@ bool fullScreenEditor::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void fullScreenEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (handleKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void fullScreenEditor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
