@@ -12,6 +12,7 @@
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
 #include "ui/editorPage.h"
+#include "ui/editors/fullScreenEditor.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
@@ -366,6 +367,11 @@ void MainWindow::connectSession()
     _session->setSaveAsChooser([this] { return _welcome->saveAsFile(); });
     connect(this, &MainWindow::itemOpenRequested, _editorTab->mainEditor(),
             [this](const QModelIndex &index, bool newTab) { _editorTab->mainEditor()->setCurrentModelIndex(index, newTab); });
+    // A window of its own, below this one: the session's write-backs reach its editor.
+    connect(_editorTab->mainEditor(), &mainEditor::fullScreenRequested, this, [this](const QModelIndex &index) {
+        auto *fullScreen = new fullScreenEditor(index, this);
+        connect(_session, &projectSession::projectClosing, fullScreen, &QWidget::close);
+    });
 }
 
 void MainWindow::projectOpened(const QString &path)
