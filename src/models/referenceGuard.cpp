@@ -20,7 +20,7 @@ void collect(const QString &text, const QString &letter, QSet<int> &into)
 {
     if (!text.contains(QLatin1Char('{')))
         return;
-    QRegularExpressionMatchIterator it = references::refRegex().globalMatch(text);
+    QRegularExpressionMatchIterator it = references::refSearchRegex().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(1) == letter) {

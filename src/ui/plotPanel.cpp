@@ -293,9 +293,13 @@ void plotPanel::updateSubPlotView()
         return;
     _steps->setColumnHidden(PlotStep::ID, true);
     _steps->setColumnHidden(PlotStep::summary, true);
+    // A plot without steps has no columns yet: the header has no sections
+    // to lay out (and writes past its own when asked to).
     QHeaderView *header = _steps->horizontalHeader();
-    header->setSectionResizeMode(PlotStep::name, QHeaderView::Stretch);
-    header->setSectionResizeMode(PlotStep::meta, QHeaderView::ResizeToContents);
+    if (header->count() > PlotStep::meta) {
+        header->setSectionResizeMode(PlotStep::name, QHeaderView::Stretch);
+        header->setSectionResizeMode(PlotStep::meta, QHeaderView::ResizeToContents);
+    }
     _steps->verticalHeader()->hide();
 }
 

@@ -91,6 +91,14 @@ summaryPage::summaryPage(QWidget *parent)
     summaryPageChanged(0);
 }
 
+summaryPage::~summaryPage()
+{
+    // The editors' highlighters change their documents while they are
+    // destroyed, after this page's lists are gone: no count from then on.
+    for (MDEditCompleter *editor : qAsConst(_counted))
+        disconnect(editor, nullptr, this, nullptr);
+}
+
 MDEditCompleter *summaryPage::addEditor(QWidget *page, int column, const QString &objectName)
 {
     auto *editor = new MDEditCompleter(page);

@@ -23,6 +23,7 @@ class summaryPage : public QWidget
     Q_OBJECT
 public:
     explicit summaryPage(QWidget *parent = nullptr);
+    ~summaryPage() override;
 
     void setModel(QStandardItemModel *flatData);
 
