@@ -21,6 +21,7 @@
 #include "ui/collapsibleDockWidgets.h"
 #include "ui/dialogs.h"
 #include "ui/editorPage.h"
+#include "ui/helpLabel.h"
 #include "ui/outlinePage.h"
 #include "ui/plotPanel.h"
 #include "ui/summaryPage.h"
@@ -409,6 +410,20 @@ private slots:
         QTRY_COMPARE(sheet->fillCount(), before + 2);
         sheet->filter()->setText("Hidden ed");
         QCOMPARE(sheet->list()->findItems("Hidden edit", Qt::MatchExactly).size(), 1);
+    }
+
+    // Help > Show help texts shows the help of every page, and hides it again.
+    void helpTextsFollowTheMenu()
+    {
+        QVERIFY(!mw->helpLabels().isEmpty());
+        mw->tabMain()->setCurrentIndex(MainWindow::TabPersos);
+        QAction *help = mw->action("actShowHelp");
+        help->setChecked(true);
+        for (helpLabel *label : mw->helpLabels())
+            QVERIFY(!label->isHidden());
+        help->setChecked(false);
+        for (helpLabel *label : mw->helpLabels())
+            QVERIFY(label->isHidden());
     }
 
     void aboutBoxNamesTheLibraries()
