@@ -21,7 +21,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
+#include <QKeyEvent>
 
 int main(int argc, char **argv)
 {
@@ -78,7 +78,8 @@ int main(int argc, char **argv)
     const double title = measure(
         runs, [&] { props.txtTitle()->setFocus(); },
         [&] {
-            QTest::keyClick(props.txtTitle(), Qt::Key_A);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(props.txtTitle(), &press);
             QCoreApplication::processEvents();
             return meta.properties()->txtTitle()->text() == props.txtTitle()->text();
         });

@@ -29,6 +29,9 @@ void verticalButton::paintEvent(QPaintEvent *event)
     option.initFrom(this);
     option.rect = QRect(0, 0, height(), width());
     option.text = text().remove(QLatin1Char('&'));
+    // "On" is what the style sheet's :checked rule looks for.
+    if (isChecked())
+        option.state |= QStyle::State_On;
     if (isChecked() || isDown())
         option.state |= QStyle::State_Sunken;
     else

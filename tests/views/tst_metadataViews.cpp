@@ -170,6 +170,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pov));
         pov.setFocus();
         const QString before = pov.currentText();
+        QSignalSpy activated(&pov, QOverload<int>::of(&QComboBox::activated));
         f.writes = 0;
         if (how == "down") {
             QTest::keyClick(&pov, Qt::Key_Down);
@@ -183,6 +184,10 @@ private slots:
             emit pov.activated(0);
         }
         settle();
+        // The wheel and the key did land on the heading.
+        QCOMPARE(activated.count(), 1);
+        const int landed = activated.first().first().toInt();
+        QVERIFY(how == "various" || !(pov.model()->flags(pov.model()->index(landed, 0)) & Qt::ItemIsSelectable));
         QCOMPARE(f.writes, 0);
         QCOMPARE(f.one->data(Outline::POV).toString(), f.id("Boris"));
         QCOMPARE(pov.currentText(), before);

@@ -82,9 +82,10 @@ void basicItemView::selectionChanged(const QItemSelectionModel *selection)
 void basicItemView::setIndexes(const QModelIndexList &rows)
 {
     setEnabled(!rows.isEmpty());
-    _pov->setCurrentModelIndexes(rows);
-    _goal->setCurrentModelIndexes(rows);
-    _summarySentence->setCurrentModelIndexes(rows);
+    const QList<QPersistentModelIndex> shared = modelBinding::toRows(rows);
+    _pov->setCurrentModelRows(shared);
+    _goal->setCurrentModelRows(shared);
+    _summarySentence->setCurrentModelRows(shared);
     if (rows.size() > 1)
         _summaryFull->setCurrentModelIndexes(rows);
     else

@@ -30,7 +30,12 @@ void chkOutlineCompile::setCurrentModelIndex(const QModelIndex &index)
 
 void chkOutlineCompile::setCurrentModelIndexes(const QModelIndexList &indexes)
 {
-    _binding->setIndexes(indexes);
+    setCurrentModelRows(modelBinding::toRows(indexes));
+}
+
+void chkOutlineCompile::setCurrentModelRows(const QList<QPersistentModelIndex> &rows)
+{
+    _binding->setRows(rows);
     updateState();
 }
 
@@ -51,10 +56,10 @@ QString chkOutlineCompile::excludingFolder(const QModelIndex &index)
 
 void chkOutlineCompile::updateState()
 {
-    const QList<QPersistentModelIndex> indexes = _binding->indexes();
+    const QModelIndexList indexes = _binding->indexes();
     int included = 0;
     QString folder;
-    for (const QPersistentModelIndex &i : indexes) {
+    for (const QModelIndex &i : indexes) {
         const auto *model = qobject_cast<const outlineModel *>(i.model());
         const auto *item = model ? static_cast<const outlineItem *>(model->itemFromIndex(i)) : nullptr;
         const bool in = item ? item->compile() : i.data().toInt() != 0;

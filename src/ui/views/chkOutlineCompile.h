@@ -21,6 +21,8 @@ public:
     void setModel(QAbstractItemModel *model);
     void setCurrentModelIndex(const QModelIndex &index);
     void setCurrentModelIndexes(const QModelIndexList &indexes);
+    // Rows shared with the other editors of a panel, read in this column.
+    void setCurrentModelRows(const QList<QPersistentModelIndex> &rows);
     modelBinding *binding() const { return _binding; }
 
 public slots:

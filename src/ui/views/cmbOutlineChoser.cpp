@@ -39,7 +39,12 @@ void cmbOutlineChoser::setCurrentModelIndex(const QModelIndex &index)
 
 void cmbOutlineChoser::setCurrentModelIndexes(const QModelIndexList &indexes)
 {
-    _binding->setIndexes(indexes);
+    setCurrentModelRows(modelBinding::toRows(indexes));
+}
+
+void cmbOutlineChoser::setCurrentModelRows(const QList<QPersistentModelIndex> &rows)
+{
+    _binding->setRows(rows);
     rebuild();
 }
 

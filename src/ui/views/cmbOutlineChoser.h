@@ -26,6 +26,8 @@ public:
     void setModels(QAbstractItemModel *list, QAbstractItemModel *outline);
     void setCurrentModelIndex(const QModelIndex &index);
     void setCurrentModelIndexes(const QModelIndexList &indexes);
+    // Rows shared with the other editors of a panel, read in this column.
+    void setCurrentModelRows(const QList<QPersistentModelIndex> &rows);
     modelBinding *binding() const { return _binding; }
     bool showsVarious() const { return _various; }
 

@@ -45,7 +45,12 @@ void lineEditView::setCurrentModelIndex(const QModelIndex &index)
 
 void lineEditView::setCurrentModelIndexes(const QModelIndexList &indexes)
 {
-    _binding->setIndexes(indexes);
+    setCurrentModelRows(modelBinding::toRows(indexes));
+}
+
+void lineEditView::setCurrentModelRows(const QList<QPersistentModelIndex> &rows)
+{
+    _binding->setRows(rows);
     setEnabled(_binding->isBound());
     updateText();
 }

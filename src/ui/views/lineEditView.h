@@ -24,6 +24,8 @@ public:
     void setCurrentModelIndex(const QModelIndex &index);
     // Binds several items (invalid ones skipped); none unbinds.
     void setCurrentModelIndexes(const QModelIndexList &indexes);
+    // Rows shared with the other editors of a panel, read in this column.
+    void setCurrentModelRows(const QList<QPersistentModelIndex> &rows);
     // Let go of every item: the field empties and is disabled.
     void unbind();
     modelBinding *binding() const { return _binding; }

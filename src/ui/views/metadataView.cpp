@@ -132,7 +132,7 @@ void metadataView::setIndexes(const QModelIndexList &rows)
     _summaryFull->setEnabled(one);
     _notes->setEnabled(one);
     _revisions->setEnabled(one);
-    _properties->setIndexes(rows);
+    _properties->setRows(now);
 }
 
 QVariant metadataView::saveState() const

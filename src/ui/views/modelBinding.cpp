@@ -28,25 +28,24 @@ void modelBinding::setModel(QAbstractItemModel *model)
                  << connect(model, &QAbstractItemModel::layoutChanged, this, &modelBinding::rebuildKeys)
                  << connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
                         // A removed cell is no longer bound.
-                        const int before = _indexes.size();
-                        for (int i = _indexes.size() - 1; i >= 0; --i) {
-                            if (!_indexes.at(i).isValid())
-                                _indexes.removeAt(i);
+                        QList<QPersistentModelIndex> kept;
+                        kept.reserve(_indexes.size());
+                        for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
+                            if (i.isValid())
+                                kept << i;
                         }
                         rebuildKeys();
-                        if (_indexes.size() != before)
+                        if (kept.size() != _indexes.size()) {
+                            _indexes = kept;
                             announce();
+                        }
                     });
 }
 
 void modelBinding::setColumn(int column)
 {
+    // The rows stay; only the column they are read in changes.
     _column = column;
-    QModelIndexList moved;
-    for (const QPersistentModelIndex &i : qAsConst(_indexes))
-        moved << QModelIndex(i);
-    if (!moved.isEmpty())
-        setIndexes(moved);
 }
 
 QModelIndex modelBinding::inColumn(const QModelIndex &index) const
@@ -61,48 +60,84 @@ void modelBinding::setIndex(const QModelIndex &index)
 
 void modelBinding::setIndexes(const QModelIndexList &indexes)
 {
-    _indexes.clear();
-    _keys.clear();
-    _indexes.reserve(indexes.size());
+    QList<QPersistentModelIndex> rows;
+    rows.reserve(indexes.size());
     for (const QModelIndex &i : indexes) {
         if (!i.isValid())
             continue;
         if (!_model)
             setModel(const_cast<QAbstractItemModel *>(i.model()));
-        if (i.model() != _model)
-            continue;
-        const QModelIndex cell = inColumn(i);
-        if (!cell.isValid())
-            continue;
-        _indexes << QPersistentModelIndex(cell);
-        _keys.insert(qMakePair(cell.internalId(), cell.row()));
+        if (i.model() == _model)
+            rows << QPersistentModelIndex(i);
     }
+    setRows(rows);
+}
+
+QList<QPersistentModelIndex> modelBinding::toRows(const QModelIndexList &indexes)
+{
+    QList<QPersistentModelIndex> rows;
+    rows.reserve(indexes.size());
+    for (const QModelIndex &i : indexes) {
+        if (i.isValid())
+            rows << QPersistentModelIndex(i);
+    }
+    return rows;
+}
+
+void modelBinding::setRows(const QList<QPersistentModelIndex> &rows)
+{
+    if (!_model && !rows.isEmpty())
+        setModel(const_cast<QAbstractItemModel *>(rows.first().model()));
+    _indexes = rows;
+    _keys.clear();
+    _keysValid = false;
 }
 
 void modelBinding::rebuildKeys()
 {
     _keys.clear();
-    for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
-        if (i.isValid())
-            _keys.insert(qMakePair(i.internalId(), i.row()));
+    _keysValid = false;
+}
+
+bool modelBinding::isKey(const QModelIndex &cell)
+{
+    // Every column of a row has the same key, so the rows' own column serves.
+    if (!_keysValid) {
+        _keys.reserve(_indexes.size());
+        for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
+            if (i.isValid() && i.model() == _model)
+                _keys.insert(qMakePair(i.internalId(), i.row()));
+        }
+        _keysValid = true;
     }
+    return _keys.contains(qMakePair(cell.internalId(), cell.row()));
 }
 
 void modelBinding::clear()
 {
     _indexes.clear();
     _keys.clear();
+    _keysValid = false;
 }
 
-QList<QPersistentModelIndex> modelBinding::indexes() const
+QModelIndexList modelBinding::indexes() const
 {
-    QList<QPersistentModelIndex> valid;
-    valid.reserve(_indexes.size());
+    QModelIndexList cells;
+    cells.reserve(_indexes.size());
     for (const QPersistentModelIndex &i : _indexes) {
-        if (i.isValid())
-            valid << i;
+        if (i.isValid() && i.model() == _model)
+            cells << inColumn(i);
     }
-    return valid;
+    return cells;
+}
+
+bool modelBinding::isBound() const
+{
+    for (const QPersistentModelIndex &i : _indexes) {
+        if (i.isValid() && i.model() == _model)
+            return true;
+    }
+    return false;
 }
 
 QVariantList modelBinding::values() const
@@ -110,25 +145,31 @@ QVariantList modelBinding::values() const
     QVariantList result;
     result.reserve(_indexes.size());
     for (const QPersistentModelIndex &i : _indexes) {
-        if (i.isValid())
-            result << i.data(Qt::EditRole);
+        if (i.isValid() && i.model() == _model)
+            result << inColumn(i).data(Qt::EditRole);
     }
     return result;
 }
 
 bool modelBinding::commonValue(QVariant *value) const
 {
-    const QVariantList all = values();
-    if (all.isEmpty()) {
-        *value = QVariant();
-        return true;
-    }
-    const QString first = all.first().toString();
-    for (const QVariant &v : all) {
-        if (v.toString() != first)
+    // Stops at the first value that differs.
+    bool first = true;
+    QString firstText;
+    *value = QVariant();
+    for (const QPersistentModelIndex &i : _indexes) {
+        if (!i.isValid() || i.model() != _model)
+            continue;
+        const QVariant v = inColumn(i).data(Qt::EditRole);
+        if (first) {
+            *value = v;
+            firstText = v.toString();
+            first = false;
+        } else if (v.toString() != firstText) {
+            *value = QVariant();
             return false;
+        }
     }
-    *value = all.first();
     return true;
 }
 
@@ -139,8 +180,11 @@ void modelBinding::write(const QVariant &value)
     _updating = true;
     const QString text = value.toString();
     for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
-        if (i.isValid() && i.data(Qt::EditRole).toString() != text)
-            _model->setData(i, value);
+        if (!i.isValid() || i.model() != _model)
+            continue;
+        const QModelIndex cell = inColumn(i);
+        if (cell.data(Qt::EditRole).toString() != text)
+            _model->setData(cell, value);
     }
     _updating = false;
 }
@@ -154,7 +198,7 @@ void modelBinding::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
     const QModelIndex parent = topLeft.parent();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex cell = row == topLeft.row() ? topLeft : _model->index(row, topLeft.column(), parent);
-        if (_keys.contains(qMakePair(cell.internalId(), row))) {
+        if (isKey(cell)) {
             announce();
             return;
         }

@@ -7,8 +7,10 @@
 // With many cells bound (a whole outline selected) a write to each of them
 // emits one dataChanged per cell; checking every bound cell against every
 // notice and reading all values again each time would cost the square of the
-// selection. The binding keeps the bound items in a hash and, for several
-// cells, merges the notices of one pass of the event loop into one.
+// selection. The binding keeps the bound items in a hash (made at the first
+// notice) and, for several cells, merges the notices of one pass of the
+// event loop into one. The editors of one panel share one list of rows
+// (persistent indexes of any column) and read their own column through it.
 
 #include <QList>
 #include <QMetaObject>
@@ -38,9 +40,15 @@ public:
     void setIndex(const QModelIndex &index);
     // Several cells; invalid ones are skipped.
     void setIndexes(const QModelIndexList &indexes);
+    // The rows of a list several editors share (no copy is made).
+    void setRows(const QList<QPersistentModelIndex> &rows);
+    // The valid indexes of a list, made persistent: one list for every
+    // editor of a panel.
+    static QList<QPersistentModelIndex> toRows(const QModelIndexList &indexes);
     void clear();
-    QList<QPersistentModelIndex> indexes() const;
-    bool isBound() const { return !indexes().isEmpty(); }
+    // The bound cells in the binding's column, those still valid.
+    QModelIndexList indexes() const;
+    bool isBound() const;
     bool isMultiple() const { return _indexes.size() > 1; }
 
     // The value of each bound cell (edit role).
@@ -66,6 +74,7 @@ private:
     void announce();
     QModelIndex inColumn(const QModelIndex &index) const;
     void rebuildKeys();
+    bool isKey(const QModelIndex &cell);
 
     QPointer<QAbstractItemModel> _model;
     int _column;
@@ -73,6 +82,7 @@ private:
     // Where each bound cell is (its internal id and row): finds whether a
     // changed cell is bound without walking the list. Rebuilt when rows move.
     QSet<QPair<quintptr, int>> _keys;
+    bool _keysValid = false;
     bool _updating = false;
     bool _pending = false;
     QList<QMetaObject::Connection> _connections;

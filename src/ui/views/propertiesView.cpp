@@ -75,14 +75,19 @@ void propertiesView::selectionChanged(const QItemSelectionModel *selection)
 
 void propertiesView::setIndexes(const QModelIndexList &rows)
 {
+    setRows(modelBinding::toRows(rows));
+}
+
+void propertiesView::setRows(const QList<QPersistentModelIndex> &rows)
+{
     setEnabled(!rows.isEmpty());
     setLabelsItalic(rows.size() > 1);
-    _title->setCurrentModelIndexes(rows);
-    _goal->setCurrentModelIndexes(rows);
-    _compile->setCurrentModelIndexes(rows);
-    _pov->setCurrentModelIndexes(rows);
-    _status->setCurrentModelIndexes(rows);
-    _label->setCurrentModelIndexes(rows);
+    _title->setCurrentModelRows(rows);
+    _goal->setCurrentModelRows(rows);
+    _compile->setCurrentModelRows(rows);
+    _pov->setCurrentModelRows(rows);
+    _status->setCurrentModelRows(rows);
+    _label->setCurrentModelRows(rows);
 }
 
 void propertiesView::setLabelsItalic(bool italic)

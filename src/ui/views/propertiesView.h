@@ -31,6 +31,8 @@ public:
     // The rows selected in a view (column 0, each once).
     void selectionChanged(const QItemSelectionModel *selection);
     void setIndexes(const QModelIndexList &rows);
+    // The same rows for every editor of the panel (persistent once).
+    void setRows(const QList<QPersistentModelIndex> &rows);
     // The POV row is for fiction only: the simple view mode hides it.
     void setPOVVisible(bool visible);
 

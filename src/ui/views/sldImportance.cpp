@@ -52,7 +52,7 @@ void sldImportance::unbind()
 
 void sldImportance::updateFromModel()
 {
-    const QList<QPersistentModelIndex> bound = _binding->indexes();
+    const QModelIndexList bound = _binding->indexes();
     if (!bound.isEmpty())
         setValue(bound.first().data());
 }
@@ -78,7 +78,7 @@ void sldImportance::moved(int value)
 {
     setValue(value);
     const QString text = QString::number(value);
-    const QList<QPersistentModelIndex> bound = _binding->indexes();
+    const QModelIndexList bound = _binding->indexes();
     if (!bound.isEmpty() && bound.first().data().toString() != text)
         _binding->write(text);
     emit importanceChanged(text);
