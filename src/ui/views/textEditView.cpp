@@ -346,6 +346,10 @@ void textEditView::modelDataChanged(const QModelIndex &topLeft, const QModelInde
             && _column <= bottomRight.column())
             updateText();
     } else if (!_indexes.isEmpty()) {
+        // Another column of the same items (a POV set on a whole selection)
+        // is no concern of this field.
+        if (_column < topLeft.column() || _column > bottomRight.column())
+            return;
         for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
             if (topLeft.row() <= i.row() && i.row() <= bottomRight.row()) {
                 updateText();
