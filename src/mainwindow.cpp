@@ -15,6 +15,7 @@
 #include "ui/generalPage.h"
 #include "ui/helpLabel.h"
 #include "ui/summaryPage.h"
+#include "ui/views/storylineView.h"
 #include "ui/views/metadataView.h"
 #include "ui/editorPage.h"
 #include "ui/editors/fullScreenEditor.h"
