@@ -1,5 +1,6 @@
 // The settings window: its frame and page list, the General, Revisions,
-// Labels and Status pages. The Views page is in settingsWindowViews.cpp.
+// Labels and Status pages. The Views page is in settingsWindowViews.cpp, the
+// Fullscreen page (themes) in settingsWindowThemes.cpp.
 
 #include "settingsWindow.h"
 
@@ -519,19 +520,4 @@ void settingsWindow::removeListRows(bool labels)
         _labelColor->setEnabled(false);
         repaintViews();
     }
-}
-
-// ---------------------------------------------------------------- Fullscreen
-
-QWidget *settingsWindow::makeFullscreenPage()
-{
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("pageFullscreen"));
-    auto *layout = new QVBoxLayout(page);
-    auto *note = new QLabel(tr("The themes of the full-screen editor will be chosen and edited here."), page);
-    note->setObjectName(QStringLiteral("lblFullscreenPending"));
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note, 1);
-    return page;
 }

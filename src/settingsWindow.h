@@ -11,6 +11,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
+#include <initializer_list>
 #include <optional>
 
 class MainWindow;
@@ -32,6 +34,8 @@ class QGroupBox;
 class QTabWidget;
 class QFormLayout;
 class QColor;
+class QEvent;
+class QRect;
 
 class settingsWindow : public QDialog
 {
@@ -51,6 +55,13 @@ public:
     // The revisions kept per `period` seconds that a stored spacing (seconds
     // between kept revisions) stands for, 1 to 999.
     static int revisionCount(double period, std::optional<double> spacing);
+    // The entry of a line spacing list ("Single", "1.5 lines", "Double",
+    // "Proportional") that shows a spacing in percent, and back.
+    static int lineSpacingEntry(int spacing);
+    static int lineSpacingOf(int entry, int proportional);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // General
@@ -109,10 +120,42 @@ private:
     void addListRow(bool labels);
     void removeListRows(bool labels);
 
+    // Fullscreen: the theme list and the theme editor (settingsWindowThemes.cpp).
     QWidget *makeFullscreenPage();
+    QWidget *makeThemeListPage();
+    QWidget *makeThemeEditor();
+    QWidget *makeThemeWindowSection();
+    QWidget *makeThemeTextBackgroundSection();
+    QWidget *makeThemeTextSection();
+    QWidget *makeThemeParagraphSection();
+    // Controls of the theme editor, each bound to one theme key.
+    QPushButton *themeColorButton(const QString &key, QWidget *parent);
+    QSpinBox *themeSpinBox(const QString &key, const QString &suffix, QWidget *parent);
+    QComboBox *themeChoice(const QString &key, const QStringList &entries, QWidget *parent);
+    // Lists the themes and selects the project's (nothing is stored then).
+    void loadThemeList();
+    void themeSelected(int row);
+    QString currentThemePath() const;
+    void newTheme();
+    void deleteTheme();
+    void editTheme();
+    void loadThemeControls();
+    // A value typed in the editor, previewed after a pause (or at once).
+    void setThemeValue(const QString &key, const QVariant &value, bool now = false);
+    void themeFontChanged();
+    void themeLineSpacingChanged();
+    void themeImageChosen(int index);
+    void renderThemePreview();
+    void applyTheme();
+    void closeThemeEditor();
+    // The screen the window is on: themes are drawn for its size.
+    QRect themeScreenRect() const;
 
     // A colour button shows its colour as a swatch.
+    static QPushButton *colorButton(const QString &name, QWidget *parent);
     static void showColor(QPushButton *button, const QColor &color);
+    // A row of widgets for one line of a form.
+    static QWidget *formRow(std::initializer_list<QWidget *> widgets, QWidget *parent);
     // The outline views draw with the label colours and the view settings.
     void repaintViews();
 
@@ -161,4 +204,26 @@ private:
     QListView *_labelList = nullptr;
     QListView *_statusList = nullptr;
     QPushButton *_labelColor = nullptr;
+
+    QStackedWidget *_themeStack = nullptr;
+    QListWidget *_themeList = nullptr;
+    QPushButton *_themeEdit = nullptr;
+    QPushButton *_themeDelete = nullptr;
+    QLineEdit *_themeName = nullptr;
+    QLabel *_themePreview = nullptr;
+    QComboBox *_themeImage = nullptr;
+    QFontComboBox *_themeFont = nullptr;
+    QComboBox *_themeFontSize = nullptr;
+    QComboBox *_themeLineSpacing = nullptr;
+    QSpinBox *_themeLineSpacingValue = nullptr;
+    QCheckBox *_themeIndent = nullptr;
+    QList<QPair<QPushButton *, QString>> _themeColors;
+    QList<QPair<QSpinBox *, QString>> _themeSpins;
+    QList<QPair<QComboBox *, QString>> _themeChoices;
+    QTimer *_themeTimer = nullptr;
+    // The theme being edited: its file and the values typed so far.
+    QString _themePath;
+    QVariantMap _themeValues;
+    // True while a theme's values are put into the controls: no preview then.
+    bool _themeLoading = false;
 };

@@ -87,7 +87,9 @@ QComboBox *comboBox(const QString &name, const QStringList &entries, QWidget *pa
     return box;
 }
 
-QPushButton *colorButton(const QString &name, QWidget *parent)
+} // namespace
+
+QPushButton *settingsWindow::colorButton(const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
@@ -95,8 +97,7 @@ QPushButton *colorButton(const QString &name, QWidget *parent)
     return button;
 }
 
-// A row of widgets for one line of a form.
-QWidget *row(std::initializer_list<QWidget *> widgets, QWidget *parent)
+QWidget *settingsWindow::formRow(std::initializer_list<QWidget *> widgets, QWidget *parent)
 {
     auto *holder = new QWidget(parent);
     auto *layout = new QHBoxLayout(holder);
@@ -106,8 +107,6 @@ QWidget *row(std::initializer_list<QWidget *> widgets, QWidget *parent)
     layout->addStretch(1);
     return holder;
 }
-
-} // namespace
 
 void settingsWindow::showColor(QPushButton *button, const QColor &color)
 {
@@ -177,7 +176,7 @@ QWidget *settingsWindow::makeTreeTab()
     _iconSizeLabel = new QLabel(QStringLiteral("%1x%1").arg(iconSize->value()), colors);
     _iconSizeLabel->setObjectName(QStringLiteral("lblTreeIconSize"));
     connect(iconSize, &QSlider::valueChanged, this, &settingsWindow::iconSizeChanged);
-    form->addRow(tr("Icon Size"), row({iconSize, _iconSizeLabel}, colors));
+    form->addRow(tr("Icon Size"), formRow({iconSize, _iconSizeLabel}, colors));
     layout->addWidget(colors);
 
     struct choice {
@@ -308,12 +307,12 @@ QWidget *settingsWindow::makeCorkTab()
     _corkColor = colorButton(QStringLiteral("btnCorkColor"), background);
     showColor(_corkColor, QColor(settings::value(QStringLiteral("corkBackground"), QStringLiteral("color")).toString()));
     connect(_corkColor, &QPushButton::clicked, this, &settingsWindow::corkColorClicked);
-    backgroundForm->addRow(tr("Color:"), row({_corkColor}, background));
+    backgroundForm->addRow(tr("Color:"), formRow({_corkColor}, background));
     _corkImage = new QComboBox(background);
     _corkImage->setObjectName(QStringLiteral("cmbCorkImage"));
     fillBackgrounds(_corkImage, settings::value(QStringLiteral("corkBackground"), QStringLiteral("image")).toString());
     connect(_corkImage, QOverload<int>::of(&QComboBox::activated), this, &settingsWindow::corkImageChosen);
-    backgroundForm->addRow(tr("Image:"), row({_corkImage}, background));
+    backgroundForm->addRow(tr("Image:"), formRow({_corkImage}, background));
     layout->addWidget(background);
 
     auto *style = new QGroupBox(tr("Style"), tab);
@@ -449,8 +448,8 @@ QWidget *settingsWindow::makeEditorTab()
     auto *transparent = checkBox(QStringLiteral("chkEditorBackgroundTransparent"), tr("Transparent"), background);
     auto *restore = new QPushButton(tr("Restore defaults"), background);
     restore->setObjectName(QStringLiteral("btnEditorColorDefault"));
-    backgroundForm->addRow(tr("Background:"), row({_editorBackground, transparent}, background));
-    backgroundForm->addRow(QString(), row({restore}, background));
+    backgroundForm->addRow(tr("Background:"), formRow({_editorBackground, transparent}, background));
+    backgroundForm->addRow(QString(), formRow({restore}, background));
     left->addWidget(background);
 
     auto *font = new QGroupBox(tr("Font"), tab);
@@ -461,9 +460,9 @@ QWidget *settingsWindow::makeEditorTab()
     _editorFontColor = colorButton(QStringLiteral("btnEditorFontColor"), font);
     _editorMisspelled = colorButton(QStringLiteral("btnEditorMisspelledColor"), font);
     fontForm->addRow(tr("Family:"), _editorFontFamily);
-    fontForm->addRow(tr("Size:"), row({_editorFontSize}, font));
-    fontForm->addRow(tr("Color:"), row({_editorFontColor}, font));
-    fontForm->addRow(tr("Misspelled:"), row({_editorMisspelled}, font));
+    fontForm->addRow(tr("Size:"), formRow({_editorFontSize}, font));
+    fontForm->addRow(tr("Color:"), formRow({_editorFontColor}, font));
+    fontForm->addRow(tr("Misspelled:"), formRow({_editorMisspelled}, font));
     left->addWidget(font);
 
     auto *page = new QGroupBox(tr("Page"), tab);
@@ -472,9 +471,9 @@ QWidget *settingsWindow::makeEditorTab()
     _maxWidth = spinBox(QStringLiteral("spnEditorMaxWidth"), 0, 4096, tr(" px"), page);
     auto *marginsLR = spinBox(QStringLiteral("spnEditorMarginsLR"), 0, 2048, tr(" px"), page);
     auto *marginsTB = spinBox(QStringLiteral("spnEditorMarginsTB"), 0, 2048, tr(" px"), page);
-    pageForm->addRow(_maxWidthOn, row({_maxWidth}, page));
-    pageForm->addRow(tr("Left/Right margins:"), row({marginsLR}, page));
-    pageForm->addRow(tr("Top/Bottom margins:"), row({marginsTB}, page));
+    pageForm->addRow(_maxWidthOn, formRow({_maxWidth}, page));
+    pageForm->addRow(tr("Left/Right margins:"), formRow({marginsLR}, page));
+    pageForm->addRow(tr("Top/Bottom margins:"), formRow({marginsTB}, page));
     left->addWidget(page);
 
     auto *paragraphs = new QGroupBox(tr("Paragraphs"), tab);
@@ -488,10 +487,10 @@ QWidget *settingsWindow::makeEditorTab()
     auto *indent = checkBox(QStringLiteral("chkEditorIndent"), tr("Indent 1st line"), paragraphs);
     auto *above = spinBox(QStringLiteral("spnEditorParaAbove"), 0, 199, tr(" px"), paragraphs);
     auto *below = spinBox(QStringLiteral("spnEditorParaBelow"), 0, 199, tr(" px"), paragraphs);
-    paragraphForm->addRow(tr("Alignment:"), row({alignment}, paragraphs));
-    paragraphForm->addRow(tr("Line spacing:"), row({_lineSpacing, _lineSpacingValue}, paragraphs));
-    paragraphForm->addRow(tr("Tab width:"), row({tabWidth, indent}, paragraphs));
-    paragraphForm->addRow(tr("Spacing:"), row({above, below}, paragraphs));
+    paragraphForm->addRow(tr("Alignment:"), formRow({alignment}, paragraphs));
+    paragraphForm->addRow(tr("Line spacing:"), formRow({_lineSpacing, _lineSpacingValue}, paragraphs));
+    paragraphForm->addRow(tr("Tab width:"), formRow({tabWidth, indent}, paragraphs));
+    paragraphForm->addRow(tr("Spacing:"), formRow({above, below}, paragraphs));
     right->addWidget(paragraphs);
 
     auto *cursor = new QGroupBox(tr("Cursor"), tab);
@@ -499,7 +498,7 @@ QWidget *settingsWindow::makeEditorTab()
     _blockCursor = checkBox(QStringLiteral("chkEditorCursorWidth"), tr("Use block insertion of"), cursor);
     _cursorWidth = spinBox(QStringLiteral("spnEditorCursorWidth"), 0, 99, tr(" px"), cursor);
     auto *notBlinking = checkBox(QStringLiteral("chkEditorNoBlinking"), tr("Disable blinking"), cursor);
-    cursorForm->addRow(_blockCursor, row({_cursorWidth}, cursor));
+    cursorForm->addRow(_blockCursor, formRow({_cursorWidth}, cursor));
     cursorForm->addRow(notBlinking);
     right->addWidget(cursor);
 
@@ -509,7 +508,7 @@ QWidget *settingsWindow::makeEditorTab()
     auto *focusMode = comboBox(QStringLiteral("cmbEditorFocusMode"),
                                {tr("None"), tr("Sentence"), tr("Line"), tr("Paragraph")}, behaviour);
     behaviourForm->addRow(alwaysCenter);
-    behaviourForm->addRow(tr("Focus mode"), row({focusMode}, behaviour));
+    behaviourForm->addRow(tr("Focus mode"), formRow({focusMode}, behaviour));
     right->addWidget(behaviour);
     right->addStretch(1);
 
@@ -586,7 +585,7 @@ void settingsWindow::loadEditorValues()
 
     _editorAlignment->setCurrentIndex(qBound(0, toInt(opt.value(QStringLiteral("textAlignment"))), 3));
     const int spacing = toInt(opt.value(QStringLiteral("lineSpacing")));
-    const int named = int(std::find(std::begin(kLineSpacings), std::end(kLineSpacings), spacing) - std::begin(kLineSpacings));
+    const int named = lineSpacingEntry(spacing);
     _lineSpacing->setCurrentIndex(named);
     _lineSpacingValue->setValue(named == 3 ? spacing : 100);
     _lineSpacingValue->setEnabled(named == 3);
@@ -599,6 +598,16 @@ void settingsWindow::loadEditorValues()
     const int focus = kFocusModes.indexOf(opt.value(QStringLiteral("focusMode")).toString());
     _editorFocusMode->setCurrentIndex(qMax(focus, 0));
     _loading = false;
+}
+
+int settingsWindow::lineSpacingEntry(int spacing)
+{
+    return int(std::find(std::begin(kLineSpacings), std::end(kLineSpacings), spacing) - std::begin(kLineSpacings));
+}
+
+int settingsWindow::lineSpacingOf(int entry, int proportional)
+{
+    return entry >= 0 && entry < int(std::size(kLineSpacings)) ? kLineSpacings[entry] : proportional;
 }
 
 void settingsWindow::setEditorValue(const QString &key, const QVariant &value)
@@ -643,7 +652,7 @@ void settingsWindow::lineSpacingChanged()
 {
     const int named = _lineSpacing->currentIndex();
     _lineSpacingValue->setEnabled(named == 3);
-    setEditorValue(QStringLiteral("lineSpacing"), named >= 0 && named < 3 ? kLineSpacings[named] : _lineSpacingValue->value());
+    setEditorValue(QStringLiteral("lineSpacing"), lineSpacingOf(named, _lineSpacingValue->value()));
 }
 
 void settingsWindow::cursorWidthChanged()

@@ -2,7 +2,9 @@
 // number, controls storing what they stand for (with the saving group's empty
 // delays, the revision counts and the max width), the question before
 // revisions are dropped, labels added and removed with the items following,
-// background pictures added, and the editor settings reaching an open scene.
+// background pictures added, the editor settings reaching an open scene, and
+// the themes of the full-screen editor listed, created, deleted (after a
+// question) and edited with their preview.
 #include "enums.h"
 #include "functions/functions.h"
 #include "mainwindow.h"
@@ -16,6 +18,7 @@
 #include "ui/editorPage.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
+#include "ui/editors/themeValues.h"
 #include "ui/views/MDEditView.h"
 #include "ui/views/treeView.h"
 
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -70,6 +74,22 @@ class tst_settingsWindow : public QObject
         QVERIFY(window());
     }
     static QString backgrounds() { return writablePath(QStringLiteral("resources/backgrounds")); }
+    static QString themes() { return writablePath(QStringLiteral("resources/themes")); }
+    // A theme file of the writable folder holding these keys.
+    static QString writeTheme(const QString &name, const QVariantMap &values)
+    {
+        QDir().mkpath(themes());
+        const QString path = QDir(themes()).filePath(name);
+        QSettings file(path, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            file.setValue(it.key(), it.value());
+        return path;
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private slots:
     void initTestCase()
@@ -91,6 +111,7 @@ private slots:
         chosenFile.clear();
         chosenColor = QColor();
         QDir(backgrounds()).removeRecursively();
+        QDir(themes()).removeRecursively();
         dir = new QTemporaryDir;
         QVERIFY(QFile::copy(QStringLiteral(NARRIX_SOURCE_DIR "/sample-projects/The Salt Archive.tvr"),
                             dir->filePath("Salt.tvr")));
@@ -503,6 +524,181 @@ private slots:
         auto *autoLoad = control<QCheckBox>("chkAutoLoad");
         autoLoad->setChecked(!autoLoad->isChecked());
         QCOMPARE(QSettings().value("autoLoad").toBool(), autoLoad->isChecked());
+    }
+
+    // ---------------------------------------------------------------- Fullscreen
+
+    // The themes below the application folder are marked read-only and
+    // cannot be edited or deleted; the project's theme is the first whose
+    // file name contains the stored name, else the last; opening the window
+    // stores nothing.
+    void themeListSelection_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("two contain it: the first") << "mine" << "mine.theme" << true;
+        QTest::newRow("a read-only theme") << "dusk" << "dusk.theme" << false;
+        QTest::newRow("none: the last") << "nothing like it" << "mine2.theme" << true;
+    }
+    void themeListSelection()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, selected);
+        QFETCH(bool, editable);
+        writeTheme("mine.theme", {{"Name", "Mine"}});
+        writeTheme("mine2.theme", {{"Name", "Mine too"}});
+        settings::setValue("fullScreenTheme", stored);
+        reopen(settingsWindow::Fullscreen);
+        auto *list = control<QListWidget>("lstThemes");
+        QCOMPARE(QFileInfo(list->currentItem()->data(Qt::UserRole).toString()).fileName(), selected);
+        QCOMPARE(control<QPushButton>("btnThemeEdit")->isEnabled(), editable);
+        QCOMPARE(control<QPushButton>("btnThemeRemove")->isEnabled(), editable);
+        QCOMPARE(settings::value("fullScreenTheme").toString(), stored);
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *entry = list->item(row);
+            const bool mine = entry->data(Qt::UserRole).toString().startsWith(themes());
+            QCOMPARE(entry->toolTip().endsWith(" (read-only)"), !mine);
+            QCOMPARE(entry->icon().actualSize(QSize(200, 120)), QSize(200, 120));
+        }
+        QCOMPARE(list->item(list->count() - 1)->text(), QString("Mine too"));
+
+        // Choosing a theme stores its file's base name.
+        list->setCurrentRow(0);
+        QCOMPARE(settings::value("fullScreenTheme").toString(), QFileInfo(list->item(0)->data(Qt::UserRole).toString()).completeBaseName());
+        list->setCurrentRow(list->count() - 1);
+        QCOMPARE(settings::value("fullScreenTheme").toString(), QString("mine2"));
+    }
+
+    void newThemesNumbered()
+    {
+        reopen(settingsWindow::Fullscreen);
+        for (int i = 0; i < 3; ++i)
+            control<QPushButton>("btnThemeAdd")->click();
+        QCOMPARE(QDir(themes()).entryList({"*.theme"}, QDir::Files, QDir::Name),
+                 (QStringList{"newtheme.theme", "newtheme_1.theme", "newtheme_2.theme"}));
+        QSettings file(QDir(themes()).filePath("newtheme_2.theme"), QSettings::IniFormat);
+        QCOMPARE(file.allKeys(), QStringList{"Name"});
+        QCOMPARE(file.value("Name").toString(), QString("New theme"));
+        QVERIFY(!control<QListWidget>("lstThemes")->findItems("New theme", Qt::MatchExactly).isEmpty());
+    }
+
+    // Deleting a theme asks first; "No" keeps the file.
+    void deletingAThemeAsks_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("no") << int(QMessageBox::No) << true;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << false;
+    }
+    void deletingAThemeAsks()
+    {
+        QFETCH(int, reply);
+        QFETCH(bool, kept);
+        const QString path = writeTheme("mine.theme", {{"Name", "Mine"}});
+        settings::setValue("fullScreenTheme", "mine");
+        reopen(settingsWindow::Fullscreen);
+        answer = QMessageBox::StandardButton(reply);
+        control<QPushButton>("btnThemeRemove")->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().text.contains("Mine"));
+        QCOMPARE(QFile::exists(path), kept);
+        QCOMPARE(control<QListWidget>("lstThemes")->findItems("Mine", Qt::MatchExactly).size(), kept ? 1 : 0);
+    }
+
+    // Editing: a colour renders the preview at once, a number after the
+    // pause; Apply writes every key, Cancel nothing.
+    void themeEdited_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("apply") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void themeEdited()
+    {
+        QFETCH(bool, apply);
+        const QString path = writeTheme("mine.theme", {{"Name", "Mine"}});
+        const QByteArray before = bytesOf(path);
+        settings::setValue("fullScreenTheme", "mine");
+        reopen(settingsWindow::Fullscreen);
+        window()->resize(900, 760);
+        control<QPushButton>("btnThemeEdit")->click();
+        auto *preview = control<QLabel>("lblThemePreview");
+        QTRY_VERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
+        QImage shown = preview->pixmap(Qt::ReturnByValue).toImage();
+
+        chosenColor = QColor("#c04020");
+        control<QPushButton>("btnTheme_Foreground_Color")->click();
+        QVERIFY(preview->pixmap(Qt::ReturnByValue).toImage() != shown);
+        shown = preview->pixmap(Qt::ReturnByValue).toImage();
+
+        control<QSpinBox>("spnTheme_Foreground_Width")->setValue(1200);
+        QCOMPARE(preview->pixmap(Qt::ReturnByValue).toImage(), shown);
+        QTRY_VERIFY(preview->pixmap(Qt::ReturnByValue).toImage() != shown);
+
+        control<QLineEdit>("txtThemeName")->setText("Brick");
+        control<QPushButton>(apply ? "btnThemeEditOK" : "btnThemeEditCancel")->click();
+        QCOMPARE(control<QStackedWidget>("pageFullscreen")->currentIndex(), 0);
+        if (!apply) {
+            QCOMPARE(bytesOf(path), before);
+            return;
+        }
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.allKeys().size(), themeDefaults().size());
+        QCOMPARE(file.value("Name").toString(), QString("Brick"));
+        QCOMPARE(file.value("Foreground/Color").toString(), QString("#c04020"));
+        QCOMPARE(file.value("Foreground/Width").toInt(), 1200);
+        QCOMPARE(loadThemeDatas(path).value("Foreground/Width").toInt(), 1200);
+        QVERIFY(!control<QListWidget>("lstThemes")->findItems("Brick", Qt::MatchExactly).isEmpty());
+    }
+
+    // What the editor offers is what a theme file may hold: every number
+    // box has the range the theme reader clamps to, and values that would
+    // hide the editor come out of the dialog sound.
+    void themeEditorRanges()
+    {
+        writeTheme("mine.theme", {{"Name", "Mine"}});
+        settings::setValue("fullScreenTheme", "mine");
+        reopen(settingsWindow::Fullscreen);
+        for (const themeRange &r : themeRanges()) {
+            const QString name = "spnTheme_" + QString(r.key).replace('/', '_');
+            if (auto *spin = window()->findChild<QSpinBox *>(name)) {
+                QCOMPARE(spin->minimum(), r.minimum);
+                QCOMPARE(spin->maximum(), r.maximum);
+            } else if (auto *box = window()->findChild<QComboBox *>("cmbTheme_" + QString(r.key).replace('/', '_'))) {
+                QCOMPARE(box->count(), r.maximum + 1);
+            } else {
+                QVERIFY2(r.key == "Spacings/LineSpacing", qPrintable(r.key));
+            }
+        }
+    }
+    void themeValuesValidated()
+    {
+        const QString path = writeTheme("mine.theme", {{"Name", "Odd"}, {"Foreground/Width", "12"},
+                                                       {"Foreground/Opacity", "900"}, {"Text/Color", "no colour"},
+                                                       {"Text/Font", "Sans,-1,40,5,50,0,0,0,0,0"},
+                                                       {"Spacings/LineSpacing", "0"}});
+        settings::setValue("fullScreenTheme", "mine");
+        reopen(settingsWindow::Fullscreen);
+        control<QPushButton>("btnThemeEdit")->click();
+        QCOMPARE(control<QSpinBox>("spnTheme_Foreground_Width")->value(), 300);
+        QCOMPARE(control<QSpinBox>("spnTheme_Foreground_Opacity")->value(), 100);
+        QVERIFY(control<QComboBox>("cmbThemeFontSize")->currentText().toInt() > 0);
+        control<QPushButton>("btnThemeEditOK")->click();
+        const QVariantMap written = [&] {
+            QSettings file(path, QSettings::IniFormat);
+            QVariantMap m;
+            for (const QString &k : file.allKeys())
+                m.insert(k, file.value(k));
+            return m;
+        }();
+        QCOMPARE(written.value("Foreground/Width").toInt(), 300);
+        QCOMPARE(written.value("Foreground/Opacity").toInt(), 100);
+        QCOMPARE(written.value("Text/Color").toString(), QString("#ffffff"));
+        QCOMPARE(written.value("Spacings/LineSpacing").toInt(), 50);
+        QFont font;
+        QVERIFY(font.fromString(written.value("Text/Font").toString()));
+        QVERIFY(font.pointSizeF() > 0);
     }
 
     // The window edits the open project: closing the project closes it.
