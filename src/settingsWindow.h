@@ -137,6 +137,7 @@ private:
     void themeSelected(int row);
     QString currentThemePath() const;
     void newTheme();
+    void duplicateTheme();
     void deleteTheme();
     void editTheme();
     void loadThemeControls();
@@ -208,6 +209,7 @@ private:
     QStackedWidget *_themeStack = nullptr;
     QListWidget *_themeList = nullptr;
     QPushButton *_themeEdit = nullptr;
+    QPushButton *_themeDuplicate = nullptr;
     QPushButton *_themeDelete = nullptr;
     QLineEdit *_themeName = nullptr;
     QLabel *_themePreview = nullptr;

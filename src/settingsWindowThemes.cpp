@@ -62,14 +62,24 @@ bool isEditable(const QString &path)
     return QFileInfo(path).absolutePath() == QFileInfo(writableThemes()).absoluteFilePath();
 }
 
-// The first "base.theme", "base_1.theme", "base_2.theme"... not taken.
+bool themeFileNameTaken(const QString &fileName)
+{
+    for (const QString &folder : themeFolders()) {
+        if (QFileInfo::exists(QDir(folder).filePath(fileName)))
+            return true;
+    }
+    return false;
+}
+
+// The first "base.theme", "base_1.theme", "base_2.theme"... taken in no theme
+// folder: a name shared with a shipped theme would make the stored theme
+// name pick either of them.
 QString freeThemePath(const QString &base)
 {
-    const QDir folder(writableThemes());
-    QString path = folder.filePath(base + QStringLiteral(".theme"));
-    for (int n = 1; QFileInfo::exists(path); ++n)
-        path = folder.filePath(QStringLiteral("%1_%2.theme").arg(base).arg(n));
-    return path;
+    QString name = base + QStringLiteral(".theme");
+    for (int n = 1; themeFileNameTaken(name); ++n)
+        name = QStringLiteral("%1_%2.theme").arg(base).arg(n);
+    return QDir(writableThemes()).filePath(name);
 }
 
 // Writes theme values as an INI file, through a temporary file renamed over
@@ -174,12 +184,16 @@ QWidget *settingsWindow::makeThemeListPage()
     create->setObjectName(QStringLiteral("btnThemeAdd"));
     _themeEdit = new QPushButton(QIcon::fromTheme(QStringLiteral("document-edit")), tr("Edit"), page);
     _themeEdit->setObjectName(QStringLiteral("btnThemeEdit"));
+    _themeDuplicate = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Duplicate"), page);
+    _themeDuplicate->setObjectName(QStringLiteral("btnThemeDuplicate"));
     _themeDelete = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Delete"), page);
     _themeDelete->setObjectName(QStringLiteral("btnThemeRemove"));
     connect(create, &QPushButton::clicked, this, &settingsWindow::newTheme);
     connect(_themeEdit, &QPushButton::clicked, this, &settingsWindow::editTheme);
+    connect(_themeDuplicate, &QPushButton::clicked, this, &settingsWindow::duplicateTheme);
     connect(_themeDelete, &QPushButton::clicked, this, &settingsWindow::deleteTheme);
     buttons->addWidget(create);
+    buttons->addWidget(_themeDuplicate);
     buttons->addStretch(1);
     buttons->addWidget(_themeEdit);
     buttons->addWidget(_themeDelete);
@@ -236,6 +250,25 @@ void settingsWindow::newTheme()
     QString error;
     if (!writeThemeFile(path, {{themeKeys::name, tr("New theme")}}, &error))
         dialogs::warning(this, tr("Error"), tr("Unable to create the theme:\n%1").arg(error));
+    loadThemeList();
+}
+
+// A copy is how a writer starts from a shipped theme, which cannot be edited
+// in place: the copy lands in the writable folder under a free name.
+void settingsWindow::duplicateTheme()
+{
+    const QString source = currentThemePath();
+    if (source.isEmpty())
+        return;
+    QVariantMap values = loadThemeDatas(source);
+    values.insert(themeKeys::name, tr("%1 (copy)").arg(getThemeName(source)));
+    const QString path = freeThemePath(QFileInfo(source).completeBaseName());
+    QString error;
+    if (!writeThemeFile(path, values, &error)) {
+        dialogs::warning(this, tr("Error"), tr("Unable to create the theme:\n%1").arg(error));
+        return;
+    }
+    settings::setValue(QStringLiteral("fullScreenTheme"), QFileInfo(path).completeBaseName());
     loadThemeList();
 }
 

@@ -583,6 +583,31 @@ private slots:
         QVERIFY(!control<QListWidget>("lstThemes")->findItems("New theme", Qt::MatchExactly).isEmpty());
     }
 
+    // Duplicating makes an editable copy under a name free in both theme
+    // folders, even of a shipped theme, and selects it.
+    void duplicatedThemeIsEditable()
+    {
+        reopen(settingsWindow::Fullscreen);
+        auto *list = control<QListWidget>("lstThemes");
+        const auto shipped = list->findItems("Space dreams", Qt::MatchExactly);
+        QCOMPARE(shipped.size(), 1);
+        list->setCurrentItem(shipped.first());
+        QVERIFY(!control<QPushButton>("btnThemeEdit")->isEnabled());
+        const QVariantMap original = loadThemeDatas(shipped.first()->data(Qt::UserRole).toString());
+
+        control<QPushButton>("btnThemeDuplicate")->click();
+        const QString copy = QDir(themes()).filePath("spacedreams_1.theme");
+        QVERIFY(QFile::exists(copy));
+        QVariantMap values = loadThemeDatas(copy);
+        QCOMPARE(values.take("Name").toString(), QString("Space dreams (copy)"));
+        QVariantMap expected = original;
+        expected.remove("Name");
+        QCOMPARE(values, expected);
+        QCOMPARE(settings::value("fullScreenTheme").toString(), QString("spacedreams_1"));
+        QCOMPARE(list->currentItem()->text(), QString("Space dreams (copy)"));
+        QVERIFY(control<QPushButton>("btnThemeEdit")->isEnabled());
+    }
+
     // Deleting a theme asks first; "No" keeps the file.
     void deletingAThemeAsks_data()
     {
