@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QVector>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -41,6 +42,20 @@ inline QByteArray kjvMarkdown(QTextStream &err, const char *bench)
     convert.closeWriteChannel();
     convert.waitForFinished(120000);
     return convert.readAllStandardOutput();
+}
+
+// The text a benchmark works on: the Markdown file named on its command line,
+// or else the King James Bible. Empty (and said why) when neither can be had.
+inline QByteArray benchText(int argc, char **argv, QTextStream &err, const char *bench)
+{
+    if (argc < 2)
+        return kjvMarkdown(err, bench);
+    QFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::ReadOnly)) {
+        err << bench << ": cannot read " << f.fileName() << '\n';
+        return QByteArray();
+    }
+    return f.readAll();
 }
 
 // CPU time of this thread: on a busy machine wall-clock figures mostly

@@ -65,14 +65,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QByteArray bytes;
-    if (argc > 1) {
-        QFile f(QString::fromLocal8Bit(argv[1]));
-        if (f.open(QIODevice::ReadOnly))
-            bytes = f.readAll();
-    } else {
-        bytes = kjvMarkdown(err, "bench_fullScreen");
-    }
+    const QByteArray bytes = benchText(argc, argv, err, "bench_fullScreen");
     if (bytes.isEmpty())
         return 1;
     out << "Text: " << bytes.size() / 1e6 << " MB as one text\n";

@@ -101,17 +101,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QByteArray bytes;
-    if (argc > 1) {
-        QFile f(QString::fromLocal8Bit(argv[1]));
-        if (!f.open(QIODevice::ReadOnly)) {
-            err << "bench_markdown: cannot read " << f.fileName() << '\n';
-            return 1;
-        }
-        bytes = f.readAll();
-    } else {
-        bytes = kjvMarkdown(err, "bench_markdown");
-    }
+    const QByteArray bytes = benchText(argc, argv, err, "bench_markdown");
     if (bytes.isEmpty())
         return 1;
     const QString text = QString::fromUtf8(bytes);

@@ -300,3 +300,17 @@ void openURL(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));
 }
+
+Qt::Alignment paragraphAlignment(int index)
+{
+    switch (index) {
+    case 0:
+        return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignJustify;
+    }
+}

@@ -36,6 +36,8 @@ QIcon iconFromColor(const QColor &color);
 QIcon iconFromColorString(const QString &name);
 QIcon themeIcon(const QString &key);
 QString themeIconName(const QString &key);
+// The stored paragraph alignment: 0 left, 1 centre, 2 right, anything else justified.
+Qt::Alignment paragraphAlignment(int index);
 QColor randomColor(const QColor &mix = QColor());
 QColor mixColors(const QColor &col1, const QColor &col2, double f = 0.5);
 // Given the first colour as a name, the mix comes back as a #rrggbb name.

@@ -281,20 +281,7 @@ QRect themeEditorGeometry(const QVariantMap &values, const QRect &textRect)
 QTextBlockFormat getThemeBlockFormat(const QVariantMap &values)
 {
     QTextBlockFormat bf;
-    switch (intOf(values.value(themeKeys::alignment), 0)) {
-    case 0:
-        bf.setAlignment(Qt::AlignLeft);
-        break;
-    case 1:
-        bf.setAlignment(Qt::AlignCenter);
-        break;
-    case 2:
-        bf.setAlignment(Qt::AlignRight);
-        break;
-    default:
-        bf.setAlignment(Qt::AlignJustify);
-        break;
-    }
+    bf.setAlignment(paragraphAlignment(intOf(values.value(themeKeys::alignment), 0)));
     bf.setLineHeight(number(values, themeKeys::lineSpacing), QTextBlockFormat::ProportionalHeight);
     const bool indent = boolOf(values.value(themeKeys::indentFirstLine), false);
     bf.setTextIndent(indent ? number(values, themeKeys::tabWidth) : 0);

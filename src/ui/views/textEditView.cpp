@@ -410,20 +410,7 @@ void textEditView::loadFontSettings()
     bf.setTextIndent(opt.value(QStringLiteral("indent")).toBool() ? opt.value(QStringLiteral("tabWidth")).toDouble() : 0);
     bf.setTopMargin(opt.value(QStringLiteral("spacingAbove")).toDouble());
     bf.setBottomMargin(opt.value(QStringLiteral("spacingBelow")).toDouble());
-    switch (opt.value(QStringLiteral("textAlignment")).toInt()) {
-    case 0:
-        bf.setAlignment(Qt::AlignLeft);
-        break;
-    case 1:
-        bf.setAlignment(Qt::AlignCenter);
-        break;
-    case 2:
-        bf.setAlignment(Qt::AlignRight);
-        break;
-    default:
-        bf.setAlignment(Qt::AlignJustify);
-        break;
-    }
+    bf.setAlignment(paragraphAlignment(opt.value(QStringLiteral("textAlignment")).toInt()));
     _defaultBlockFormat = bf;
     _defaultCharFormat = QTextCharFormat();
 
