@@ -61,7 +61,8 @@ with zipfile.ZipFile(source) as zin, zipfile.ZipFile(target, "w") as zout:
         if info.filename == "settings.txt":
             settings = json.loads(data)
             settings["lastTab"] = tab
-            settings["openIndexes"] = opened or [""]
+            # The editor's own form: split state, the IDs of the tabs, the second pane.
+            settings["openIndexes"] = [0, opened, None] if opened else [""]
             data = json.dumps(settings, indent=4, sort_keys=True).encode()
         zout.writestr(info, data)
 EOF
