@@ -3005,7 +3005,7 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
     </message>
     <message>
         <source>Courtship</source>
-        <translation>Séduction et mariage</translation>
+        <translation>Relations amoureuses</translation>
     </message>
     <message>
         <source>Demography</source>
