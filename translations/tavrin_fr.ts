@@ -1488,6 +1488,25 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>importers</name>
+    <message>
+        <source>Internal</source>
+        <translation>Intégrés</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Carte mentale</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
     <name>loadSave</name>
     <message>
         <source>%1 is not a Narrix project: %2</source>
