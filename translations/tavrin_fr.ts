@@ -1269,6 +1269,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Set {} executable path.</source>
         <translation>Indiquer le chemin du programme {}.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1&#xa0;:&lt;/b&gt; %2</translation>
+    </message>
 </context>
 <context>
     <name>folderImporter</name>

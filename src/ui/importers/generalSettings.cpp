@@ -70,11 +70,7 @@ generalSettings::generalSettings(QWidget *parent) : QWidget(parent)
 QSize generalSettings::minimumSizeHint() const
 {
     QSize size = QWidget::minimumSizeHint();
-    // Each page sits in a scroll area, which asks for no width of its own;
-    // the frame of the box and of the page's area come around it.
-    const int frames = 4 * _toolBox->frameWidth() + 4;
-    for (int i = 0; i < _toolBox->count(); ++i)
-        size.setWidth(std::max(size.width(), _toolBox->widget(i)->minimumSizeHint().width() + frames));
+    size.setWidth(std::max(size.width(), S::toolBoxPagesWidth(_toolBox)));
     return size;
 }
 
