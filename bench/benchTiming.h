@@ -5,6 +5,7 @@
 #include "models/projectModels.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QObject>
 
@@ -42,4 +43,17 @@ inline double measure(int runs, const std::function<void()> &prepare, const std:
         times << t.nsecsElapsed() / 1e6;
     }
     return times.isEmpty() ? -1 : median(times);
+}
+
+// The resident memory of this process in KiB (-1 where /proc is missing).
+inline long rssKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }

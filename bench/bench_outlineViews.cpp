@@ -23,18 +23,6 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
-static long rssKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 static void expandAndPaint(QTreeView &view)
 {
     view.collapseAll();

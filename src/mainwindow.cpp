@@ -11,7 +11,14 @@
 #include "settings.h"
 #include "ui/actionRegistry.h"
 #include "ui/characterPanel.h"
+#include "ui/cheatSheet.h"
+#include "ui/generalPage.h"
+#include "ui/helpLabel.h"
+#include "ui/summaryPage.h"
+#include "ui/views/storylineView.h"
+#include "ui/views/metadataView.h"
 #include "ui/editorPage.h"
+#include "ui/editors/fullScreenEditor.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/outlinePage.h"
 #include "ui/exporters/exportErrorBox.h"
@@ -20,6 +27,7 @@
 #include "ui/searchPanel.h"
 #include "ui/statusLabel.h"
 #include "ui/style.h"
+#include "ui/views/corkDelegate.h"
 #include "ui/welcome.h"
 #include "ui/worldPanel.h"
 
@@ -138,6 +146,7 @@ void MainWindow::setupUi()
     setupStoryPages();
 
     setCentralWidget(_stack);
+    setupSideToolbar();
 
     // Stays until a save succeeds: a failed automatic save must not go
     // unnoticed once its status message has faded.
@@ -157,13 +166,17 @@ void MainWindow::setupStoryPages()
                             QStringLiteral("TabRedac"),   QStringLiteral("TabDebug")};
     const QStringList texts{tr("General"), tr("Summary"), tr("Characters"), tr("Plots"),
                             tr("World"),   tr("Outline"), tr("Editor"),     tr("Debug")};
-    QList<QHBoxLayout *> layouts;
+    QList<QVBoxLayout *> layouts;
     for (int i = 0; i < names.size(); ++i) {
         auto *page = new QWidget(_tabMain);
         page->setObjectName(names.at(i));
-        layouts << new QHBoxLayout(page);
+        layouts << new QVBoxLayout(page);
         _tabMain->addTab(page, texts.at(i));
     }
+    _general = new generalPage;
+    layouts[TabInfos]->addWidget(_general);
+    _summary = new summaryPage;
+    layouts[TabSummary]->addWidget(_summary);
     _characters = new characterPanel;
     layouts[TabPersos]->addWidget(_characters);
     _plots = new plotPanel;
@@ -174,8 +187,47 @@ void MainWindow::setupStoryPages()
     layouts[TabOutline]->addWidget(_outlineTab);
     _editorTab = new editorPage;
     layouts[TabRedac]->addWidget(_editorTab);
-    for (QHBoxLayout *layout : layouts)
+    for (QVBoxLayout *layout : layouts)
         layout->setContentsMargins(0, 0, 0, 0);
+    addHelpLabels();
+}
+
+helpLabel *MainWindow::addHelpLabel(QBoxLayout *layout, int position, const QString &text)
+{
+    auto *label = new helpLabel(text, this);
+    layout->insertWidget(position, label);
+    label->hide();
+    _helpLabels << label;
+    return label;
+}
+
+void MainWindow::addHelpLabels()
+{
+    const QString indent = QStringLiteral("\n") + QString(21, QLatin1Char(' '));
+    auto pageLayout = [this](int tab) { return static_cast<QBoxLayout *>(_tabMain->widget(tab)->layout()); };
+    addHelpLabel(pageLayout(TabInfos), 0, tr("Enter information about your book, and yourself."));
+    addHelpLabel(_summary->situationLayout(), 1,
+                 tr("The basic situation, in the form of a 'What if...?' question. Ex: 'What if the most dangerous")
+                     + indent + tr("evil wizard wasn't able to kill a baby?' (Harry Potter)"));
+    addHelpLabel(_summary->summaryLayout(), 1,
+                 tr("Take time to think about a one sentence (~50 words) summary of your book. Then expand it to")
+                     + indent + tr("a paragraph, then to a page, then to a full summary."));
+    addHelpLabel(pageLayout(TabPersos), 0, tr("Create your characters."));
+    addHelpLabel(pageLayout(TabPlots), 0, tr("Develop plots."));
+    addHelpLabel(pageLayout(TabWorld), 0, tr("Build worlds.  Create hierarchy of broad categories down to specific details."));
+    addHelpLabel(pageLayout(TabOutline), 0, tr("Create the outline of your masterpiece."));
+    addHelpLabel(pageLayout(TabRedac), 0, tr("Write."));
+    addHelpLabel(pageLayout(TabDebug), 0, tr("Debug info. Sometimes useful."));
+}
+
+void MainWindow::setupSideToolbar()
+{
+    _collapsibleDockWidgets = new collapsibleDockWidgets(this);
+    _collapsibleDockWidgets->addCustomWidget(tr("Book summary"), _plots->grpPlotSummary(), TabPlots, false);
+    _collapsibleDockWidgets->addCustomWidget(tr("Project tree"), _editorTab->treeBox(), TabRedac, true);
+    _collapsibleDockWidgets->addCustomWidget(tr("Metadata"), _editorTab->redacMetadata(), TabRedac, false);
+    _collapsibleDockWidgets->addCustomWidget(tr("Story line"), _editorTab->storylineView(), TabRedac, false);
+    _collapsibleDockWidgets->setCurrentGroup(_tabMain->currentIndex());
 }
 
 QString MainWindow::titleFor(const QString &project)
@@ -267,16 +319,18 @@ void MainWindow::readSettings()
     }
     _dckVisibility.insert(QStringLiteral("LOCK"), true);
 
-    // The metadata panel takes its state when it exists; until then the
-    // stored value is kept and written back unchanged.
-    _metadataState = store.value(QStringLiteral("metadataState"));
+    if (store.contains(QStringLiteral("metadataState")))
+        _editorTab->redacMetadata()->restoreState(store.value(QStringLiteral("metadataState")));
     if (store.contains(QStringLiteral("revisionsState")))
         _editorTab->revisions()->restoreState(store.value(QStringLiteral("revisionsState")));
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()}) {
         if (store.contains(splitter->objectName()))
             splitter->restoreState(store.value(splitter->objectName()).toByteArray());
     }
-    _toolbarState = store.value(QStringLiteral("toolbar")).toByteArray();
+    // A list of (group, text, checked); anything else (an older store's
+    // bytes) restores nothing.
+    _toolbarState = store.value(QStringLiteral("toolbar")).toList();
+    _collapsibleDockWidgets->restoreState(_toolbarState);
 }
 
 void MainWindow::storeWindowState()
@@ -284,11 +338,11 @@ void MainWindow::storeWindowState()
     QSettings store;
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("windowState"), saveState());
-    if (_metadataState.isValid())
-        store.setValue(QStringLiteral("metadataState"), _metadataState);
+    store.setValue(QStringLiteral("metadataState"), _editorTab->redacMetadata()->saveState());
     store.setValue(QStringLiteral("revisionsState"), _editorTab->revisions()->saveState());
     for (QSplitter *splitter : {_editorTab->splitterRedacH(), _editorTab->splitterRedacV()})
         store.setValue(splitter->objectName(), splitter->saveState());
+    _toolbarState = _collapsibleDockWidgets->saveState();
     store.setValue(QStringLiteral("toolbar"), _toolbarState);
 
     if (_stack->currentIndex() == 1)
@@ -365,10 +419,16 @@ void MainWindow::connectSession()
     _session->setSaveAsChooser([this] { return _welcome->saveAsFile(); });
     connect(this, &MainWindow::itemOpenRequested, _editorTab->mainEditor(),
             [this](const QModelIndex &index, bool newTab) { _editorTab->mainEditor()->setCurrentModelIndex(index, newTab); });
+    // A window of its own, below this one: the session's write-backs reach its editor.
+    connect(_editorTab->mainEditor(), &mainEditor::fullScreenRequested, this, [this](const QModelIndex &index) {
+        auto *fullScreen = new fullScreenEditor(index, this);
+        connect(_session, &projectSession::projectClosing, fullScreen, &QWidget::close);
+    });
 }
 
 void MainWindow::projectOpened(const QString &path)
 {
+    corkDelegate::repairProjectSettings();
     generateViewMenu();
     updateMenuDict();
     action(QStringLiteral("actSpellcheck"))->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());

@@ -13,12 +13,14 @@
 #include <QString>
 #include <QVariant>
 
+#include "ui/collapsibleDockWidgets.h"
 #include "ui/documentActions.h"
 #include "ui/formatActions.h"
 
 class QAction;
 class QKeySequence;
 class QActionGroup;
+class QBoxLayout;
 class QDockWidget;
 class QLabel;
 class QListWidget;
@@ -28,6 +30,11 @@ class QTabWidget;
 class QToolBar;
 class actionRegistry;
 class characterPanel;
+class cheatSheet;
+class collapsibleDockWidgets;
+class generalPage;
+class helpLabel;
+class summaryPage;
 class editorPage;
 class outlinePage;
 class plotPanel;
@@ -56,6 +63,8 @@ public:
     QStackedWidget *stack() const { return _stack; }
     QTabWidget *tabMain() const { return _tabMain; }
     welcomeWidget *welcome() const { return _welcome; }
+    generalPage *generalTab() const { return _general; }
+    summaryPage *summaryTab() const { return _summary; }
     characterPanel *characters() const { return _characters; }
     plotPanel *plots() const { return _plots; }
     worldPanel *world() const { return _world; }
@@ -65,6 +74,11 @@ public:
     QDockWidget *dckCheatSheet() const { return _dckCheatSheet; }
     QDockWidget *dckSearch() const { return _dckSearch; }
     searchPanel *search() const;
+    cheatSheet *cheatSheetPanel() const { return _cheatSheet; }
+    // The side toolbar of docks and foldable panels.
+    collapsibleDockWidgets *sideToolbar() const { return _collapsibleDockWidgets; }
+    // The help texts of the pages, shown while Help > Show help texts is checked.
+    const QList<helpLabel *> &helpLabels() const { return _helpLabels; }
     QListWidget *lstTabs() const { return _lstTabs; }
     statusLabel *statusLabelWidget() const { return _statusLabel; }
     // The compile window while it is open; message boxes of the export code sit on it.
@@ -130,6 +144,9 @@ public slots:
     void settingsWindow(int tab = -1);
     void frequencyAnalyzer();
     void about();
+    // The guided steps: "Next" button `i` (0 for btnStepTwo ... 6 for
+    // btnStepEight) shows the page of the next step.
+    void clickCycle(int i);
     void doImport();
     void doCompile();
 
@@ -139,6 +156,11 @@ protected:
 private:
     void setupUi();
     void setupStoryPages();
+    void setupSideToolbar();
+    // The POV choices and the navigation's button: shown in the fiction mode only.
+    void showFictionElements(bool visible);
+    void addHelpLabels();
+    helpLabel *addHelpLabel(QBoxLayout *layout, int position, const QString &text);
     void setupDocks();
     void setupMenus();
     void setupFileMenu();
@@ -171,6 +193,8 @@ private:
     QTabWidget *_tabMain = nullptr;
     statusLabel *_statusLabel = nullptr;
     QLabel *_saveFailureMark = nullptr;
+    generalPage *_general = nullptr;
+    summaryPage *_summary = nullptr;
     characterPanel *_characters = nullptr;
     plotPanel *_plots = nullptr;
     worldPanel *_world = nullptr;
@@ -182,15 +206,16 @@ private:
     QLabel *_lblLogo = nullptr;
     QListWidget *_lstTabs = nullptr;
     // The side toolbar, once it exists; hidden on the welcome page.
-    QPointer<QToolBar> _collapsibleDockWidgets;
+    QPointer<collapsibleDockWidgets> _collapsibleDockWidgets;
+    cheatSheet *_cheatSheet = nullptr;
+    QList<helpLabel *> _helpLabels;
     QPointer<QWidget> _compileDialog;
 
     int _defaultCursorFlashTime = 1000;
     QString _autoLoadProject;
     QMap<QString, bool> _dckVisibility;
-    QByteArray _toolbarState;
-    // State of panels not built yet, kept so that it reaches the store again.
-    QVariant _metadataState;
+    // (group, text, checked) of the side toolbar's panels.
+    QVariantList _toolbarState;
     QList<QMenu *> _viewSubmenus;
     QActionGroup *_dictGroup = nullptr;
     // The item commands and the format commands, with what each does.

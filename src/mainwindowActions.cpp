@@ -14,8 +14,17 @@
 #include "models/outlineModel.h"
 #include "projectSession.h"
 #include "settings.h"
+#include "settingsWindow.h"
 #include "ui/actionRegistry.h"
+#include "ui/aboutDialog.h"
 #include "ui/characterPanel.h"
+#include "ui/cheatSheet.h"
+#include "ui/generalPage.h"
+#include "ui/helpLabel.h"
+#include "ui/summaryPage.h"
+#include "ui/views/basicItemView.h"
+#include "ui/views/metadataView.h"
+#include "ui/views/propertiesView.h"
 #include "ui/editorPage.h"
 #include "ui/exporters/exporterDialog.h"
 #include "ui/editors/mainEditor.h"
@@ -45,6 +54,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -310,10 +321,10 @@ void MainWindow::setupDocks()
     _dckNavigation->setWidget(nav);
     addDockWidget(Qt::LeftDockWidgetArea, _dckNavigation);
 
-    // Their panels come with the cheat sheet and the search panel.
     _dckCheatSheet = new QDockWidget(tr("&Cheat sheet"), this);
     _dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
-    _dckCheatSheet->setWidget(new QWidget(_dckCheatSheet));
+    _cheatSheet = new cheatSheet(_dckCheatSheet);
+    _dckCheatSheet->setWidget(_cheatSheet);
     addDockWidget(Qt::RightDockWidgetArea, _dckCheatSheet);
 
     _dckSearch = new QDockWidget(tr("Sea&rch"), this);
@@ -361,11 +372,24 @@ void MainWindow::makeUIConnections()
     connect(_lstTabs, &QListWidget::currentRowChanged, _tabMain, &QTabWidget::setCurrentIndex, AUC);
     connect(_tabMain, &QTabWidget::currentChanged, _lstTabs, QOverload<int>::of(&QListWidget::setCurrentRow), AUC);
     connect(_tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabMainChanged, AUC);
+    connect(_tabMain, &QTabWidget::currentChanged, _collapsibleDockWidgets.data(),
+            &collapsibleDockWidgets::setCurrentGroup, AUC);
+    // The guided steps, in the order of clickCycle.
+    const QList<QPushButton *> steps{_summary->nextButton(0),      _summary->nextButton(1),
+                                     _characters->nextButtons().at(0), _summary->nextButton(2),
+                                     _characters->nextButtons().at(1), _summary->nextButton(3),
+                                     _characters->nextButtons().at(2)};
+    for (int i = 0; i < steps.size(); ++i)
+        connect(steps.at(i), &QPushButton::clicked, this, [this, i] { clickCycle(i); }, AUC);
+    for (helpLabel *label : qAsConst(_helpLabels))
+        connect(action(QStringLiteral("actShowHelp")), &QAction::toggled, label, &QWidget::setVisible, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
     // A colouring choice of the View menu repaints the outline views.
-    connect(this, &MainWindow::viewSettingsChanged, this, [](const QString &view) {
-        if (view == QLatin1String("Tree")) {
+    connect(this, &MainWindow::viewSettingsChanged, this, [this](const QString &view) {
+        if (view == QLatin1String("Cork")) {
+            _editorTab->mainEditor()->updateCorkView();
+        } else if (view == QLatin1String("Tree")) {
             for (treeView *tree : findWidgetsOfClass<treeView>())
                 tree->viewport()->update();
         } else if (view == QLatin1String("Outline")) {
@@ -380,12 +404,19 @@ void MainWindow::makeConnections()
     // Each panel undoes the connections it made for the previous models when
     // it is given new ones, so no click is ever delivered twice.
     const projectModels &m = _session->models();
-    _characters->setModel(m.mdlCharacter);
-    _plots->setModels(m.mdlPlots, m.mdlCharacter);
-    _world->setModel(m.mdlWorld);
+    _general->setModel(m.mdlFlatData);
+    _summary->setModel(m.mdlFlatData);
+    if (m.mdlFlatData && m.mdlFlatData->rowCount() >= 2) {
+        m.mdlFlatData->setVerticalHeaderItem(0, new QStandardItem(tr("General info")));
+        m.mdlFlatData->setVerticalHeaderItem(1, new QStandardItem(tr("Summary")));
+    }
+    _characters->setModels(m);
+    _plots->setModels(m);
+    _world->setModels(m);
     _outlineTab->setModels(m);
     _editorTab->setModels(m);
     search()->setModels(m);
+    _cheatSheet->setModels(m);
 }
 
 void MainWindow::breakConnections()
@@ -500,19 +531,28 @@ void MainWindow::setViewModeSimple()
         _tabMain->setCurrentIndex(TabRedac);
     // On the welcome page the docks are hidden: change what will be restored.
     if (_stack && _stack->currentIndex() == 1)
-        _dckNavigation->hide();
+        _collapsibleDockWidgets->setDockVisibility(_dckNavigation, false);
     else
         _dckVisibility.insert(QStringLiteral("dckNavigation"), false);
+    showFictionElements(false);
     action(QStringLiteral("actModeSimple"))->setChecked(true);
+}
+
+void MainWindow::showFictionElements(bool visible)
+{
+    _editorTab->redacMetadata()->properties()->setPOVVisible(visible);
+    _outlineTab->outlineItemEditor()->setPOVVisible(visible);
+    _collapsibleDockWidgets->setDockButtonVisible(_dckNavigation, visible);
 }
 
 void MainWindow::setViewModeFiction()
 {
     settings::setValue(QStringLiteral("viewMode"), QStringLiteral("fiction"));
     if (_stack && _stack->currentIndex() == 1)
-        _dckNavigation->show();
+        _collapsibleDockWidgets->setDockVisibility(_dckNavigation, true);
     else
         _dckVisibility.insert(QStringLiteral("dckNavigation"), true);
+    showFictionElements(true);
     action(QStringLiteral("actModeFiction"))->setChecked(true);
 }
 
@@ -627,8 +667,20 @@ void MainWindow::centerChildWindow(QWidget *window)
     window->move(r.topLeft());
 }
 
-// The settings window and the about box are opened here once they exist.
-void MainWindow::settingsWindow(int tab) { Q_UNUSED(tab); }
+void MainWindow::settingsWindow(int tab)
+{
+    // Made anew each time, so that it shows the settings as they are now.
+    auto *window = new ::settingsWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    // It edits the open project: it goes with it.
+    connect(_session, &projectSession::projectClosing, window, &QWidget::close);
+    window->setTab(tab);
+    window->show();
+    centerChildWindow(window);
+}
+
+// The about box is opened here once it exists.
 void MainWindow::frequencyAnalyzer()
 {
     // One window, kept while the program runs.
@@ -642,7 +694,28 @@ void MainWindow::frequencyAnalyzer()
     window->raise();
     window->activateWindow();
 }
-void MainWindow::about() {}
+void MainWindow::about()
+{
+    auto *box = new aboutDialog(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    centerChildWindow(box);
+}
+
+void MainWindow::clickCycle(int i)
+{
+    // (tab, page of the Summary stack or sub-tab of the Characters page).
+    static const QList<QPair<int, int>> steps{{TabSummary, 1}, {TabPersos, 0}, {TabSummary, 2}, {TabPersos, 1},
+                                              {TabSummary, 3}, {TabPersos, 2}, {TabPlots, -1}};
+    if (i < 0 || i >= steps.size())
+        return;
+    const auto [tab, page] = steps.at(i);
+    if (tab == TabSummary)
+        _summary->stack()->setCurrentIndex(page);
+    else if (tab == TabPersos)
+        _characters->tabPersos()->setCurrentIndex(page);
+    _tabMain->setCurrentIndex(tab);
+}
 void MainWindow::doCompile()
 {
     if (!_session->isOpen())
@@ -685,7 +758,16 @@ void MainWindow::doImport()
 void MainWindow::openIndex(const QModelIndex &index)
 {
     QTreeView *tree = _editorTab->treeRedacOutline();
-    if (!index.isValid() || tree->model() != index.model())
+    if (!index.isValid()) {
+        // The outline's root: nothing selected in the tree, the whole outline in the editor.
+        if (!tree->model() || !tree->selectionModel())
+            return;
+        _tabMain->setCurrentIndex(TabRedac);
+        tree->selectionModel()->clear();
+        emit itemOpenRequested(QModelIndex(), false);
+        return;
+    }
+    if (tree->model() != index.model())
         return;
     _tabMain->setCurrentIndex(TabRedac);
     const QModelIndex title = index.sibling(index.row(), 0);

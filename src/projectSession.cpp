@@ -132,13 +132,27 @@ void projectSession::startTimerNoChanges()
 
 void projectSession::configureTimers()
 {
-    _saveTimer->setInterval(toInt(settings::value(QStringLiteral("autoSaveDelay"))) * 60 * 1000);
-    if (settings::value(QStringLiteral("autoSave")).toBool())
-        _saveTimer->start();
-    else
-        _saveTimer->stop();
-    _saveTimerNoChanges->setInterval(toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))) * 1000);
+    applySaveSettings();
     _saveTimerNoChanges->stop();
+}
+
+void projectSession::applySaveSettings()
+{
+    const int periodic = toInt(settings::value(QStringLiteral("autoSaveDelay"))) * 60 * 1000;
+    // Setting the interval of a running timer would start its wait again.
+    if (_saveTimer->interval() != periodic)
+        _saveTimer->setInterval(periodic);
+    if (isOpen() && settings::value(QStringLiteral("autoSave")).toBool()) {
+        if (!_saveTimer->isActive())
+            _saveTimer->start();
+    } else {
+        _saveTimer->stop();
+    }
+    const int pause = toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))) * 1000;
+    if (_saveTimerNoChanges->interval() != pause)
+        _saveTimerNoChanges->setInterval(pause);
+    if (!settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
+        _saveTimerNoChanges->stop();
 }
 
 void projectSession::setSaveFailure(const QString &failure)

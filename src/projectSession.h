@@ -70,6 +70,10 @@ public:
     void loadEmptyDatas();
     // Asks every editor to write what it holds back into the models.
     void submitEditors();
+    // The saving settings changed: both timers take the new delays, the
+    // periodic save runs only while "autoSave" is on and the pause-save is
+    // dropped when "autoSaveNoChanges" is off.
+    void applySaveSettings();
 
 public slots:
     // Every model change pushes the pause-save back.

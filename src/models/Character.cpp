@@ -48,9 +48,9 @@ void characterModel::Character::assignRandomColor()
     setColor(randomColor(QColor(Qt::white)));
 }
 
-void characterModel::Character::assignUniqueID()
+void characterModel::Character::assignUniqueID(const QSet<int> &reserved)
 {
-    QSet<int> used;
+    QSet<int> used = reserved;
     if (model) {
         for (const auto &c : model->characters) {
             if (c.get() == this)

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 class characterModel::Character
@@ -33,7 +34,8 @@ public:
     QColor color() const;
     QIcon icon() const;
     void assignRandomColor();
-    void assignUniqueID();
+    // The lowest ID no other character has and that is not `reserved`.
+    void assignUniqueID(const QSet<int> &reserved = {});
 
     QList<QPair<QString, QString>> listInfos() const;
 

@@ -75,6 +75,13 @@ QModelIndex abstractModel::parent(const QModelIndex &index) const
     return createIndex(p->row(), 0, p);
 }
 
+QModelIndex abstractModel::sibling(int row, int column, const QModelIndex &index) const
+{
+    if (index.isValid() && index.model() == this && row == index.row() && column >= 0 && column < columnCount())
+        return createIndex(row, column, index.internalPointer());
+    return QAbstractItemModel::sibling(row, column, index);
+}
+
 int abstractModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.column() > 0)

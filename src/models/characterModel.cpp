@@ -232,9 +232,11 @@ QList<QList<characterModel::Character *>> characterModel::getCharactersByImporta
     return groups;
 }
 
-characterModel::Character *characterModel::addCharacter()
+characterModel::Character *characterModel::addCharacter(const QSet<int> &reserved)
 {
     auto c = std::make_unique<Character>(this, tr("New character"));
+    if (!reserved.isEmpty())
+        c->assignUniqueID(reserved);
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
     characters.push_back(std::move(c));

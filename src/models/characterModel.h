@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QSet>
 #include <QVariant>
 
 #include <memory>
@@ -51,7 +52,9 @@ public:
     // Main (importance 2), secondary (1) and minor (0), in row order each.
     QList<QList<Character *>> getCharactersByImportance() const;
 
-    Character *addCharacter();
+    // A new character; its ID is none in use and none of `reserved` (the
+    // IDs that references of the project still name).
+    Character *addCharacter(const QSet<int> &reserved = {});
     void removeCharacter(const QString &ID);
     // Appends the default "Description"/"Value" pair; the window refreshes
     // its infos table afterwards.

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLocale>
 
@@ -156,7 +157,13 @@ static QIcon typeIcon(const QString &file)
     // Icons need the GUI application; the command line tool runs without pictures.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QIcon();
-    return QIcon(appPath(QStringLiteral("tavrin/psdIcons/") + file));
+    // Made once: views ask for the icon of every row they paint, and a new
+    // icon reads and decodes its file again.
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(file);
+    if (it == icons.end())
+        it = icons.insert(file, QIcon(appPath(QStringLiteral("tavrin/psdIcons/") + file)));
+    return *it;
 }
 
 QVariant outlineItem::data(int column, int role) const

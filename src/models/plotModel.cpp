@@ -88,9 +88,9 @@ std::optional<QList<plotModel::subPlot>> plotModel::getSubPlotsByID(const QVaria
     return result;
 }
 
-QString plotModel::getUniqueID(const QModelIndex &parent) const
+QString plotModel::getUniqueID(const QModelIndex &parent, const QSet<int> &reserved) const
 {
-    QSet<int> used;
+    QSet<int> used = reserved;
     for (int row = 0; row < rowCount(parent); ++row) {
         bool ok = false;
         const int n = cellText(this, row, Plot::ID, parent).toInt(&ok, 10);
@@ -103,10 +103,10 @@ QString plotModel::getUniqueID(const QModelIndex &parent) const
     return QString::number(k);
 }
 
-QModelIndex plotModel::addPlot()
+QModelIndex plotModel::addPlot(const QSet<int> &reserved)
 {
     const QList<QStandardItem *> row{
-        new QStandardItem(tr("New plot")),     new QStandardItem(getUniqueID()),
+        new QStandardItem(tr("New plot")),     new QStandardItem(getUniqueID(QModelIndex(), reserved)),
         new QStandardItem(QStringLiteral("0")), new QStandardItem(QStringLiteral("Characters")),
         new QStandardItem(),                    new QStandardItem(),
         new QStandardItem(QStringLiteral("Resolution steps"))};

@@ -5,6 +5,7 @@
 // The model works on indexes only: the plot panel passes its selection in.
 
 #include <QList>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QVariant>
@@ -32,10 +33,11 @@ public:
     std::optional<QList<subPlot>> getSubPlotsByID(const QVariant &ID) const;
     // A free ID among the rows under `parent`: plots for the invalid index,
     // steps for the index of a plot's `steps` cell.
-    QString getUniqueID(const QModelIndex &parent = QModelIndex()) const;
+    QString getUniqueID(const QModelIndex &parent = QModelIndex(), const QSet<int> &reserved = {}) const;
 
     // Returns column 0 of the new plot.
-    QModelIndex addPlot();
+    // `reserved`: IDs the new plot must not take (named by references).
+    QModelIndex addPlot(const QSet<int> &reserved = {});
     void removePlot(const QModelIndex &index);
 
     // The `steps` and `characters` cells of the plot an index belongs to

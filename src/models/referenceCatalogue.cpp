@@ -19,12 +19,16 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(referenceCatalogue)
 };
 
-// Every outline item below `item`, depth first, with its path.
-void addTexts(const abstractItem *item, QList<referenceCatalogue::entry> &into)
+// Every outline item below `item`, depth first, with its path (built from
+// the parent's, rather than walking up from every item).
+// `path` is null for the top level.
+void addTexts(const abstractItem *item, const QString *path, QList<referenceCatalogue::entry> &into)
 {
     for (const abstractItem *child : item->children()) {
-        into.append({child->title(), child->ID(), child->path()});
-        addTexts(child, into);
+        const QString title = child->title();
+        const QString childPath = path ? *path + QStringLiteral(" > ") + title : title;
+        into.append({title, child->ID(), childPath});
+        addTexts(child, &childPath, into);
     }
 }
 
@@ -57,7 +61,7 @@ QList<referenceCatalogue::category> referenceCatalogue::build(const projectModel
 
     category texts{Tr::tr("Texts"), references::TextLetter, {}};
     if (models.mdlOutline && models.mdlOutline->rootItem)
-        addTexts(models.mdlOutline->rootItem, texts.entries);
+        addTexts(models.mdlOutline->rootItem, nullptr, texts.entries);
 
     category plots{Tr::tr("Plots"), references::PlotLetter, {}};
     if (plotModel *p = models.mdlPlots) {

@@ -130,9 +130,9 @@ QString worldModel::path(const QStandardItem *item) const
     return names.join(QStringLiteral(" > "));
 }
 
-QString worldModel::getUniqueID() const
+QString worldModel::getUniqueID(const QSet<int> &reserved) const
 {
-    QSet<int> used;
+    QSet<int> used = reserved;
     std::function<void(const QStandardItem *)> walk = [&](const QStandardItem *parent) {
         for (int r = 0; r < parent->rowCount(); ++r) {
             if (const QStandardItem *idItem = parent->child(r, World::ID)) {
@@ -152,12 +152,12 @@ QString worldModel::getUniqueID() const
     return QString::number(k);
 }
 
-QStandardItem *worldModel::addItem(const QString &title, QStandardItem *parent)
+QStandardItem *worldModel::addItem(const QString &title, QStandardItem *parent, const QSet<int> &reserved)
 {
     if (!parent)
         parent = selectedItem();
     const QString text = title.isEmpty() ? tr("New item") : title;
-    const QList<QStandardItem *> row{new QStandardItem(text), new QStandardItem(getUniqueID()), new QStandardItem(),
+    const QList<QStandardItem *> row{new QStandardItem(text), new QStandardItem(getUniqueID(reserved)), new QStandardItem(),
                                      new QStandardItem(), new QStandardItem()};
     parent->appendRow(row);
     return row.first();

@@ -59,8 +59,10 @@ public:
 
     // Appends a new entry under `parent` (the selected entry, or the top level,
     // when null). An empty title gives "New item". Returns the name item.
-    QStandardItem *addItem(const QString &title = QString(), QStandardItem *parent = nullptr);
-    QString getUniqueID() const;
+    // `reserved`: IDs the entry must not take (named by references).
+    QStandardItem *addItem(const QString &title = QString(), QStandardItem *parent = nullptr,
+                           const QSet<int> &reserved = {});
+    QString getUniqueID(const QSet<int> &reserved = {}) const;
     // Removes every selected entry with its descendants.
     void removeItem();
 

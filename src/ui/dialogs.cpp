@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -155,6 +156,26 @@ inputAnswer getText(QWidget *parent, const inputRequest &request)
     dialog.setInputMode(QInputDialog::TextInput);
     const bool ok = dialog.exec() == QDialog::Accepted;
     return {ok, ok ? dialog.textValue() : QString()};
+}
+
+namespace {
+colorHandler &currentColorHandler()
+{
+    static colorHandler handler;
+    return handler;
+}
+} // namespace
+
+void setColorHandler(colorHandler handler)
+{
+    currentColorHandler() = std::move(handler);
+}
+
+QColor getColor(QWidget *parent, const colorRequest &request)
+{
+    if (currentColorHandler())
+        return currentColorHandler()(request);
+    return QColorDialog::getColor(request.initial, parent, request.title);
 }
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 // functions, so that a test (or a future scripted front end) can answer them
 // without a modal loop: install a handler and the dialog is never shown.
 
+#include <QColor>
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
@@ -93,5 +94,15 @@ struct inputAnswer {
 using inputHandler = std::function<inputAnswer(const inputRequest &)>;
 void setInputHandler(inputHandler handler);
 inputAnswer getText(QWidget *parent, const inputRequest &request);
+
+// A colour chosen by the user, starting from `initial`; an invalid colour
+// when cancelled.
+struct colorRequest {
+    QColor initial;
+    QString title;
+};
+using colorHandler = std::function<QColor(const colorRequest &)>;
+void setColorHandler(colorHandler handler);
+QColor getColor(QWidget *parent, const colorRequest &request);
 
 } // namespace dialogs

@@ -7,7 +7,9 @@
 #include "ui/editors/mainEditor.h"
 #include "ui/focusTargets.h"
 #include "ui/revisionsPanel.h"
+#include "ui/views/metadataView.h"
 #include "ui/views/outlineButtons.h"
+#include "ui/views/storylineView.h"
 #include "ui/views/treeView.h"
 #include "ui/viewBinding.h"
 
@@ -27,6 +29,7 @@ editorPage::editorPage(QWidget *parent)
 
     // The outline tree, with its buttons below it.
     auto *treeBox = new QWidget(_splitterH);
+    _treeBox = treeBox;
     treeBox->setObjectName(QStringLiteral("redacOutlineBox"));
     auto *treeLayout = new QVBoxLayout(treeBox);
     treeLayout->setContentsMargins(0, 0, 0, 0);
@@ -38,16 +41,9 @@ editorPage::editorPage(QWidget *parent)
 
     _editor = new class mainEditor(_splitterH);
     _editor->setOutlineTree(_tree);
-    _metadata = new QWidget(_splitterH);
+    _metadata = new metadataView(_splitterH);
     _metadata->setObjectName(QStringLiteral("redacMetadata"));
-    // Until the metadata panel exists, its place shows the revisions panel.
-    auto *metadataLayout = new QVBoxLayout(_metadata);
-    metadataLayout->setContentsMargins(0, 0, 0, 0);
-    _revisions = new revisionsPanel(_metadata);
-    _revisions->setEnabled(false);
-    metadataLayout->addWidget(_revisions);
-    _storyline = new QWidget(_splitterV);
-    _storyline->setObjectName(QStringLiteral("storylineView"));
+    _storyline = new class storylineView(_splitterV);
     _storyline->hide();
 
     _splitterH->setStretchFactor(0, 30);
@@ -60,8 +56,8 @@ editorPage::editorPage(QWidget *parent)
 
 void editorPage::setModels(const projectModels &models)
 {
-    _revisions->setModel(models.mdlOutline);
-    selectionChanged();
+    _metadata->setModels(models.mdlOutline, models.mdlCharacter, models.mdlLabels, models.mdlStatus);
+    _storyline->setModels(models.mdlOutline, models.mdlCharacter, models.mdlPlots);
     if (!bindViewModel(_tree, models.mdlOutline))
         return;
     const int iconSize = settings::viewSetting(QStringLiteral("Tree"), QStringLiteral("iconSize")).toInt();
@@ -70,22 +66,21 @@ void editorPage::setModels(const projectModels &models)
     // The editor follows the tree's new selection model.
     _editor->setModel(models.mdlOutline);
     _editor->setOutlineTree(_tree);
-    disconnect(_selectionConnection);
-    _selectionConnection = connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                                   &editorPage::selectionChanged);
+    for (const QMetaObject::Connection &c : qAsConst(_selectionConnections))
+        disconnect(c);
+    _selectionConnections.clear();
+    _selectionConnections << connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                                     &editorPage::selectionChanged)
+                          << connect(_tree, &QAbstractItemView::clicked, this, &editorPage::selectionChanged);
     selectionChanged();
+}
+
+revisionsPanel *editorPage::revisions() const
+{
+    return _metadata->revisions();
 }
 
 void editorPage::selectionChanged()
 {
-    const QItemSelectionModel *selection = _tree->selectionModel();
-    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
-    if (rows.size() == 1) {
-        _revisions->setEnabled(true);
-        if (_revisions->currentModelIndex() != rows.first())
-            _revisions->setCurrentModelIndex(rows.first());
-    } else {
-        _revisions->setEnabled(false);
-        _revisions->setCurrentModelIndex(QModelIndex());
-    }
+    _metadata->selectionChanged(_tree->selectionModel());
 }

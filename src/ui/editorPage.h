@@ -4,14 +4,18 @@
 // `redacMetadata` side by side (splitterRedacH), above the storyline
 // `storylineView` (splitterRedacV).
 
+#include <QList>
 #include <QMetaObject>
 #include <QWidget>
 
 class QPushButton;
 class QSplitter;
 class revisionsPanel;
+class storylineView;
+class storylineView;
 class treeView;
 class mainEditor;
+class metadataView;
 struct projectModels;
 
 class editorPage : public QWidget
@@ -28,15 +32,17 @@ public:
     QPushButton *btnRedacAddText() const { return _addText; }
     QPushButton *btnRedacRemoveItem() const { return _remove; }
     class mainEditor *mainEditor() const { return _editor; }
-    QWidget *redacMetadata() const { return _metadata; }
-    QWidget *storylineView() const { return _storyline; }
+    // The outline tree with its buttons, folded away by the side toolbar.
+    QWidget *treeBox() const { return _treeBox; }
+    metadataView *redacMetadata() const { return _metadata; }
+    class storylineView *storylineView() const { return _storyline; }
     // The earlier versions of the text selected in the tree.
-    revisionsPanel *revisions() const { return _revisions; }
+    revisionsPanel *revisions() const;
     QSplitter *splitterRedacH() const { return _splitterH; }
     QSplitter *splitterRedacV() const { return _splitterV; }
 
 private:
-    // The revisions panel follows the tree: one selected text, or disabled.
+    // The metadata panel follows the tree's selection.
     void selectionChanged();
 
     QSplitter *_splitterH = nullptr;
@@ -46,8 +52,8 @@ private:
     QPushButton *_addText = nullptr;
     QPushButton *_remove = nullptr;
     class mainEditor *_editor = nullptr;
-    QWidget *_metadata = nullptr;
-    QWidget *_storyline = nullptr;
-    revisionsPanel *_revisions = nullptr;
-    QMetaObject::Connection _selectionConnection;
+    QWidget *_treeBox = nullptr;
+    metadataView *_metadata = nullptr;
+    class storylineView *_storyline = nullptr;
+    QList<QMetaObject::Connection> _selectionConnections;
 };

@@ -3,6 +3,7 @@
 #include "models/outlineModel.h"
 #include "models/projectModels.h"
 #include "ui/viewBinding.h"
+#include "ui/views/basicItemView.h"
 #include "ui/views/outlineButtons.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/plotTreeView.h"
@@ -35,7 +36,7 @@ outlinePage::outlinePage(QWidget *parent)
     tableLayout->addWidget(_table);
     tableLayout->addLayout(
         outlineButtons::make(tableBox, _table, QStringLiteral("Outline"), &_addFolder, &_addText, &_remove));
-    _itemEditor = new QWidget(vertical);
+    _itemEditor = new basicItemView(vertical);
     _itemEditor->setObjectName(QStringLiteral("outlineItemEditor"));
     horizontal->setStretchFactor(0, 25);
     horizontal->setStretchFactor(1, 75);
@@ -52,4 +53,14 @@ void outlinePage::setModels(const projectModels &models)
     _table->setModelStatus(models.mdlStatus);
     bindViewModel(_table, models.mdlOutline);
     _plots->setPlotModel(models.mdlPlots);
+    _itemEditor->setModels(models.mdlOutline, models.mdlCharacter, models.mdlLabels, models.mdlStatus);
+    // A selection change or a click in the table shows the items in the editor.
+    for (const QMetaObject::Connection &c : qAsConst(_connections))
+        disconnect(c);
+    _connections.clear();
+    if (QItemSelectionModel *selection = _table->selectionModel()) {
+        auto follow = [this] { _itemEditor->selectionChanged(_table->selectionModel()); };
+        _connections << connect(selection, &QItemSelectionModel::selectionChanged, this, follow)
+                     << connect(_table, &QAbstractItemView::clicked, this, follow);
+    }
 }

@@ -4,9 +4,12 @@
 // table `treeOutlineOutline` with its add-folder, add-text and remove
 // buttons, above the item editor `outlineItemEditor`.
 
+#include <QList>
+#include <QMetaObject>
 #include <QWidget>
 
 class QPushButton;
+class basicItemView;
 class QSplitter;
 class outlineView;
 class plotTreeView;
@@ -26,7 +29,7 @@ public:
     QPushButton *btnOutlineAddFolder() const { return _addFolder; }
     QPushButton *btnOutlineAddText() const { return _addText; }
     QPushButton *btnOutlineRemoveItem() const { return _remove; }
-    QWidget *outlineItemEditor() const { return _itemEditor; }
+    basicItemView *outlineItemEditor() const { return _itemEditor; }
 
 private:
     plotTreeView *_plots = nullptr;
@@ -34,5 +37,6 @@ private:
     QPushButton *_addFolder = nullptr;
     QPushButton *_addText = nullptr;
     QPushButton *_remove = nullptr;
-    QWidget *_itemEditor = nullptr;
+    basicItemView *_itemEditor = nullptr;
+    QList<QMetaObject::Connection> _connections;
 };

@@ -9,7 +9,24 @@
 #include "ui/views/plotDelegate.h"
 #include "ui/views/plotTreeView.h"
 
+#include "models/projectModels.h"
+#include "models/referenceGuard.h"
+#include "ui/pageWidgets.h"
+#include "ui/views/MDEditCompleter.h"
+#include "ui/views/lineEditView.h"
+#include "ui/views/sldImportance.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMenu>
@@ -23,29 +40,135 @@ plotPanel::plotPanel(QWidget *parent)
     setObjectName(QStringLiteral("plotPanel"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _plots = new plotTreeView(this);
-    _plots->setObjectName(QStringLiteral("lstPlots"));
-    _plots->setHeaderHidden(true);
-    _persos = new QListView(this);
-    _persos->setObjectName(QStringLiteral("lstPlotPerso"));
-    _addPerso = new QPushButton(tr("Add character"), this);
-    _addPerso->setObjectName(QStringLiteral("btnAddPlotPerso"));
-    _steps = new QTableView(this);
-    _steps->setObjectName(QStringLiteral("lstSubPlots"));
-    _steps->setItemDelegateForColumn(PlotStep::meta, new plotDelegate(_steps));
-    layout->addWidget(_plots, 20);
-    auto *persoBox = new QVBoxLayout;
-    persoBox->addWidget(_persos);
-    persoBox->addWidget(_addPerso);
-    layout->addLayout(persoBox, 30);
-    layout->addWidget(_steps, 60);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitterPlots"));
+    splitter->addWidget(listColumn());
+    _tabs = new QTabWidget(splitter);
+    _tabs->setObjectName(QStringLiteral("tabPlot"));
+    _tabs->addTab(basicTab(), tr("Basic info"));
+    _tabs->addTab(stepsTab(), tr("Resolution steps"));
+    _tabs->setEnabled(false);
+    splitter->addWidget(_tabs);
+    splitter->addWidget(bookSummaryBox());
+    splitter->setStretchFactor(0, 20);
+    splitter->setStretchFactor(1, 60);
+    splitter->setStretchFactor(2, 30);
+    layout->addWidget(splitter);
+
+    connect(_filter, &QLineEdit::textChanged, _plots, &plotTreeView::setFilter);
+    connect(_plots, &QTreeWidget::currentItemChanged, this, &plotPanel::changeCurrentPlot);
+    connect(_addPlot, &QPushButton::clicked, this, &plotPanel::addPlot);
+    connect(_removePlot, &QPushButton::clicked, this, &plotPanel::removePlot);
+    connect(_addStep, &QPushButton::clicked, this, &plotPanel::addSubPlot);
+    connect(_removeStep, &QPushButton::clicked, this, &plotPanel::removeSubPlot);
+    connect(_removePerso, &QPushButton::clicked, this, &plotPanel::removePlotPerso);
+    connect(_steps, &QTableView::clicked, this, &plotPanel::changeCurrentSubPlot);
 }
 
-void plotPanel::setModels(plotModel *plots, characterModel *characters)
+QWidget *plotPanel::listColumn()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _filter = pageWidgets::filterEdit(column, QStringLiteral("txtPlotFilter"));
+    _plots = new plotTreeView(column);
+    _plots->setObjectName(QStringLiteral("lstPlots"));
+    _plots->setHeaderHidden(true);
+    layout->addWidget(_filter);
+    layout->addWidget(_plots, 1);
+    layout->addLayout(pageWidgets::addRemoveRow(column, QStringLiteral("btnAddPlot"), QStringLiteral("btnRmPlot"),
+                                                &_addPlot, &_removePlot));
+    return column;
+}
+
+QWidget *plotPanel::basicTab()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    _name = new lineEditView(page);
+    _name->setObjectName(QStringLiteral("txtPlotName"));
+    _name->setColumn(Plot::name);
+    form->addRow(tr("Name"), _name);
+    _importance = new sldImportance(page);
+    _importance->setObjectName(QStringLiteral("sldPlotImportance"));
+    _importance->setColumn(Plot::importance);
+    form->addRow(tr("Importance"), _importance);
+    _persos = new QListView(page);
+    _persos->setObjectName(QStringLiteral("lstPlotPerso"));
+    _persos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *persoButtons = pageWidgets::addRemoveRow(page, QStringLiteral("btnAddPlotPerso"),
+                                                   QStringLiteral("btnRmPlotPerso"), &_addPerso, &_removePerso);
+    _addPerso->setText(tr("Add character"));
+    _removePerso->setEnabled(false);
+    auto *persoBox = new QVBoxLayout;
+    persoBox->addWidget(_persos);
+    persoBox->addLayout(persoButtons);
+    form->addRow(tr("Characters"), persoBox);
+    auto *description = new MDEditCompleter(page);
+    description->setObjectName(QStringLiteral("txtPlotDescription"));
+    description->setColumn(Plot::description);
+    _description = description;
+    form->addRow(tr("Description"), _description);
+    auto *result = new MDEditCompleter(page);
+    result->setObjectName(QStringLiteral("txtPlotResult"));
+    result->setColumn(Plot::result);
+    _result = result;
+    form->addRow(tr("Result"), _result);
+    return page;
+}
+
+QWidget *plotPanel::stepsTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    _steps = new QTableView(page);
+    _steps->setObjectName(QStringLiteral("lstSubPlots"));
+    _steps->setItemDelegateForColumn(PlotStep::meta, new plotDelegate(_steps));
+    _steps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(_steps, 1);
+    layout->addLayout(pageWidgets::addRemoveRow(page, QStringLiteral("btnAddSubPlot"), QStringLiteral("btnRmSubPlot"),
+                                                &_addStep, &_removeStep));
+    layout->addWidget(new QLabel(tr("Summary"), page));
+    auto *summary = new MDEditCompleter(page);
+    summary->setObjectName(QStringLiteral("txtSubPlotSummary"));
+    summary->setColumn(PlotStep::summary);
+    _stepSummary = summary;
+    layout->addWidget(_stepSummary, 1);
+    return page;
+}
+
+QWidget *plotPanel::bookSummaryBox()
+{
+    _bookSummary = new QGroupBox(tr("Book summary"));
+    _bookSummary->setObjectName(QStringLiteral("grpPlotSummary"));
+    auto *layout = new QVBoxLayout(_bookSummary);
+    _bookSummaryChoice = new QComboBox(_bookSummary);
+    _bookSummaryChoice->setObjectName(QStringLiteral("cmbPlotSummary"));
+    _bookSummaryChoice->addItems({tr("One paragraph"), tr("One page"), tr("Full")});
+    auto *stack = new QStackedWidget(_bookSummary);
+    // Columns 2, 3 and 4 of the summaries row.
+    for (int column = 2; column <= 4; ++column) {
+        auto *editor = new MDEditCompleter(stack);
+        editor->setObjectName(QStringLiteral("txtPlotSummary%1").arg(column));
+        editor->setColumn(column);
+        stack->addWidget(editor);
+        _bookSummaryEditors << editor;
+    }
+    connect(_bookSummaryChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), stack,
+            &QStackedWidget::setCurrentIndex);
+    layout->addWidget(_bookSummaryChoice);
+    layout->addWidget(stack, 1);
+    return _bookSummary;
+}
+
+void plotPanel::setModels(const projectModels &models)
 {
     for (const QMetaObject::Connection &c : qAsConst(_connections))
         disconnect(c);
     _connections.clear();
+    _models = &models;
+    plotModel *plots = models.mdlPlots;
+    characterModel *characters = models.mdlCharacter;
     _model = plots;
     _characters = characters;
 
@@ -57,11 +180,22 @@ void plotPanel::setModels(plotModel *plots, characterModel *characters)
     _persos->setItemDelegate(new outlineCharacterDelegate(characters, _persos));
     if (oldDelegate && oldDelegate->parent() == _persos)
         oldDelegate->deleteLater();
-    _steps->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _steps->setColumnHidden(PlotStep::ID, true);
-    _steps->setColumnHidden(PlotStep::summary, true);
-    if (QItemSelectionModel *sel = _plots->selectionModel())
-        _connections << connect(sel, &QItemSelectionModel::currentChanged, this, &plotPanel::changeCurrentPlot);
+    _persos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _name->setModel(plots);
+    _importance->setModel(plots);
+    for (textEditView *editor : {_description, _result, _stepSummary})
+        editor->setModel(plots);
+    for (textEditView *editor : qAsConst(_bookSummaryEditors)) {
+        editor->setModel(models.mdlFlatData);
+        editor->setCurrentModelIndex(models.mdlFlatData ? models.mdlFlatData->index(1, editor->_column)
+                                                         : QModelIndex());
+    }
+    if (QItemSelectionModel *sel = _persos->selectionModel())
+        _connections << connect(sel, &QItemSelectionModel::selectionChanged, this,
+                                &plotPanel::updatePersoRemoveButton);
+    if (QItemSelectionModel *sel = _steps->selectionModel())
+        _connections << connect(sel, &QItemSelectionModel::currentRowChanged, this,
+                                &plotPanel::changeCurrentSubPlot);
     changeCurrentPlot();
 
     // Adding or renaming a character, or changing its importance or colour,
@@ -71,6 +205,9 @@ void plotPanel::setModels(plotModel *plots, characterModel *characters)
                      << connect(characters, &QAbstractItemModel::rowsInserted, this, &plotPanel::updatePlotPersoButton)
                      << connect(characters, &QAbstractItemModel::rowsRemoved, this, &plotPanel::updatePlotPersoButton)
                      << connect(characters, &QAbstractItemModel::modelReset, this, &plotPanel::updatePlotPersoButton);
+        // A new colour or name shows in the plot's character list.
+        _connections << connect(characters, &QAbstractItemModel::dataChanged, _persos->viewport(),
+                                QOverload<>::of(&QWidget::update));
     }
     updatePlotPersoButton();
 }
@@ -112,16 +249,79 @@ void plotPanel::changeCurrentPlot()
     if (!_model)
         return;
     const QModelIndex plot = currentPlotIndex();
+    // The step summary lets go of its step before anything else changes, so
+    // that nothing it holds is written into another step.
+    _stepSummary->setCurrentModelIndex(QModelIndex());
+    _tabs->setEnabled(plot.isValid());
+    if (!plot.isValid()) {
+        _name->unbind();
+        _importance->unbind();
+        _description->setCurrentModelIndex(QModelIndex());
+        _result->setCurrentModelIndex(QModelIndex());
+    } else {
+        _name->setCurrentModelIndex(plot.siblingAtColumn(Plot::name));
+        _importance->setCurrentModelIndex(plot.siblingAtColumn(Plot::importance));
+        _description->setCurrentModelIndex(plot.siblingAtColumn(Plot::description));
+        _result->setCurrentModelIndex(plot.siblingAtColumn(Plot::result));
+    }
     if (_steps->model() == _model) {
         _steps->clearSelection();
         _steps->setRootIndex(_model->stepsIndex(plot));
         _steps->setEnabled(plot.isValid());
+        updateSubPlotView();
     }
     if (_persos->model() == _model) {
         _persos->clearSelection();
         _persos->setRootIndex(_model->charactersIndex(plot));
         _persos->setEnabled(plot.isValid());
     }
+    updatePersoRemoveButton();
+}
+
+void plotPanel::changeCurrentSubPlot(const QModelIndex &index)
+{
+    if (!_model || !index.isValid() || index.model() != _model) {
+        _stepSummary->setCurrentModelIndex(QModelIndex());
+        return;
+    }
+    _stepSummary->setCurrentModelIndex(index.siblingAtColumn(PlotStep::summary));
+}
+
+void plotPanel::updateSubPlotView()
+{
+    if (_steps->model() != _model || !_steps->rootIndex().isValid())
+        return;
+    _steps->setColumnHidden(PlotStep::ID, true);
+    _steps->setColumnHidden(PlotStep::summary, true);
+    // A plot without steps has no columns yet: the header has no sections
+    // to lay out (and writes past its own when asked to).
+    QHeaderView *header = _steps->horizontalHeader();
+    if (header->count() > PlotStep::meta) {
+        header->setSectionResizeMode(PlotStep::name, QHeaderView::Stretch);
+        header->setSectionResizeMode(PlotStep::meta, QHeaderView::ResizeToContents);
+    }
+    _steps->verticalHeader()->hide();
+}
+
+void plotPanel::updatePersoRemoveButton()
+{
+    const QItemSelectionModel *sel = _persos->selectionModel();
+    _removePerso->setEnabled(sel && sel->hasSelection() && _persos->rootIndex().isValid());
+}
+
+void plotPanel::addPlot()
+{
+    if (!_model || !_models)
+        return;
+    const QModelIndex plot = _model->addPlot(referenceGuard::referencedIDs(*_models, QStringLiteral("P")));
+    selectPlot(plot.siblingAtColumn(Plot::ID).data().toString());
+}
+
+void plotPanel::removePlot()
+{
+    const QModelIndex plot = currentPlotIndex();
+    if (_model && plot.isValid())
+        _model->removePlot(plot);
 }
 
 void plotPanel::addSubPlot()
@@ -139,6 +339,7 @@ void plotPanel::addSubPlot()
             after = selected.last().row();
     }
     const QModelIndex step = _model->addSubPlot(plot, after);
+    updateSubPlotView();
     // The table may show another plot's steps when the list was changed
     // without the panel following; show this plot's then.
     if (_steps->model() == _model && step.isValid()) {
@@ -146,6 +347,7 @@ void plotPanel::addSubPlot()
             _steps->setRootIndex(steps);
         _steps->setCurrentIndex(step);
     }
+    changeCurrentSubPlot(step);
 }
 
 void plotPanel::removeSubPlot()
@@ -177,7 +379,16 @@ void plotPanel::removePlotPerso()
 {
     if (!_model || _persos->model() != _model)
         return;
-    _model->removePlotPerso(_persos->currentIndex());
+    // Every selected character, from the last row up; the current one
+    // when none is selected.
+    QModelIndexList chosen = _persos->selectionModel() ? _persos->selectionModel()->selectedIndexes()
+                                                       : QModelIndexList();
+    if (chosen.isEmpty())
+        chosen << _persos->currentIndex();
+    std::sort(chosen.begin(), chosen.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() > b.row(); });
+    for (const QModelIndex &entry : qAsConst(chosen))
+        _model->removePlotPerso(entry);
 }
 
 void plotPanel::updatePlotPersoButton()

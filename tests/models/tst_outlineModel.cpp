@@ -62,6 +62,8 @@ private slots:
     void findItemsByPOV();
     void roles();
     void fillEditMoveAndEmpty();
+    void removeListRows_data();
+    void removeListRows();
 };
 
 void tst_outlineModel::wordCounts_data()
@@ -659,6 +661,69 @@ void tst_outlineModel::fillEditMoveAndEmpty()
     QVERIFY(model.removeRows(0, model.rowCount()));
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(static_cast<outlineItem *>(model.rootItem)->wordCount(), 0);
+}
+
+// Items store the row of their label or status: removing rows of the list
+// renumbers them in the same step, and a removed row's items get "none".
+void tst_outlineModel::removeListRows_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<QStringList>("listAfter");
+    QTest::addColumn<QStringList>("valuesAfter");
+    // Five items refer to rows 0 to 4, one to nothing, one (nested) to row 4.
+    const QStringList all{"", "A", "B", "C", "D"};
+    QTest::newRow("a middle label") << int(Outline::label) << QList<int>{2} << QStringList{"", "A", "C", "D"}
+                                    << QStringList{"0", "1", "0", "2", "3", "", "3"};
+    QTest::newRow("two labels, unsorted") << int(Outline::label) << QList<int>{3, 1}
+                                          << QStringList{"", "B", "D"}
+                                          << QStringList{"0", "0", "1", "0", "2", "", "2"};
+    QTest::newRow("the last status") << int(Outline::status) << QList<int>{4} << QStringList{"", "A", "B", "C"}
+                                     << QStringList{"0", "1", "2", "3", "0", "", "0"};
+    QTest::newRow("a row twice") << int(Outline::status) << QList<int>{1, 1} << QStringList{"", "B", "C", "D"}
+                                 << QStringList{"0", "0", "1", "2", "3", "", "3"};
+    QTest::newRow("row 0 stays") << int(Outline::label) << QList<int>{0} << all
+                                 << QStringList{"0", "1", "2", "3", "4", "", "4"};
+    QTest::newRow("rows past the end") << int(Outline::label) << QList<int>{7, -1} << all
+                                       << QStringList{"0", "1", "2", "3", "4", "", "4"};
+}
+
+void tst_outlineModel::removeListRows()
+{
+    QFETCH(int, column);
+    QFETCH(QList<int>, removed);
+    QFETCH(QStringList, listAfter);
+    QFETCH(QStringList, valuesAfter);
+    outlineModel model;
+    QStandardItemModel list;
+    for (const char *text : {"", "A", "B", "C", "D"})
+        list.appendRow(new QStandardItem(QString::fromLatin1(text)));
+    const int other = column == Outline::label ? Outline::status : Outline::label;
+    QList<outlineItem *> items;
+    outlineItem *folderItem = folder(model, "Part");
+    for (int row = 0; row < 5; ++row) {
+        items << add(model, QStringLiteral("Scene %1").arg(row), "md", row < 3 ? nullptr : folderItem);
+        items.last()->setData(column, QString::number(row));
+        items.last()->setData(other, QStringLiteral("3"));
+    }
+    items << add(model, "No label");
+    outlineItem *sub = folder(model, "Sub", folderItem);
+    items << add(model, "Nested", "md", sub);
+    items.last()->setData(column, QStringLiteral("4"));
+    items.last()->setData(other, QStringLiteral("3"));
+
+    model.removeListRows(&list, column, removed);
+
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << list.item(row)->text();
+    QCOMPARE(texts, listAfter);
+    QStringList values;
+    for (const outlineItem *item : qAsConst(items)) {
+        values << item->data(column).toString();
+        QCOMPARE(item->data(other).toString(), item->title() == "No label" ? QString() : QStringLiteral("3"));
+    }
+    QCOMPARE(values, valuesAfter);
 }
 
 QTEST_MAIN(tst_outlineModel)

@@ -9,6 +9,7 @@
 #include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextBlock>
@@ -111,6 +112,7 @@ private slots:
     void positionsAndHits();
     void editsMoveOnlyWhatFollows();
     void longTextLaidOutLazilyToTheSameResult();
+    void visibleTextStaysInPlace_data();
     void visibleTextStaysInPlace();
     void pausedUntilGivenAWidth();
     void drawsTextSelectionAndCursor();
@@ -206,10 +208,28 @@ void tst_editorDocumentLayout::longTextLaidOutLazilyToTheSameResult()
              lazy.layout()->blockBoundingRect(middle));
 }
 
+void tst_editorDocumentLayout::visibleTextStaysInPlace_data()
+{
+    QTest::addColumn<bool>("replaceBar");
+    QTest::newRow("the view's own scroll bar") << false;
+    // The distraction-free editor gives the view a bar of its own once the
+    // text is scrolled; Qt deletes the bar it replaces.
+    QTest::newRow("a scroll bar given later") << true;
+}
+
 void tst_editorDocumentLayout::visibleTextStaysInPlace()
 {
+    QFETCH(bool, replaceBar);
     editorFixture f(prose(3000));
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    if (replaceBar) {
+        QScrollBar *old = f.view.verticalScrollBar();
+        old->setValue(old->maximum() / 2);
+        QCoreApplication::processEvents();
+        QPointer<QScrollBar> gone(old);
+        f.view.setVerticalScrollBar(new QScrollBar(Qt::Vertical));
+        QVERIFY(gone.isNull());
+    }
     // Whatever the idle steps did so far, a new width lays the long text out
     // anew: every paragraph not drawn gets an estimated height until the
     // idle steps reach it. Nothing below returns to the event loop before

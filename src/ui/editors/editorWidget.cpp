@@ -8,7 +8,11 @@
 #include "ui/dialogs.h"
 #include "ui/tools/splitDialog.h"
 #include "ui/style.h"
+#include "models/projectModels.h"
 #include "ui/views/MDEditView.h"
+#include "ui/views/corkDelegate.h"
+#include "ui/views/corkView.h"
+#include "ui/views/outlineView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,13 +93,16 @@ editorWidget::editorWidget(QWidget *parent)
     stack->addWidget(scroll);
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &editorWidget::scheduleMaterialize);
 
-    // The index cards and the outline table take these pages once they exist.
-    corkView = new QWidget(stack);
+    corkView = new ::corkView(stack);
     corkView->setObjectName(QStringLiteral("corkView"));
+    corkView->setFrameShape(QFrame::NoFrame);
     stack->addWidget(corkView);
-    outlineView = new QWidget(stack);
+    outlineView = new ::outlineView(stack);
     outlineView->setObjectName(QStringLiteral("outlineView"));
+    outlineView->setFrameShape(QFrame::NoFrame);
     stack->addWidget(outlineView);
+    connect(corkView, &QAbstractItemView::clicked, this, &editorWidget::itemClicked);
+    connect(outlineView, &QAbstractItemView::clicked, this, &editorWidget::itemClicked);
 
     // The text's scroll bar sits at the right edge of the tab, even when the
     // text column is narrower than the tab.
@@ -165,9 +172,16 @@ void editorWidget::setView()
     if (item->isFolder() || !currentIndex.isValid()) {
         if (folderView == QLatin1String("cork")) {
             clearFolderText();
+            showFolderIn(corkView);
             stack->setCurrentIndex(corkPage);
         } else if (folderView == QLatin1String("outline")) {
             clearFolderText();
+            if (const projectModels *models = currentModels()) {
+                outlineView->setModelCharacters(models->mdlCharacter);
+                outlineView->setModelLabels(models->mdlLabels);
+                outlineView->setModelStatus(models->mdlStatus);
+            }
+            showFolderIn(outlineView);
             stack->setCurrentIndex(outlinePage);
         } else {
             buildFolderText(item);
@@ -215,10 +229,31 @@ void editorWidget::setFolderView(const QString &view)
         setView();
 }
 
+void editorWidget::showFolderIn(QAbstractItemView *view)
+{
+    if (view->model() != _model)
+        view->setModel(_model);
+    view->setRootIndex(currentIndex);
+}
+
 void editorWidget::setCorkSizeFactor(int factor)
 {
-    // The index cards take the factor once the cork board exists.
-    Q_UNUSED(factor);
+    corkView->setCorkSizeFactor(factor);
+}
+
+void editorWidget::updateCorkView()
+{
+    corkView->viewport()->update();
+}
+
+void editorWidget::updateCorkBackground()
+{
+    corkView->updateBackground();
+}
+
+void editorWidget::updateTreeView()
+{
+    outlineView->viewport()->update();
 }
 
 QString editorWidget::ellidedTitle(const QString &title)
@@ -273,6 +308,14 @@ QWidget *editorWidget::getCurrentItemView() const
 
 void editorWidget::submitEditors()
 {
+    // A card or cell being edited in place writes what it holds; the views
+    // ignore any child of theirs that is not one of their editors.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(corkView), static_cast<QAbstractItemView *>(outlineView)}) {
+        if (!view || !view->itemDelegate())
+            continue;
+        for (QWidget *child : view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            emit view->itemDelegate()->commitData(child);
+    }
     if (txtRedacText)
         txtRedacText->submit();
     for (textEditView *editor : qAsConst(txtEdits))
@@ -293,15 +336,21 @@ void editorWidget::clearFolderText()
     _folderContent = nullptr;
 }
 
+void editorWidget::applyEditorBackground()
+{
+    const QString background = editorBackground();
+    if (_folderContent)
+        _folderContent->setStyleSheet(QStringLiteral("background: %1;").arg(background));
+    scroll->setStyleSheet(QStringLiteral("background: %1").arg(background));
+}
+
 void editorWidget::buildFolderText(outlineItem *folder)
 {
     const int scrolled = scroll->verticalScrollBar()->value();
     clearFolderText();
     _folderContent = new QWidget;
     _folderContent->setObjectName(QStringLiteral("editorWidgetFolderText"));
-    const QString background = editorBackground();
-    _folderContent->setStyleSheet(QStringLiteral("background: %1;").arg(background));
-    scroll->setStyleSheet(QStringLiteral("background: %1").arg(background));
+    applyEditorBackground();
     auto *layout = new QVBoxLayout(_folderContent);
     _estimateWidth = qMax(scroll->viewport()->width(), _tabWidget ? _tabWidget->width() : width());
     if (folder->parent())

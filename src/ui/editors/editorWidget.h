@@ -18,7 +18,10 @@
 #include <QWidget>
 
 class MDEditView;
+class corkView;
+class outlineView;
 class QScrollArea;
+class QAbstractItemView;
 class QScrollBar;
 class QStackedWidget;
 class QTabWidget;
@@ -45,6 +48,11 @@ public:
     void unbind();
     void setFolderView(const QString &view);
     void setCorkSizeFactor(int factor);
+    // Repaints the index cards (a new style or colouring), renews their background.
+    void updateCorkView();
+    void updateCorkBackground();
+    // Repaints the outline table.
+    void updateTreeView();
     void updateTabTitle();
     static QString ellidedTitle(const QString &title);
     // The tab text of a title: "&" doubled, so that it shows and makes no mnemonic.
@@ -60,6 +68,8 @@ public:
     outlineItem *currentItem() const;
     // Every editor of this tab writes what it holds into the model.
     void submitEditors();
+    // The page of stacked texts takes the editor background of the settings.
+    void applyEditorBackground();
 
     actionSet offeredDocumentActions() const override;
     void triggerDocumentAction(action a) override;
@@ -80,8 +90,8 @@ public:
     QStackedWidget *stack = nullptr;
     MDEditView *txtRedacText = nullptr;
     QScrollArea *scroll = nullptr;
-    QWidget *corkView = nullptr;
-    QWidget *outlineView = nullptr;
+    ::corkView *corkView = nullptr;
+    ::outlineView *outlineView = nullptr;
     QScrollBar *txtEditScrollBar = nullptr;
 
 signals:
@@ -90,6 +100,8 @@ signals:
     // What the tab shows, its title or its statistics changed: the editor
     // area refreshes its buttons, the tree selection and the word count.
     void viewChanged();
+    // A card or a row of the outline table was clicked.
+    void itemClicked(const QModelIndex &index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -113,6 +125,8 @@ private:
         textEditView *editor = nullptr;
     };
     void setView();
+    // Gives the cork board or the outline table the model and the folder.
+    void showFolderIn(QAbstractItemView *view);
     void connectModel(bool on);
     void buildFolderText(outlineItem *folder);
     void addEntries(outlineItem *folder);

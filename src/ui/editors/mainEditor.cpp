@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/tabSplitter.h"
+#include "ui/views/corkDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -191,6 +192,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
         e->_model = _model;
         e->setTabWidget(tw);
         connect(e, &editorWidget::viewChanged, this, &mainEditor::tabChanged);
+        connect(e, &editorWidget::itemClicked, this, &mainEditor::updateTargets);
         const QString title = item.isValid() ? _model->itemFromIndex(item)->title() : tr("Root");
         const int i = tw->addTab(e, editorWidget::tabText(title));
         tw->setTabToolTip(i, title.toHtmlEscaped());
@@ -362,6 +364,24 @@ void mainEditor::setCorkSizeFactor(int factor)
     settings::setValue(QStringLiteral("corkSizeFactor"), factor);
 }
 
+void mainEditor::updateCorkView()
+{
+    for (editorWidget *e : allAllTabs())
+        e->updateCorkView();
+}
+
+void mainEditor::updateCorkBackground()
+{
+    for (editorWidget *e : allAllTabs())
+        e->updateCorkBackground();
+}
+
+void mainEditor::updateTreeView()
+{
+    for (editorWidget *e : allAllTabs())
+        e->updateTreeView();
+}
+
 void mainEditor::showFullScreen()
 {
     editorWidget *e = currentEditor();
@@ -396,8 +416,15 @@ void mainEditor::loadProjectSettings()
     const bool nothing = list.isEmpty() || (list.size() == 1 && list.first().toString().isEmpty());
     if (!nothing)
         restoreOpenIndexes(saved);
-    const QSignalBlocker blocker(sldCorkSizeFactor);
-    sldCorkSizeFactor->setValue(toInt(settings::value(QStringLiteral("corkSizeFactor"))));
+    // A size out of the slider's range (a damaged or hand-edited project) is
+    // brought into it, for the cards and for the next save alike.
+    const int factor = corkDelegate::clampFactor(toInt(settings::value(QStringLiteral("corkSizeFactor"))));
+    {
+        const QSignalBlocker blocker(sldCorkSizeFactor);
+        sldCorkSizeFactor->setValue(factor);
+    }
+    setCorkSizeFactor(factor);
+    updateCorkBackground();
     const QString view = settings::value(QStringLiteral("folderView")).toString();
     setFolderView(view);
     updateFolderViewButtons(view);

@@ -51,6 +51,11 @@ public:
     void setFolderView(const QString &view);
     void updateFolderViewButtons(const QString &view);
     void setCorkSizeFactor(int factor);
+    // Every cork board repaints (style, colouring) or renews its background;
+    // every outline table repaints.
+    void updateCorkView();
+    void updateCorkBackground();
+    void updateTreeView();
     // Opens the full-screen editor on the current text, once every editor wrote back.
     void showFullScreen();
 

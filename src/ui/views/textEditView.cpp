@@ -76,11 +76,21 @@ void textEditView::useEditorLayout()
 {
     auto *layout = new editorDocumentLayout(document());
     document()->setDocumentLayout(layout);
-    QScrollBar *bar = verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, layout, &editorDocumentLayout::setViewTop);
-    // Paragraphs above the visible text laid out late keep it in place.
-    connect(layout, &editorDocumentLayout::contentShifted, this,
-            [bar](qreal dy) { bar->setValue(bar->value() + qRound(dy)); });
+    // Paragraphs above the visible text laid out late keep it in place. The
+    // bar is looked up when needed, never kept: the distraction-free editor
+    // gives the view a bar of its own, and Qt deletes the one it replaces.
+    connect(layout, &editorDocumentLayout::contentShifted, this, [this](qreal dy) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + qRound(dy));
+    });
+}
+
+void textEditView::scrollContentsBy(int dx, int dy)
+{
+    // Called for every value of whichever vertical bar the view has now.
+    if (auto *layout = qobject_cast<editorDocumentLayout *>(document()->documentLayout()))
+        layout->setViewTop(verticalScrollBar()->value());
+    QTextEdit::scrollContentsBy(dx, dy);
 }
 
 textEditView::~textEditView()
@@ -154,6 +164,12 @@ void textEditView::setupHighlighter()
     // it has been loaded, rather than once per setting handed over.
     highlighter->setDocument(nullptr);
     highlighter->setDefaultBlockFormat(_defaultBlockFormat);
+    if (_fromTheme) {
+        // loadFontSettings leaves a themed view alone: its new highlighter
+        // takes the theme's look here.
+        highlighter->setDefaultCharFormat(_defaultCharFormat);
+        highlighter->setMisspelledColor(QColor(_themeData.value(QStringLiteral("Text/Misspelled")).toString()));
+    }
     highlighter->updateColorScheme();
 }
 
@@ -330,6 +346,10 @@ void textEditView::modelDataChanged(const QModelIndex &topLeft, const QModelInde
             && _column <= bottomRight.column())
             updateText();
     } else if (!_indexes.isEmpty()) {
+        // Another column of the same items (a POV set on a whole selection)
+        // is no concern of this field.
+        if (_column < topLeft.column() || _column > bottomRight.column())
+            return;
         for (const QPersistentModelIndex &i : qAsConst(_indexes)) {
             if (topLeft.row() <= i.row() && i.row() <= bottomRight.row()) {
                 updateText();

@@ -1,0 +1,118 @@
+#include "ui/views/corkView.h"
+
+#include "functions/functions.h"
+#include "mainwindow.h"
+#include "settings.h"
+#include "ui/views/corkDelegate.h"
+#include "ui/windowFunctions.h"
+
+#include <QColor>
+#include <QImageReader>
+#include <QMouseEvent>
+
+corkView::corkView(QWidget *parent)
+    : QListView(parent)
+    , outlineBasics(this)
+    , _delegate(new corkDelegate(this))
+    , _dnd(this)
+{
+    setResizeMode(QListView::Adjust);
+    setWrapping(true);
+    setItemDelegate(_delegate);
+    setSpacing(5);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFlow(QListView::LeftToRight);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every card has the same size: the layout measures one, not thousands.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    _delegate->setCorkSizeFactor(toInt(settings::value(QStringLiteral("corkSizeFactor"))));
+    updateBackground();
+}
+
+QString corkView::backgroundStyleSheet(const QString &color, const QString &image)
+{
+    // A colour that does not parse (a damaged project) gets the default one,
+    // and nothing from the project is ever pasted into the sheet as it is.
+    QColor c(color);
+    if (!c.isValid())
+        c = QColor(QStringLiteral("#926239"));
+    QString picture;
+    const QString path = image.isEmpty() ? QString() : findBackground(image);
+    if (!path.isEmpty() && QImageReader(path).canRead()) {
+        QString quoted = path;
+        quoted.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        picture = QStringLiteral("background-image: url(\"%1\"); ").arg(quoted);
+    }
+    return QStringLiteral("QListView { background-color: %1; %2background-attachment: fixed; }").arg(c.name(), picture);
+}
+
+void corkView::updateBackground()
+{
+    setStyleSheet(backgroundStyleSheet(settings::value(QStringLiteral("corkBackground"), QStringLiteral("color")).toString(),
+                                       settings::value(QStringLiteral("corkBackground"), QStringLiteral("image")).toString()));
+}
+
+void corkView::setCorkSizeFactor(int percent)
+{
+    _delegate->setCorkSizeFactor(percent);
+    if (!model())
+        return;
+    const QModelIndex root = rootIndex();
+    for (int row = 0, rows = model()->rowCount(root); row < rows; ++row)
+        emit _delegate->sizeHintChanged(model()->index(row, 0, root));
+}
+
+bool corkView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Editing started from the keyboard or by Rename opens on the title; the
+    // mouse position decides only for a double click.
+    if (trigger == EditKeyPressed || trigger == AllEditTriggers)
+        _delegate->setEditTitleNext(true);
+    const bool started = QListView::edit(index, trigger, event);
+    if (trigger == EditKeyPressed || trigger == AllEditTriggers)
+        _delegate->setEditTitleNext(false);
+    return started;
+}
+
+void corkView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (indexAt(event->pos()).isValid()) {
+        QListView::mouseDoubleClickEvent(event);
+        return;
+    }
+    // Empty space: one level up (the whole outline above a top-level folder).
+    if (MainWindow *mw = mainWindow())
+        mw->openIndex(rootIndex().parent());
+}
+
+void corkView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    showPopupMenu(event);
+}
+
+void corkView::dragEnterEvent(QDragEnterEvent *event)
+{
+    _dnd.dragMoveEvent(event, [&] { QListView::dragEnterEvent(event); });
+}
+
+void corkView::dragMoveEvent(QDragMoveEvent *event)
+{
+    _dnd.dragMoveEvent(event, [&] { QListView::dragMoveEvent(event); });
+}
+
+void corkView::dropEvent(QDropEvent *event)
+{
+    if (_dnd.dropEvent(event, dropIndicatorPosition())) {
+        stopAutoScroll();
+        setState(NoState);
+        return;
+    }
+    QListView::dropEvent(event);
+}
+
+void corkView::startDrag(Qt::DropActions supportedActions)
+{
+    _dnd.startDrag(supportedActions);
+}
