@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>characterPanel</name>
+    <message numerus="yes">
+        <source>no longer the POV of %n item(s)</source>
+        <translation>
+            <numerusform>no longer the POV of %n item</numerusform>
+            <numerusform>no longer the POV of %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nor in %n plot(s)</source>
+        <translation>
+            <numerusform>nor in %n plot</numerusform>
+            <numerusform>nor in %n plots</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fullScreenEditor</name>
+    <message numerus="yes">
+        <source>{} words / {}</source>
+        <translation>
+            <numerusform>{} word / {}</numerusform>
+            <numerusform>{} words / {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{} words</source>
+        <translation>
+            <numerusform>{} word</numerusform>
+            <numerusform>{} words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>locker</name>
+    <message numerus="yes">
+        <source>{} words remaining</source>
+        <translation>
+            <numerusform>{} word remaining</numerusform>
+            <numerusform>{} words remaining</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>mainEditor</name>
     <message numerus="yes">
         <source>%Ln words / %1 </source>
@@ -94,6 +138,32 @@
         <translation>
             <numerusform>Delete the earlier version of &quot;%1&quot;? This cannot be undone.</numerusform>
             <numerusform>Delete all %n earlier versions of &quot;%1&quot;? This cannot be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>settingsWindow</name>
+    <message numerus="yes">
+        <source>The project holds %n earlier version(s) of its texts. If revisions are no longer kept, they are deleted for good at the next save.
+
+Stop keeping revisions?</source>
+        <translation>
+            <numerusform>The project holds %n earlier version of its texts. If revisions are no longer kept, it is deleted for good at the next save.
+
+Stop keeping revisions?</numerusform>
+            <numerusform>The project holds %n earlier versions of its texts. If revisions are no longer kept, they are deleted for good at the next save.
+
+Stop keeping revisions?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>summaryPage</name>
+    <message numerus="yes">
+        <source> (~%1 pages)</source>
+        <translation>
+            <numerusform> (~%1 page)</numerusform>
+            <numerusform> (~%1 pages)</numerusform>
         </translation>
     </message>
 </context>

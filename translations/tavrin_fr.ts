@@ -889,6 +889,86 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1%2 is not installed</source>
         <translation>%1%2 n’est pas installé</translation>
     </message>
+    <message>
+        <source>Enter information about your book, and yourself.</source>
+        <translation>Renseignez votre livre, et vous-même.</translation>
+    </message>
+    <message>
+        <source>The basic situation, in the form of a &apos;What if...?&apos; question. Ex: &apos;What if the most dangerous</source>
+        <translation>La situation de départ, sous la forme d’une question «&#xa0;Et si…&#xa0;?&#xa0;». Par exemple&#xa0;: «&#xa0;Et si le plus dangereux</translation>
+    </message>
+    <message>
+        <source>evil wizard wasn&apos;t able to kill a baby?&apos; (Harry Potter)</source>
+        <translation>des mages noirs n’arrivait pas à tuer un bébé&#xa0;?&#xa0;» (Harry Potter)</translation>
+    </message>
+    <message>
+        <source>Take time to think about a one sentence (~50 words) summary of your book. Then expand it to</source>
+        <translation>Prenez le temps de résumer votre livre en une phrase (~50 mots). Développez-la ensuite en</translation>
+    </message>
+    <message>
+        <source>a paragraph, then to a page, then to a full summary.</source>
+        <translation>un paragraphe, puis en une page, puis en un résumé complet.</translation>
+    </message>
+    <message>
+        <source>Create your characters.</source>
+        <translation>Créez vos personnages.</translation>
+    </message>
+    <message>
+        <source>Develop plots.</source>
+        <translation>Développez vos intrigues.</translation>
+    </message>
+    <message>
+        <source>Build worlds.  Create hierarchy of broad categories down to specific details.</source>
+        <translation>Construisez vos univers. Partez de grandes catégories et descendez jusqu’aux détails.</translation>
+    </message>
+    <message>
+        <source>Create the outline of your masterpiece.</source>
+        <translation>Bâtissez le plan de votre chef-d’œuvre.</translation>
+    </message>
+    <message>
+        <source>Write.</source>
+        <translation>Écrivez.</translation>
+    </message>
+    <message>
+        <source>Debug info. Sometimes useful.</source>
+        <translation>Informations de débogage. Parfois utiles.</translation>
+    </message>
+    <message>
+        <source>Book summary</source>
+        <translation>Résumé du livre</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Arborescence du projet</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>Story line</source>
+        <translation>Fil de l’histoire</translation>
+    </message>
+    <message>
+        <source>General info</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
 </context>
 <context>
     <name>OPMLPandocImporter</name>
@@ -909,6 +989,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>QFile</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No free file name was found.</source>
+        <translation>Aucun nom de fichier libre n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New Folder</source>
@@ -921,6 +1012,25 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>The theme could not be written.</source>
+        <translation>Le thème n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>About Narrix</source>
+        <translation>À propos de Narrix</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Software Versions in Use:</source>
+        <translation>Versions des logiciels utilisés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -955,6 +1065,29 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>basicItemView</name>
+    <message>
+        <source>POV:</source>
+        <translation>PDV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation>Résumé en une ligne</translation>
+    </message>
+    <message>
+        <source>Few sentences summary:</source>
+        <translation>Résumé en quelques phrases&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>characterModel</name>
     <message>
         <source>No name</source>
@@ -971,6 +1104,145 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>New character</source>
         <translation>Nouveau personnage</translation>
+    </message>
+</context>
+<context>
+    <name>characterPanel</name>
+    <message>
+        <source>Basic info</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Detailed info</source>
+        <translation>Informations détaillées</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Importance</source>
+        <translation>Importance</translation>
+    </message>
+    <message>
+        <source>Motivation</source>
+        <translation>Motivation</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflit</translation>
+    </message>
+    <message>
+        <source>Epiphany</source>
+        <translation>Révélation</translation>
+    </message>
+    <message>
+        <source>One sentence summary</source>
+        <translation>Résumé en une phrase</translation>
+    </message>
+    <message>
+        <source>One paragraph summary</source>
+        <translation>Résumé en un paragraphe</translation>
+    </message>
+    <message>
+        <source>Full summary</source>
+        <translation>Résumé complet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; removed; %2, %3.</source>
+        <translation>«&#xa0;%1&#xa0;» supprimé&#xa0;; %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer the POV of %n item(s)</source>
+        <translation>
+            <numerusform>n’est plus le PDV de %n élément</numerusform>
+            <numerusform>n’est plus le PDV de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nor in %n plot(s)</source>
+        <translation>
+            <numerusform>ni dans %n intrigue</numerusform>
+            <numerusform>ni dans %n intrigues</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>cheatSheet</name>
+    <message>
+        <source>Filter (type the name of anything in your project)</source>
+        <translation>Filtrer (tapez le nom de n’importe quoi dans votre projet)</translation>
+    </message>
+    <message>
+        <source>Keep the list open</source>
+        <translation>Garder la liste ouverte</translation>
+    </message>
+</context>
+<context>
+    <name>chkOutlineCompile</name>
+    <message>
+        <source>Excluded by the folder &quot;%1&quot;</source>
+        <translation>Exclu par le dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>cmbOutlineCharacterChoser</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+</context>
+<context>
+    <name>cmbOutlineChoser</name>
+    <message>
+        <source>Various</source>
+        <translation>Divers</translation>
+    </message>
+</context>
+<context>
+    <name>collapsibleDockWidgets</name>
+    <message>
+        <source>Dock Widgets Toolbar</source>
+        <translation>Barre des panneaux</translation>
+    </message>
+</context>
+<context>
+    <name>corkDelegate</name>
+    <message>
+        <source>Full summary</source>
+        <translation>Résumé complet</translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation>Résumé en une ligne</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1652,118 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>fullScreenEditor</name>
+    <message>
+        <source>Distraction-free editor</source>
+        <translation>Éditeur sans distraction</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Thème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Spellcheck</source>
+        <translation>Correction orthographique</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title: Show Full Path</source>
+        <translation>Titre&#xa0;: chemin complet</translation>
+    </message>
+    <message>
+        <source>Theme selector</source>
+        <translation>Choix du thème</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Progress: Auto Show/Hide</source>
+        <translation>Progression&#xa0;: afficher/masquer automatiquement</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Clock: Show Seconds</source>
+        <translation>Horloge&#xa0;: afficher les secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>{} words / {}</source>
+        <translation>
+            <numerusform>{} mot / {}</numerusform>
+            <numerusform>{} mots / {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{} words</source>
+        <translation>
+            <numerusform>{} mot</numerusform>
+            <numerusform>{} mots</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>generalPage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Tome</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Book information</source>
+        <translation>Informations sur le livre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+</context>
+<context>
     <name>generalSettings</name>
     <message>
         <source>Import under:</source>
@@ -1400,6 +1784,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>General</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>helpLabel</name>
+    <message>
+        <source>If you don&apos;t wanna see me, you can hide me in Help menu.</source>
+        <translation>Si vous ne voulez plus me voir, vous pouvez me masquer dans le menu Aide.</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1902,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>lineEditView</name>
+    <message>
+        <source>Various</source>
+        <translation>Divers</translation>
+    </message>
+</context>
+<context>
     <name>loadSave</name>
     <message>
         <source>%1 is not a Narrix project: %2</source>
@@ -1587,6 +1985,56 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The outline is nested more than %1 levels deep and cannot be saved; move some of its items up a level.</source>
         <translation>Le plan compte plus de %1 niveaux d’imbrication et ne peut pas être enregistré&#xa0;; remontez certains éléments d’un niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>locker</name>
+    <message>
+        <source>Lock screen:</source>
+        <translation>Verrouiller l’écran&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Word target</source>
+        <translation>Objectif de mots</translation>
+    </message>
+    <message>
+        <source>Time target</source>
+        <translation>Objectif de temps</translation>
+    </message>
+    <message>
+        <source>Lock !</source>
+        <translation>Verrouiller&#xa0;!</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message numerus="yes">
+        <source>{} words remaining</source>
+        <translation>
+            <numerusform>{} mot restant</numerusform>
+            <numerusform>{} mots restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>~{} h.</source>
+        <translation>~{} h</translation>
+    </message>
+    <message>
+        <source>~{} mn.</source>
+        <translation>~{} min</translation>
+    </message>
+    <message>
+        <source>{} s.</source>
+        <translation>{} s</translation>
+    </message>
+    <message>
+        <source>{} remaining</source>
+        <translation>{} restant</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2121,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>metadataView</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation>Résumé en une ligne</translation>
+    </message>
+    <message>
+        <source>Full summary</source>
+        <translation>Résumé complet</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Notes / References</source>
+        <translation>Notes / Références</translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation>Versions</translation>
+    </message>
+</context>
+<context>
     <name>mindMapImporter</name>
     <message>
         <source>Mind Map Import</source>
@@ -1701,6 +2176,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Nodes nested deeper than %1 levels were left out.</source>
         <translation>Les nœuds imbriqués sur plus de %1 niveaux ont été laissés de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>myPanel</name>
+    <message>
+        <source>Auto-hide</source>
+        <translation>Masquer automatiquement</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2635,54 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Add character</source>
         <translation>Ajouter un personnage</translation>
     </message>
+    <message>
+        <source>Basic info</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>Resolution steps</source>
+        <translation>Étapes de résolution</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Importance</source>
+        <translation>Importance</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Book summary</source>
+        <translation>Résumé du livre</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paragraphe</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>Une page</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
 </context>
 <context>
     <name>plotTreeView</name>
@@ -2273,6 +2803,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The project {} could not be saved. Quit anyway and lose the changes since the last save?</source>
         <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>propertiesView</name>
+    <message>
+        <source>Word count</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>POV</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilation</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
     </message>
 </context>
 <context>
@@ -2638,6 +3195,703 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>settingsWindow</name>
+    <message>
+        <source>revisions per minute for the last 10 minutes</source>
+        <translation>versions par minute pour les 10 dernières minutes</translation>
+    </message>
+    <message>
+        <source>revisions per 10 minutes for the last hour</source>
+        <translation>versions par tranche de 10 minutes pour la dernière heure</translation>
+    </message>
+    <message>
+        <source>revisions per hour for the last day</source>
+        <translation>versions par heure pour le dernier jour</translation>
+    </message>
+    <message>
+        <source>revisions per day for the last month</source>
+        <translation>versions par jour pour le dernier mois</translation>
+    </message>
+    <message>
+        <source>revisions per week till the end of time</source>
+        <translation>versions par semaine jusqu’à la fin des temps</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Arabic (Saudi Arabia)</source>
+        <translation>Arabe (Arabie saoudite)</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonésien</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugais (Portugal)</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Ukranian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>You might need to restart tavrin in order for those settings to take effect properly and entirely.</source>
+        <translation>Il faudra peut-être redémarrer tavrin pour que ces réglages s’appliquent entièrement.</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Taille de police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Automatically load last project on startup</source>
+        <translation>Ouvrir automatiquement le dernier projet au démarrage</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Automatically save every</source>
+        <translation>Enregistrer automatiquement toutes les</translation>
+    </message>
+    <message>
+        <source>If no changes during</source>
+        <translation>Si rien ne change pendant</translation>
+    </message>
+    <message>
+        <source>Save on quit</source>
+        <translation>Enregistrer en quittant</translation>
+    </message>
+    <message>
+        <source>Save to one single file</source>
+        <translation>Enregistrer dans un seul fichier</translation>
+    </message>
+    <message>
+        <source>Checked: the project is kept in one file, easy to copy and to back up.
+Unchecked: the project is kept as a folder of small text files, which version control and file synchronisation handle well.</source>
+        <translation>Coché&#xa0;: le projet tient dans un seul fichier, facile à copier et à sauvegarder.
+Décoché&#xa0;: le projet est un dossier de petits fichiers texte, que les gestionnaires de versions et la synchronisation de fichiers traitent bien.</translation>
+    </message>
+    <message>
+        <source>minutes.</source>
+        <translation>minutes.</translation>
+    </message>
+    <message>
+        <source>seconds.</source>
+        <translation>secondes.</translation>
+    </message>
+    <message>
+        <source>Keep revisions</source>
+        <translation>Garder les versions</translation>
+    </message>
+    <message>
+        <source>S&amp;mart remove</source>
+        <translation>&amp;Suppression intelligente</translation>
+    </message>
+    <message>
+        <source>Keep:</source>
+        <translation>Garder&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The project holds %n earlier version(s) of its texts. If revisions are no longer kept, they are deleted for good at the next save.
+
+Stop keeping revisions?</source>
+        <translation>
+            <numerusform>Le projet contient %n version antérieure de ses textes. Si les versions ne sont plus gardées, elle sera supprimée définitivement au prochain enregistrement.
+
+Ne plus garder les versions&#xa0;?</numerusform>
+            <numerusform>Le projet contient %n versions antérieures de ses textes. Si les versions ne sont plus gardées, elles seront supprimées définitivement au prochain enregistrement.
+
+Ne plus garder les versions&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Ajouter une étiquette</translation>
+    </message>
+    <message>
+        <source>Add a status</source>
+        <translation>Ajouter un statut</translation>
+    </message>
+    <message>
+        <source>Remove the selected rows</source>
+        <translation>Supprimer les lignes choisies</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur…</translation>
+    </message>
+    <message>
+        <source>Color of the label</source>
+        <translation>Couleur de l’étiquette</translation>
+    </message>
+    <message>
+        <source>New label</source>
+        <translation>Nouvelle étiquette</translation>
+    </message>
+    <message>
+        <source>New status</source>
+        <translation>Nouveau statut</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
+    </message>
+    <message>
+        <source>newtheme</source>
+        <translation>nouveautheme</translation>
+    </message>
+    <message>
+        <source>New theme</source>
+        <translation>Nouveau thème</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unable to create the theme:
+%1</source>
+        <translation>Impossible de créer le thème&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Delete theme</source>
+        <translation>Supprimer le thème</translation>
+    </message>
+    <message>
+        <source>Delete the theme &quot;%1&quot;? It cannot be restored.</source>
+        <translation>Supprimer le thème «&#xa0;%1&#xa0;»&#xa0;? Il ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the theme file:
+%1</source>
+        <translation>Impossible de supprimer le fichier du thème&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Theme name:</source>
+        <translation>Nom du thème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Fond de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Text Background</source>
+        <translation>Fond du texte</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Options du texte</translation>
+    </message>
+    <message>
+        <source>Paragraph Options</source>
+        <translation>Options des paragraphes</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No Image</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Tiled</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrée</translation>
+    </message>
+    <message>
+        <source>Stretched</source>
+        <translation>Étirée</translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Mise à l’échelle</translation>
+    </message>
+    <message>
+        <source>Zoomed</source>
+        <translation>Agrandie</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Corner radius:</source>
+        <translation>Rayon des coins&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Marges&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation>Espacement intérieur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Misspelled:</source>
+        <translation>Fautes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>1.5 lines</source>
+        <translation>1,5 ligne</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation>Interligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tab width:</source>
+        <translation>Largeur des tabulations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Indent 1st line</source>
+        <translation>Retrait de première ligne</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Unable to save the theme:
+%1</source>
+        <translation>Impossible d’enregistrer le thème&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>POV</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilation</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Index cards</source>
+        <translation>Fiches</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Éditeur de texte</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Icon color:</source>
+        <translation>Couleur de l’icône&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Couleur du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Couleur du fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Taille des icônes</translation>
+    </message>
+    <message>
+        <source>Show ite&amp;m count</source>
+        <translation>Afficher le nombre d’&amp;éléments</translation>
+    </message>
+    <message>
+        <source>Show &amp;word count</source>
+        <translation>Afficher le nombre de &amp;mots</translation>
+    </message>
+    <message>
+        <source>S&amp;how progress</source>
+        <translation>Afficher la &amp;progression</translation>
+    </message>
+    <message>
+        <source>Show summar&amp;y</source>
+        <translation>Afficher le rés&amp;umé</translation>
+    </message>
+    <message>
+        <source>&amp;Nothing</source>
+        <translation>&amp;Rien</translation>
+    </message>
+    <message>
+        <source>&amp;Show word count</source>
+        <translation>Afficher le nombre de m&amp;ots</translation>
+    </message>
+    <message>
+        <source>Show p&amp;rogress</source>
+        <translation>Afficher la pro&amp;gression</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Afficher le résumé</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Visible columns</source>
+        <translation>Colonnes visibles</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Old st&amp;yle</source>
+        <translation>&amp;Ancien style</translation>
+    </message>
+    <message>
+        <source>&amp;New style</source>
+        <translation>&amp;Nouveau style</translation>
+    </message>
+    <message>
+        <source>Border color:</source>
+        <translation>Couleur de la bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Corner color:</source>
+        <translation>Couleur du coin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur du fond</translation>
+    </message>
+    <message>
+        <source>Add an image...</source>
+        <translation>Ajouter une image…</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.png)</source>
+        <translation>Images (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
+        <source>Unable to load selected file</source>
+        <translation>Impossible de charger le fichier choisi</translation>
+    </message>
+    <message>
+        <source>Unable to add selected image:
+%1</source>
+        <translation>Impossible d’ajouter l’image choisie&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Famille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Max width</source>
+        <translation>Largeur maximale</translation>
+    </message>
+    <message>
+        <source>Left/Right margins:</source>
+        <translation>Marges gauche/droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top/Bottom margins:</source>
+        <translation>Marges haut/bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Paragraphs</source>
+        <translation>Paragraphes</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alignement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Use block insertion of</source>
+        <translation>Curseur bloc de</translation>
+    </message>
+    <message>
+        <source>Disable blinking</source>
+        <translation>Désactiver le clignotement</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Typewriter mode</source>
+        <translation>Mode machine à écrire</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Focus mode</source>
+        <translation>Mode concentration</translation>
+    </message>
+</context>
+<context>
+    <name>sldImportance</name>
+    <message>
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+</context>
+<context>
     <name>splitDialog</name>
     <message>
         <source>Split items</source>
@@ -2668,6 +3922,59 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
 &lt;/ul&gt;
 &lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Marque&#xa0;:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>storylineView</name>
+    <message>
+        <source>Show Plots</source>
+        <translation>Afficher les intrigues</translation>
+    </message>
+    <message>
+        <source>Show Characters</source>
+        <translation>Afficher les personnages</translation>
+    </message>
+</context>
+<context>
+    <name>summaryPage</name>
+    <message>
+        <source>Situation:</source>
+        <translation>Situation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What if...?</source>
+        <translation>Et si…&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Résumé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One sentence</source>
+        <translation>Une phrase</translation>
+    </message>
+    <message>
+        <source>One paragraph</source>
+        <translation>Un paragraphe</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>Une page</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message numerus="yes">
+        <source> (~%1 pages)</source>
+        <translation>
+            <numerusform> (~%1 page)</numerusform>
+            <numerusform> (~%1 pages)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Words: %1%2</source>
+        <translation>Mots&#xa0;: %1%2</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +4387,30 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
     <message>
         <source>Populates with empty data</source>
         <translation>Remplir avec des entrées vides</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Source of passion</source>
+        <translation>Source de passion</translation>
+    </message>
+    <message>
+        <source>Source of conflict</source>
+        <translation>Source de conflit</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
