@@ -91,6 +91,16 @@ stop() {
   pid=""
 }
 
+click() { # x y, in the 1280×800 screen
+  xdotool mousemove "$1" "$2" click 1
+  sleep 2
+}
+
+# The newest window of the program that is not the main window (a dialog).
+dialogWindow() {
+  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$mainWindow" | tail -n 1
+}
+
 key() { # keys...
   xdotool windowfocus "$mainWindow" key --delay 150 "$@"
   sleep 2
@@ -99,7 +109,8 @@ key() { # keys...
 shot() { # name
   local name="$1"
   import -window root "$work/$name.png"
-  convert "$work/$name.png" -resize "${shown}x" -strip -define png:compression-level=9 "$out/$name.png"
+  # 256 colours: a third of the size, no difference a reader sees.
+  convert "$work/$name.png" -resize "${shown}x" -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
   if command -v optipng >/dev/null; then optipng -quiet -o2 "$out/$name.png"; fi
   echo "  $name.png"
 }
@@ -113,13 +124,32 @@ start
 shot welcome
 stop
 
+# The buttons of the side bar on the right that fold the Editor page's panels
+# away and back (their places in a 1280×800 window).
+sideX=1223 metadataY=562 storylineY=661
+
 start "$(project editor "$tabEditor" "$scene")"
+click "$sideX" "$metadataY"   # the metadata panel beside the text
 shot editor
+click "$sideX" "$metadataY"
+click "$sideX" "$storylineY"  # the storyline below it
+shot storyline
+click "$sideX" "$storylineY"
+key F6
+# The compile window with its preview: the button "Preview" at its top right.
+dialog="$(dialogWindow)"
+if [ -n "$dialog" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  click $((X + WIDTH - 141)) $((Y + 21))
+  sleep 2
+fi
+shot compile
+stop
+
+# Full screen is a window of its own: shown last, the program then quits.
+start "$(project fullscreen "$tabEditor" "$scene")"
 key F11
 shot fullscreen
-key Escape
-key F6
-shot compile
 stop
 
 start "$(project cork "$tabEditor" "$folder")"
