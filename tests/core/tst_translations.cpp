@@ -88,7 +88,7 @@ QStringList placeholders(const QString &text)
 // The keyboard accelerators of a text: "&" before a letter, "&&" not counted.
 int accelerators(const QString &text)
 {
-    static const QRegularExpression marker(QStringLiteral("(?<!&)&(?!&)[\\w]"));
+    static const QRegularExpression marker(QStringLiteral("(?<!&)&(?!&)\\w"), QRegularExpression::UseUnicodePropertiesOption);
     // Rich text uses "&" for entities (&nbsp;) and has no accelerators.
     if (text.contains(QLatin1Char('<')))
         return 0;
