@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build tools
   cmake ninja-build g++ ccache pkg-config
-  # libraries
+  # libraries (qttools5-dev-tools: lrelease compiles the translations, lupdate
+  # refreshes them from the code, scripts/update-translations.sh)
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libxml2-dev libzip-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev nlohmann-json3-dev
   # line and character differences of the revisions panel (header-only)
@@ -25,6 +26,11 @@ PACKAGES=(
   # installing and packaging: the manual page of narrix-cli, checks of the
   # desktop entry, AppStream metadata and file type, the Debian package
   help2man desktop-file-utils appstream libxml2-utils dpkg-dev file
+  # Qt's own French texts (standard dialog buttons) beside our translation
+  qttranslations5-l10n
+  # the README screenshots (tools/take-screenshots.sh): driving the program in a
+  # virtual display, capturing and shrinking the pictures
+  xdotool imagemagick optipng
   # spell checking: the Enchant library (headers to build against it) and an
   # English dictionary it finds, the back end that works everywhere
   libenchant-2-dev hunspell-en-us

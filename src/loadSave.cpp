@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("loadSave", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(loadSave)
+};
 
 struct detected {
     int version = -1;
@@ -53,7 +53,7 @@ bool holdsLegacyFiles(const QList<zipEntry> &entries)
 
 QString notAProject(const QString &shown, const QString &why)
 {
-    return tr("%1 is not a Narrix project: %2").arg(shown, why);
+    return Tr::tr("%1 is not a Narrix project: %2").arg(shown, why);
 }
 
 // A file that is not a project of ours (a document, another program's zip
@@ -69,15 +69,15 @@ detected detect(const QString &project)
     QString zipError;
     switch (zipArchive::read(bytes, &d.entries, &zipError)) {
     case zipArchive::readStatus::corrupt:
-        d.error = tr("%1 is not a Narrix project, or a damaged one (%2).").arg(shown, zipError);
+        d.error = Tr::tr("%1 is not a Narrix project, or a damaged one (%2).").arg(shown, zipError);
         return d;
     case zipArchive::readStatus::notZip:
         // The folder layout: the project file holds the format version.
         if (!readNumber(bytes, &d.version) || d.version < 1) {
             d.version = -1;
             d.error = notAProject(shown, bytes.trimmed().isEmpty()
-                                             ? tr("the file is empty.")
-                                             : tr("it is neither a zip archive nor holds a format version."));
+                                             ? Tr::tr("the file is empty.")
+                                             : Tr::tr("it is neither a zip archive nor holds a format version."));
         }
         return d;
     case zipArchive::readStatus::ok:
@@ -88,7 +88,7 @@ detected detect(const QString &project)
         if (const zipEntry *e = findEntry(d.entries, name)) {
             if (!readNumber(e->data, &d.version) || d.version < 0) {
                 d.version = -1;
-                d.error = tr("The entry %1 of %2 holds no format version.").arg(name, shown);
+                d.error = Tr::tr("The entry %1 of %2 holds no format version.").arg(name, shown);
             }
             return d;
         }
@@ -96,7 +96,7 @@ detected detect(const QString &project)
     if (holdsLegacyFiles(d.entries)) {
         d.version = 0;
     } else {
-        d.error = notAProject(shown, tr("the zip archive holds neither a format version nor the files of an "
+        d.error = notAProject(shown, Tr::tr("the zip archive holds neither a format version nor the files of an "
                                         "early project."));
     }
     return d;
@@ -120,7 +120,7 @@ loadResult loadProject(const QString &project, projectModels *models)
     if (d.version < 0 || !models) {
         loadResult failed;
         failed.ok = false;
-        failed.messages.append(models ? d.error : tr("No project models to fill."));
+        failed.messages.append(models ? d.error : Tr::tr("No project models to fill."));
         return failed;
     }
     if (d.version == 0)
@@ -134,13 +134,13 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
         models = currentModels();
     if (!models) {
         if (error)
-            *error = tr("No project models to save.");
+            *error = Tr::tr("No project models to save.");
         return false;
     }
     if (version && *version == 0) {
         if (!safeFile::canWrite(project)) {
             if (error)
-                *error = tr("The project cannot be written to %1: the location is not writable.")
+                *error = Tr::tr("The project cannot be written to %1: the location is not writable.")
                              .arg(QDir::toNativeSeparators(project));
             return false;
         }

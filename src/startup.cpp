@@ -3,6 +3,7 @@
 #include "functions/Spellchecker.h"
 #include "functions/functions.h"
 #include "functions/spellDictionary.h"
+#include "functions/translations.h"
 #include "mainwindow.h"
 #include "settings.h"
 #include "ui/styleColors.h"
@@ -124,20 +125,29 @@ void writeCrashRecord(const QString &trace)
 }
 
 QTranslator *installTranslation(QApplication *app, const QString &i18nFolder, const QString &requested,
-                                const QString &localeName)
+                                const QLocale &locale)
 {
     auto *translator = new QTranslator(app);
     const QDir dir(i18nFolder);
-    if (!requested.isEmpty() && translator->load(dir.filePath(requested))) {
-        app->installTranslator(translator);
-        return translator;
+    bool loaded = !requested.isEmpty() && translator->load(dir.filePath(requested));
+    if (!loaded)
+        loaded = translations::loadForLocale(translator, locale, i18nFolder);
+    if (!loaded) {
+        // English: its catalogue only gives the singular of "%Ln words" and the like.
+        loaded = translator->load(dir.filePath(QStringLiteral("tavrin_en.qm")));
     }
-    if (translator->load(dir.filePath(QStringLiteral("tavrin_%1.qm").arg(localeName)))) {
-        app->installTranslator(translator);
-        return translator;
+    if (!loaded) {
+        delete translator;
+        return nullptr;
     }
-    delete translator;
-    return nullptr;
+    app->installTranslator(translator);
+    // Qt's own texts (the buttons of standard dialogs) in the same language.
+    auto *qtTranslator = new QTranslator(translator);
+    if (translations::loadQtCatalogue(qtTranslator, translator->language(), i18nFolder))
+        app->installTranslator(qtTranslator);
+    else
+        delete qtTranslator;
+    return translator;
 }
 
 QString projectFromArguments(const QStringList &arguments)
@@ -179,7 +189,7 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
     }
 
     installTranslation(app, appPath(QStringLiteral("i18n")),
-                       store.value(QStringLiteral("applicationTranslation")).toString(), QLocale::system().name());
+                       store.value(QStringLiteral("applicationTranslation")).toString(), QLocale::system());
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << appPath(QStringLiteral("icons")));
     QIcon::setThemeName(QStringLiteral("NumixTvr"));

@@ -2,6 +2,7 @@
 // The program's entry: crash log, application object and identity, the
 // preferences that must be in force before any window exists, and the loop.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -20,10 +21,13 @@ int run(int &argc, char **argv);
 std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv);
 int launch(QApplication *app, MainWindow *MW = nullptr);
 
-// The translation rule: the stored file first, then "tavrin_<locale>.qm" with
-// Qt's fallback look-up. Returns the installed translator or null.
+// The translation rule: the stored file first, then "tavrin_<locale>.qm" for
+// the locale's languages with Qt's fallback look-up ("fr_CA" finds
+// "tavrin_fr.qm"), else the English plural forms. Qt's own catalogue of the
+// same language is installed with it (a child of the returned translator).
+// Returns the installed translator or null.
 QTranslator *installTranslation(QApplication *app, const QString &i18nFolder, const QString &requested,
-                                const QString &localeName);
+                                const QLocale &locale);
 // The project named on the command line: the first argument when it ends
 // exactly in ".tvr", made absolute; null otherwise. A path that does not
 // exist is returned too, so that opening it tells the writer so.

@@ -14,10 +14,12 @@
 #include <unistd.h>
 #endif
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("Export", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+} // namespace
 
 exportTarget::exportTarget(const QString &target, const QString &suffix)
     : m_target(target), m_suffix(suffix.isEmpty() ? QFileInfo(target).suffix() : suffix)
@@ -39,7 +41,7 @@ bool exportTarget::prepare(QString *error)
     file.setAutoRemove(false);
     if (!file.open()) {
         if (error)
-            *error = tr("Cannot write %1: %2").arg(m_target, file.errorString());
+            *error = Tr::tr("Cannot write %1: %2").arg(m_target, file.errorString());
         return false;
     }
     m_temporary = file.fileName();
@@ -84,7 +86,7 @@ bool exportTarget::commit(QString *error)
 {
     if (m_temporary.isEmpty() || !QFileInfo(m_temporary).isFile() || !flushToDisk(m_temporary)) {
         if (error)
-            *error = tr("Cannot write %1: the converter wrote no file").arg(m_target);
+            *error = Tr::tr("Cannot write %1: the converter wrote no file").arg(m_target);
         return false;
     }
     givePermissions(m_temporary, m_target);
@@ -94,7 +96,7 @@ bool exportTarget::commit(QString *error)
 #endif
     if (std::rename(from.constData(), to.constData()) != 0) {
         if (error)
-            *error = tr("Cannot write %1: %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = Tr::tr("Cannot write %1: %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     m_committed = true;

@@ -4,6 +4,7 @@
 #include "functions/logging.h"
 #include "load_save/safeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -12,6 +13,10 @@
 #include <algorithm>
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(customWordList)
+};
 // A list of words this large is no list of words.
 constexpr qint64 maxListFile = 64ll * 1024 * 1024;
 } // namespace
@@ -123,12 +128,12 @@ void customWordList::load()
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (safeFile::rename(_path, aside, &error)) {
         _setAside = aside;
-        _problem = QStringLiteral("The custom word list %1 could not be read; it was kept as %2 and the list starts empty.")
+        _problem = Tr::tr("The custom word list %1 could not be read; it was kept as %2 and the list starts empty.")
                        .arg(_path, aside);
         write(); // in its place now: the unreadable one is safe aside
     } else {
-        _problem = QStringLiteral("The custom word list %1 could not be read and was left as it is (%2); "
-                                  "words added now are kept for this session only.")
+        _problem = Tr::tr("The custom word list %1 could not be read and was left as it is (%2); "
+                          "words added now are kept for this session only.")
                        .arg(_path, error);
         _path.clear(); // nothing is written over it
     }
@@ -142,7 +147,7 @@ bool customWordList::write()
     const QByteArray data = encode(words(), _form);
     QString error;
     if (data.isEmpty() && _form == gzipJson) {
-        _problem = QStringLiteral("The custom word list %1 could not be compressed.").arg(_path);
+        _problem = Tr::tr("The custom word list %1 could not be compressed.").arg(_path);
         return false;
     }
     if (!safeFile::write(_path, data, &error)) {

@@ -12,22 +12,24 @@
 
 #include <algorithm>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("folderImporter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(folderImporter)
+};
+} // namespace
 
 folderImporter::folderImporter()
 {
-    setGroupTitle(tr("Folder import"));
+    setGroupTitle(Tr::tr("Folder import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               tr("<p><b>Info:</b> Imports a whole directory structure. Folders are added as folders, and "
+               Tr::tr("<p><b>Info:</b> Imports a whole directory structure. Folders are added as folders, and "
                   "plaintext documents within (you chose which ones by extension) are added as scene.</p>"
                   "<p>Only text files are supported (not images, binary or others).</p>"));
-    addSetting(QStringLiteral("ext"), QStringLiteral("text"), tr("Include only those extensions:"),
-               QStringLiteral("*.txt, *.md"), tr("Comma separated values"));
-    addSetting(QStringLiteral("sortItems"), QStringLiteral("checkbox"), tr("Sort items by name"), true);
-    addSetting(QStringLiteral("separateFolderFiles"), QStringLiteral("checkbox"), tr("Import folder then files"),
+    addSetting(QStringLiteral("ext"), QStringLiteral("text"), Tr::tr("Include only those extensions:"),
+               QStringLiteral("*.txt, *.md"), Tr::tr("Comma separated values"));
+    addSetting(QStringLiteral("sortItems"), QStringLiteral("checkbox"), Tr::tr("Sort items by name"), true);
+    addSetting(QStringLiteral("separateFolderFiles"), QStringLiteral("checkbox"), Tr::tr("Import folder then files"),
                true);
 }
 
@@ -68,7 +70,7 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
 {
     const QFileInfo top(filePath);
     if (!top.isDir()) {
-        job.fail(tr("Folder Import"), tr("%1 is not a folder.").arg(filePath));
+        job.fail(Tr::tr("Folder Import"), Tr::tr("%1 is not a folder.").arg(filePath));
         return std::nullopt;
     }
     const QString root = top.canonicalFilePath();
@@ -113,11 +115,11 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
             if (entry.isDir()) {
                 // A link to a folder may lead to an ancestor: the walk would never end.
                 if (entry.isSymLink()) {
-                    job.note(tr("%1 is a link to a folder; not followed.").arg(entry.filePath()));
+                    job.note(Tr::tr("%1 is a link to a folder; not followed.").arg(entry.filePath()));
                     continue;
                 }
                 if (folder.depth + 1 >= job.maxDepth()) {
-                    job.note(tr("%1 is nested too deep; left out.").arg(entry.filePath()));
+                    job.note(Tr::tr("%1 is nested too deep; left out.").arg(entry.filePath()));
                     continue;
                 }
                 auto *item = new outlineItem(nullptr, entry.fileName(), QStringLiteral("folder"));
@@ -129,7 +131,7 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
             if (!exts.contains(extensionOf(entry.fileName())))
                 continue;
             if (entry.isSymLink() && !insideFolder(entry.canonicalFilePath(), root)) {
-                job.note(tr("%1 is a link to a file outside the folder; left out.").arg(entry.filePath()));
+                job.note(Tr::tr("%1 is a link to a file outside the folder; left out.").arg(entry.filePath()));
                 continue;
             }
             QByteArray bytes;
@@ -140,7 +142,7 @@ std::optional<QList<outlineItem *>> folderImporter::startImport(const QString &f
                 continue;
             }
             if (!importedText::decodeUtf8(bytes, &content)) {
-                job.note(tr("%1 is not a UTF-8 text file; left out.").arg(entry.filePath()));
+                job.note(Tr::tr("%1 is not a UTF-8 text file; left out.").arg(entry.filePath()));
                 continue;
             }
             auto *item = new outlineItem(nullptr, entry.completeBaseName(), QStringLiteral("md"));

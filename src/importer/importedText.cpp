@@ -5,22 +5,24 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("importer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(importer)
+};
+} // namespace
 
 bool importedText::readFile(const QString &path, QByteArray *bytes, QString *error)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        *error = tr("%1 does not exist.").arg(path);
+        *error = Tr::tr("%1 does not exist.").arg(path);
         return false;
     }
     // isFile() is true for regular files only, so a pipe named "x.txt" is
     // never opened (reading it would wait for a writer forever).
     if (!info.isFile()) {
-        *error = tr("%1 is not a regular file.").arg(path);
+        *error = Tr::tr("%1 is not a regular file.").arg(path);
         return false;
     }
     QFile file(path);

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("importer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(importer)
+};
 
 QString fromXml(const xmlChar *s)
 {
@@ -37,7 +37,7 @@ importedXml::~importedXml()
 
 importedXml *importedXml::parse(const QByteArray &bytes, QString *error)
 {
-    const QString refused = tr("The document declares XML entities, which are not read in imports.");
+    const QString refused = Tr::tr("The document declares XML entities, which are not read in imports.");
     // Caught before parsing in the usual encodings; other encodings are caught
     // by the check of the parsed document type below.
     if (bytes.contains("<!ENTITY")) {
@@ -46,7 +46,7 @@ importedXml *importedXml::parse(const QByteArray &bytes, QString *error)
     }
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
-        *error = tr("out of memory");
+        *error = Tr::tr("out of memory");
         return nullptr;
     }
     // No XML_PARSE_NOENT (entities substituted), XML_PARSE_DTDLOAD or
@@ -55,10 +55,10 @@ importedXml *importedXml::parse(const QByteArray &bytes, QString *error)
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, nullptr, options);
     if (!doc || !xmlDocGetRootElement(doc)) {
         const xmlError *e = xmlCtxtGetLastError(ctxt);
-        *error = e && e->message ? tr("The document is not well-formed XML (line %1: %2).")
+        *error = e && e->message ? Tr::tr("The document is not well-formed XML (line %1: %2).")
                                        .arg(e->line)
                                        .arg(QString::fromUtf8(e->message).trimmed())
-                                 : tr("The document is not well-formed XML.");
+                                 : Tr::tr("The document is not well-formed XML.");
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

@@ -13,6 +13,8 @@
 #include "importer/opmlImporter.h"
 #include "importer/rstPandocImporter.h"
 
+#include <QCoreApplication>
+
 std::vector<std::unique_ptr<abstractImporter>> makeImporters()
 {
     std::vector<std::unique_ptr<abstractImporter>> list;
@@ -40,4 +42,16 @@ std::unique_ptr<abstractImporter> makeImporter(const QString &key)
             return std::move(importer);
     }
     return nullptr;
+}
+
+QString shownImporterWord(const QString &key)
+{
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("importers", "Internal"), QT_TRANSLATE_NOOP("importers", "Folder"),
+        QT_TRANSLATE_NOOP("importers", "Mind Map"), QT_TRANSLATE_NOOP("importers", "Text")};
+    for (const char *word : words) {
+        if (key == QLatin1String(word))
+            return QCoreApplication::translate("importers", word);
+    }
+    return key;
 }

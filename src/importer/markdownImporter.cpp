@@ -12,22 +12,24 @@
 #include <QSet>
 #include <QStringRef>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("markdownImporter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(markdownImporter)
+};
+} // namespace
 
 markdownImporter::markdownImporter()
 {
-    setGroupTitle(tr("Markdown import"));
+    setGroupTitle(Tr::tr("Markdown import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               tr("<b>Info:</b> A very simple parser that will go through a markdown document and create items for "
+               Tr::tr("<b>Info:</b> A very simple parser that will go through a markdown document and create items for "
                   "each titles."));
 }
 
 QString markdownImporter::fileFormat() const
 {
-    return tr("Markdown files (*.md *.txt *)");
+    return Tr::tr("Markdown files (*.md *.txt *)");
 }
 
 std::optional<QList<outlineItem *>> markdownImporter::startImport(const QString &filePath, outlineItem *parent,
@@ -36,12 +38,12 @@ std::optional<QList<outlineItem *>> markdownImporter::startImport(const QString 
     QByteArray bytes;
     QString error;
     if (!importedText::readFile(filePath, &bytes, &error)) {
-        job.fail(tr("Markdown Import"), error);
+        job.fail(Tr::tr("Markdown Import"), error);
         return std::nullopt;
     }
     QString text;
     if (!importedText::decodeUtf8(bytes, &text)) {
-        job.fail(tr("Markdown Import"), tr("%1 is not a UTF-8 text file.").arg(filePath));
+        job.fail(Tr::tr("Markdown Import"), Tr::tr("%1 is not a UTF-8 text file.").arg(filePath));
         return std::nullopt;
     }
     return importText(text, parent, job);
@@ -176,7 +178,7 @@ std::optional<QList<outlineItem *>> markdownImporter::importText(const QString &
     }
     flush();
     if (capped)
-        job.note(tr("Headings nested deeper than %1 levels were put at that level.").arg(deepestFolder));
+        job.note(Tr::tr("Headings nested deeper than %1 levels were put at that level.").arg(deepestFolder));
 
     // A folder holding nothing but one text becomes that text.
     QSet<outlineItem *> created(items.begin(), items.end());

@@ -12,26 +12,28 @@
 
 #include <memory>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("mindMapImporter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(mindMapImporter)
+};
+} // namespace
 
 static QString title()
 {
-    return tr("Mind Map Import");
+    return Tr::tr("Mind Map Import");
 }
 
 mindMapImporter::mindMapImporter() : _toPlainText(HTML2PlainText), _toMarkdown(HTML2MD)
 {
-    setGroupTitle(tr("Mind Map import"));
-    addSetting(QStringLiteral("importTipAs"), QStringLiteral("combo"), tr("Import tip as:"), QStringLiteral("Text"),
+    setGroupTitle(Tr::tr("Mind Map import"));
+    addSetting(QStringLiteral("importTipAs"), QStringLiteral("combo"), Tr::tr("Import tip as:"), QStringLiteral("Text"),
                QString(), QVariant(), QVariant(), QStringLiteral("Text|Folder"));
 }
 
 QString mindMapImporter::fileFormat() const
 {
-    return tr("Mind map Files (*.mm)");
+    return Tr::tr("Mind map Files (*.mm)");
 }
 
 void mindMapImporter::setHtmlConverters(htmlConverter toPlainText, htmlConverter toMarkdown)
@@ -56,7 +58,7 @@ std::optional<QList<outlineItem *>> mindMapImporter::importText(const QString &t
                                                                 importJob &job)
 {
     if (text.isEmpty()) {
-        job.fail(title(), tr("There is nothing to import."));
+        job.fail(title(), Tr::tr("There is nothing to import."));
         return std::nullopt;
     }
     return importBytes(text.toUtf8(), parent, job);
@@ -69,7 +71,7 @@ std::optional<QList<outlineItem *>> mindMapImporter::importBytes(const QByteArra
     std::unique_ptr<importedXml> doc(importedXml::parse(bytes, &error));
     xmlNodePtr node = doc ? importedXml::firstElement(doc->root(), "node") : nullptr;
     if (!node) {
-        const QString text = tr("This does not appear to be a valid Mind Map file.");
+        const QString text = Tr::tr("This does not appear to be a valid Mind Map file.");
         job.fail(title(), error.isEmpty() ? text : text + QLatin1Char('\n') + error);
         return std::nullopt;
     }
@@ -142,7 +144,7 @@ bool mindMapImporter::parseNode(xmlNodePtr node, outlineItem *parent, int depth,
     const QList<xmlNodePtr> children = importedXml::elements(node, "node");
     const bool room = depth + 2 <= job.maxDepth();
     if (!children.isEmpty() && !room)
-        job.note(tr("Nodes nested deeper than %1 levels were left out.").arg(job.maxDepth()));
+        job.note(Tr::tr("Nodes nested deeper than %1 levels were left out.").arg(job.maxDepth()));
     if (!children.isEmpty() && room) {
         outlineImport::attach(parent, item);
         for (xmlNodePtr child : children) {

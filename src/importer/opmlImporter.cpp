@@ -11,19 +11,21 @@
 
 #include <memory>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("opmlImporter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(opmlImporter)
+};
+} // namespace
 
 static QString title()
 {
-    return tr("OPML Import");
+    return Tr::tr("OPML Import");
 }
 
 QString opmlImporter::fileFormat() const
 {
-    return tr("OPML Files (*.opml *.xml)");
+    return Tr::tr("OPML Files (*.opml *.xml)");
 }
 
 std::optional<QList<outlineItem *>> opmlImporter::startImport(const QString &filePath, outlineItem *parent,
@@ -32,7 +34,7 @@ std::optional<QList<outlineItem *>> opmlImporter::startImport(const QString &fil
     QByteArray bytes;
     QString error;
     if (!importedText::readFile(filePath, &bytes, &error)) {
-        job.fail(title(), tr("File open failed.") + QLatin1Char('\n') + error);
+        job.fail(title(), Tr::tr("File open failed.") + QLatin1Char('\n') + error);
         return std::nullopt;
     }
     return importBytes(bytes, parent, job);
@@ -42,7 +44,7 @@ std::optional<QList<outlineItem *>> opmlImporter::importText(const QString &text
                                                              importJob &job)
 {
     if (text.isEmpty()) {
-        job.fail(title(), tr("There is nothing to import."));
+        job.fail(title(), Tr::tr("There is nothing to import."));
         return std::nullopt;
     }
     return importBytes(text.toUtf8(), parent, job);
@@ -54,12 +56,12 @@ std::optional<QList<outlineItem *>> opmlImporter::importBytes(const QByteArray &
     QString error;
     std::unique_ptr<importedXml> doc(importedXml::parse(bytes, &error));
     if (!doc) {
-        job.fail(title(), tr("This does not appear to be a valid OPML file.") + QLatin1Char('\n') + error);
+        job.fail(title(), Tr::tr("This does not appear to be a valid OPML file.") + QLatin1Char('\n') + error);
         return std::nullopt;
     }
     xmlNodePtr body = importedXml::firstElement(doc->root(), "body");
     if (!body) {
-        job.fail(title(), tr("This does not appear to be a valid OPML file."));
+        job.fail(title(), Tr::tr("This does not appear to be a valid OPML file."));
         return std::nullopt;
     }
     QList<outlineItem *> items;
@@ -97,7 +99,7 @@ bool opmlImporter::parseItems(xmlNodePtr element, outlineItem *parent, int depth
             item->setData(Outline::type, QStringLiteral("md"));
             item->setData(Outline::text, note.isNull() ? QStringLiteral("") : note);
             if (!children.isEmpty())
-                job.note(tr("Outlines nested deeper than %1 levels were left out.").arg(job.maxDepth()));
+                job.note(Tr::tr("Outlines nested deeper than %1 levels were left out.").arg(job.maxDepth()));
             outlineImport::attach(parent, item);
             continue;
         }

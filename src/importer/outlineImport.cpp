@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("outlineImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(outlineImport)
+};
+} // namespace
 
 outlineImport::outlineImport(abstractImporter &importer, const options &o) : _importer(importer), _options(o) {}
 
@@ -59,13 +61,13 @@ bool outlineImport::build(const QString &filePath, const abstractModel *model, i
 {
     const abstractItem *parent = parentIn(model);
     if (!parent) {
-        job.fail(tr("Import"), tr("The folder to import under is not in the outline."));
+        job.fail(Tr::tr("Import"), Tr::tr("The folder to import under is not in the outline."));
         return false;
     }
     // Nothing may end deeper than the project can save.
     const int room = maxOutlineLevels - (parent->level() + 1) - (_options.topLevel ? 1 : 0);
     if (room < 1) {
-        job.fail(tr("Import"), tr("The folder to import under is nested too deep to hold more levels."));
+        job.fail(Tr::tr("Import"), Tr::tr("The folder to import under is nested too deep to hold more levels."));
         return false;
     }
     job.setMaxDepth(room);
@@ -81,11 +83,11 @@ bool outlineImport::build(const QString &filePath, const abstractModel *model, i
     const std::optional<QList<outlineItem *>> imported = _importer.startImport(filePath, under, job);
     if (!imported || job.cancelled()) {
         if (!job.cancelled() && !job.failed())
-            job.fail(tr("Import"), tr("%1 could not be imported.").arg(filePath));
+            job.fail(Tr::tr("Import"), Tr::tr("%1 could not be imported.").arg(filePath));
         return false;
     }
     if (imported->isEmpty()) {
-        job.fail(tr("Import"), tr("Nothing was found to import in %1.").arg(QFileInfo(filePath).fileName()));
+        job.fail(Tr::tr("Import"), Tr::tr("Nothing was found to import in %1.").arg(QFileInfo(filePath).fileName()));
         return false;
     }
     items << *imported;
@@ -105,12 +107,12 @@ bool outlineImport::build(const QString &filePath, const abstractModel *model, i
 bool outlineImport::insertInto(abstractModel *model, importJob &job)
 {
     if (_inserted || _items.isEmpty()) {
-        job.fail(tr("Import"), tr("There is nothing to import."));
+        job.fail(Tr::tr("Import"), Tr::tr("There is nothing to import."));
         return false;
     }
     abstractItem *parent = parentIn(model);
     if (!parent) {
-        job.fail(tr("Import"), tr("The folder to import under is not in the outline."));
+        job.fail(Tr::tr("Import"), Tr::tr("The folder to import under is not in the outline."));
         return false;
     }
     QList<abstractItem *> top;
@@ -120,7 +122,7 @@ bool outlineImport::insertInto(abstractModel *model, importJob &job)
     if (!model->insertItems(top, -1, index)) {
         for (abstractItem *item : qAsConst(top))
             _holder.appendChild(item);
-        job.fail(tr("Import"), tr("The items could not be added to the outline."));
+        job.fail(Tr::tr("Import"), Tr::tr("The items could not be added to the outline."));
         return false;
     }
     _inserted = true;

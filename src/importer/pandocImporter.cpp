@@ -14,22 +14,24 @@
 #include <QFileInfo>
 #include <QProcess>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("pandocImporter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(pandocImporter)
+};
+} // namespace
 
 pandocImporter::pandocImporter() : _markdown(new markdownImporter), _opml(new opmlImporter)
 {
-    setGroupTitle(tr("Pandoc import"));
+    setGroupTitle(Tr::tr("Pandoc import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               tr("<b>Info:</b> Tavrin can import from <b>markdown</b> or <b>OPML</b>. Pandoc will convert "
+               Tr::tr("<b>Info:</b> Tavrin can import from <b>markdown</b> or <b>OPML</b>. Pandoc will convert "
                   "your document to either (see option below), and then it will be imported in tavrin. One or "
                   "the other might give better result depending on your document."));
-    addSetting(QStringLiteral("formatTo"), QStringLiteral("combo"), tr("Import using:"), QStringLiteral("markdown"),
+    addSetting(QStringLiteral("formatTo"), QStringLiteral("combo"), Tr::tr("Import using:"), QStringLiteral("markdown"),
                QString(), QVariant(), QVariant(), QStringLiteral("markdown|OPML"));
-    addSetting(QStringLiteral("wrap"), QStringLiteral("combo"), tr("Wrap lines:"), QStringLiteral("none"),
-               tr("<p>Should pandoc create cosmetic / non-semantic line-breaks?</p><p><b>auto</b>: wraps at 72 "
+    addSetting(QStringLiteral("wrap"), QStringLiteral("combo"), Tr::tr("Wrap lines:"), QStringLiteral("none"),
+               Tr::tr("<p>Should pandoc create cosmetic / non-semantic line-breaks?</p><p><b>auto</b>: wraps at 72 "
                   "characters.<br><b>none</b>: no line wrap.<br><b>preserve</b>: tries to preserve line wrap from "
                   "the original document.</p>"),
                QVariant(), QVariant(), QStringLiteral("auto|none|preserve"));
@@ -120,7 +122,7 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
     QProcess process;
     process.start(program, args);
     if (!process.waitForStarted(-1)) {
-        job.fail(tr("Import"), tr("Could not run %1: %2").arg(program, process.errorString()));
+        job.fail(Tr::tr("Import"), Tr::tr("Could not run %1: %2").arg(program, process.errorString()));
         return std::nullopt;
     }
     process.closeWriteChannel();
@@ -138,11 +140,11 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
     const QString messages = QString::fromUtf8(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString status = process.exitStatus() == QProcess::NormalExit
-                                   ? tr("pandoc could not convert %1 (exit status %2).")
+                                   ? Tr::tr("pandoc could not convert %1 (exit status %2).")
                                          .arg(QFileInfo(filePath).fileName())
                                          .arg(process.exitCode())
-                                   : tr("pandoc stopped while converting %1.").arg(QFileInfo(filePath).fileName());
-        job.fail(tr("Import"), messages.isEmpty() ? status : status + QLatin1String("\n\n") + messages);
+                                   : Tr::tr("pandoc stopped while converting %1.").arg(QFileInfo(filePath).fileName());
+        job.fail(Tr::tr("Import"), messages.isEmpty() ? status : status + QLatin1String("\n\n") + messages);
         return std::nullopt;
     }
     // Warnings of a successful run (an image or an include it left out...).
@@ -159,11 +161,11 @@ std::optional<QList<outlineItem *>> pandocImporter::startImport(const QString &f
 {
     const QString program = pandocConverter::runCmd();
     if (program.isEmpty()) {
-        job.fail(tr("Import"), tr("pandoc is needed for this import, and it was not found."));
+        job.fail(Tr::tr("Import"), Tr::tr("pandoc is needed for this import, and it was not found."));
         return std::nullopt;
     }
     if (!QFileInfo(filePath).isFile()) {
-        job.fail(tr("Import"), tr("%1 is not a regular file.").arg(filePath));
+        job.fail(Tr::tr("Import"), Tr::tr("%1 is not a regular file.").arg(filePath));
         return std::nullopt;
     }
     const QStringList args = arguments(filePath);
@@ -172,7 +174,7 @@ std::optional<QList<outlineItem *>> pandocImporter::startImport(const QString &f
         return std::nullopt;
     const QString text = QString::fromUtf8(*output);
     if (text.trimmed().isEmpty()) {
-        job.fail(tr("Import"), tr("pandoc found nothing to import in %1.").arg(QFileInfo(filePath).fileName()));
+        job.fail(Tr::tr("Import"), Tr::tr("pandoc found nothing to import in %1.").arg(QFileInfo(filePath).fileName()));
         return std::nullopt;
     }
     if (!args.contains(QLatin1String("--standalone")))

@@ -23,10 +23,10 @@ namespace {
 // than one flush per file.
 constexpr int wholeDiskFlushFrom = 16;
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("safeFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(safeFile)
+};
 
 void setError(QString *error, const QString &message)
 {
@@ -85,7 +85,7 @@ bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
 {
     const QString display = QDir::toNativeSeparators(path);
     if (!safeFile::stepAllowed(path, false)) {
-        setError(error, tr("Cannot write %1: the disk refused it.").arg(display));
+        setError(error, Tr::tr("Cannot write %1: the disk refused it.").arg(display));
         return false;
     }
     m_flushed = false;
@@ -96,7 +96,7 @@ bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
         temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
     if (!temp.isOpen()) {
-        setError(error, tr("Cannot create a file beside %1: %2").arg(display, temp.errorString()));
+        setError(error, Tr::tr("Cannot create a file beside %1: %2").arg(display, temp.errorString()));
         return false;
     }
     const bool written = temp.write(data) == data.size() && temp.flush();
@@ -104,7 +104,7 @@ bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
     temp.close();
     if (!written || temp.error() != QFileDevice::NoError) {
         QFile::remove(temp.fileName());
-        setError(error, tr("Cannot write %1: %2").arg(display, writeError));
+        setError(error, Tr::tr("Cannot write %1: %2").arg(display, writeError));
         return false;
     }
     if (QFileInfo::exists(path))
@@ -128,7 +128,7 @@ bool fileBatch::flushAll(QString *error)
 #endif
     for (const pending &p : qAsConst(m_pending)) {
         if (!flushFile(p.temp)) {
-            setError(error, tr("Cannot write %1 to the disk.").arg(QDir::toNativeSeparators(p.target)));
+            setError(error, Tr::tr("Cannot write %1 to the disk.").arg(QDir::toNativeSeparators(p.target)));
             return false;
         }
     }
@@ -165,7 +165,7 @@ bool fileBatch::commit(QString *error)
     while (!m_pending.isEmpty()) {
         const pending &p = m_pending.first();
         if (!safeFile::stepAllowed(p.target, true)) {
-            setError(error, tr("Cannot rename %1 over %2.")
+            setError(error, Tr::tr("Cannot rename %1 over %2.")
                                 .arg(QDir::toNativeSeparators(p.temp), QDir::toNativeSeparators(p.target)));
             ok = false;
             break;

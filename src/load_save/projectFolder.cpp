@@ -19,10 +19,10 @@ namespace {
 // The journal of a save that has begun to replace files.
 const QString journalName = QStringLiteral(".narrix-journal");
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("projectFolder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(projectFolder)
+};
 
 QByteArray toDisk(const projectFile &file)
 {
@@ -162,18 +162,18 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
     clear();
     m_folder = QFileInfo(folder).absoluteFilePath();
     if (!QFileInfo(m_folder).isDir()) {
-        messages->append(tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
+        messages->append(Tr::tr("The project folder %1 cannot be found.").arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
     QStringList kept;
     QStringList unfinished;
     if (!recoverInterruptedSave(m_folder, &kept, &unfinished))
-        messages->append(tr("A save of this project was interrupted and could not be completed: %1 could not be "
+        messages->append(Tr::tr("A save of this project was interrupted and could not be completed: %1 could not be "
                             "put in place or removed. The project is read as it is on disk; the next save "
                             "completes it or writes it anew.")
                              .arg(unfinished.join(QStringLiteral(", "))));
     if (!kept.isEmpty())
-        messages->append(tr("A save of this project was interrupted and some of its files could not be put back "
+        messages->append(Tr::tr("A save of this project was interrupted and some of its files could not be put back "
                             "in their places. They are kept in the hidden folder %1: %2")
                              .arg(QDir::toNativeSeparators(m_folder + QLatin1Char('/') + folderMoves::stashFolder()),
                                   kept.join(QStringLiteral(", "))));
@@ -199,7 +199,7 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
             bool valid = true;
             file.text = decodeText(bytes, true, &valid);
             if (!valid)
-                messages->append(tr("The file %1 is not valid UTF-8 text; the invalid bytes were replaced.")
+                messages->append(Tr::tr("The file %1 is not valid UTF-8 text; the invalid bytes were replaced.")
                                      .arg(QDir::toNativeSeparators(full)));
             // The cache holds what a save would write, so that an unchanged
             // file is not rewritten just for its line ends.
@@ -219,7 +219,7 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
     const QStringList oldFiles = m_cache.isEmpty() ? earlierProjectFiles() : QStringList();
     if (!QDir().mkpath(m_folder)) {
         if (error)
-            *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
+            *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     // What an earlier save cut short is repaired first, so that its journal
@@ -287,7 +287,7 @@ void projectFolder::settleFailedCommit(fileBatch *batch, folderMoves *mover,
                          << "files; the next read or save completes it";
     if (error)
         *error += QLatin1Char(' ')
-                  + tr("The files already replaced stay, and the save is completed when the project is next opened "
+                  + Tr::tr("The files already replaced stay, and the save is completed when the project is next opened "
                        "or saved.");
 }
 
@@ -398,7 +398,7 @@ bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *b
         if (!folders.contains(dir)) {
             if (!makeFolderInside(m_folder, QFileInfo(full).path())) {
                 if (error)
-                    *error = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));
+                    *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));
                 return false;
             }
             folders.insert(dir);

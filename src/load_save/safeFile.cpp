@@ -19,10 +19,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("safeFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(safeFile)
+};
 
 void setError(QString *error, const QString &message)
 {
@@ -53,14 +53,14 @@ bool read(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) { // also refuses a folder
-        setError(error, tr("Cannot read %1: %2")
+        setError(error, Tr::tr("Cannot read %1: %2")
                             .arg(QDir::toNativeSeparators(path),
-                                 QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString()));
+                                 QFileInfo(path).isDir() ? Tr::tr("it is a folder") : file.errorString()));
         return false;
     }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        setError(error, tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        setError(error, Tr::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     *data = std::move(content);
@@ -71,7 +71,7 @@ bool rename(const QString &from, const QString &to, QString *error)
 {
     crashPoint();
     if (QFileInfo(to).isDir()) {
-        setError(error, tr("Cannot replace %1: it is a folder").arg(QDir::toNativeSeparators(to)));
+        setError(error, Tr::tr("Cannot replace %1: it is a folder").arg(QDir::toNativeSeparators(to)));
         return false;
     }
 #ifdef Q_OS_WIN
@@ -82,7 +82,7 @@ bool rename(const QString &from, const QString &to, QString *error)
     const bool ok = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
     if (!ok)
-        setError(error, tr("Cannot rename %1 to %2: %3")
+        setError(error, Tr::tr("Cannot rename %1 to %2: %3")
                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), systemError()));
     return ok;
 }

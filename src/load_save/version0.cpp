@@ -28,14 +28,14 @@ constexpr int characterColumns = 11;
 constexpr int infoDescription = 11;
 constexpr int infoValue = 12;
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("loadSave", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(loadSave)
+};
 
 QString notRead(const QString &name, const QString &error)
 {
-    return tr("The file %1 was not read: %2.").arg(name, error);
+    return Tr::tr("The file %1 was not read: %2.").arg(name, error);
 }
 
 void setColorFrom(characterModel::Character *character, xmlNodePtr col)
@@ -186,7 +186,7 @@ loadResult loadProject(const QList<zipEntry> &entries, projectModels *models)
     if (outline == files.constEnd())
         result.missing.append(QStringLiteral("outline.xml"));
     else if (!models->mdlOutline->loadFromXML(QString::fromUtf8(*outline), true))
-        result.messages.append(tr("The file %1 is not a readable outline; it was not read.")
+        result.messages.append(Tr::tr("The file %1 is not a readable outline; it was not read.")
                                    .arg(QStringLiteral("outline.xml")));
 
     const auto pickle = files.constFind(QStringLiteral("settings.pickle"));
@@ -194,7 +194,7 @@ loadResult loadProject(const QList<zipEntry> &entries, projectModels *models)
         result.missing.append(QStringLiteral("settings.pickle"));
     else if (!settings::loadPickled(*pickle))
         result.messages.append(
-            tr("The project settings in settings.pickle cannot be read; the defaults are used."));
+            Tr::tr("The project settings in settings.pickle cannot be read; the defaults are used."));
     return result;
 }
 

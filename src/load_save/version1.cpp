@@ -42,10 +42,10 @@ projectFolder &folderState()
     return folder;
 }
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("loadSave", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(loadSave)
+};
 
 QString native(const QString &path)
 {
@@ -88,7 +88,7 @@ bool checkLocation(const QString &projectPath, bool zip, QString *error)
 {
     if (!safeFile::canWrite(projectPath)) {
         if (error)
-            *error = tr("The project cannot be written to %1: the location is not writable.").arg(native(projectPath));
+            *error = Tr::tr("The project cannot be written to %1: the location is not writable.").arg(native(projectPath));
         return false;
     }
     if (zip)
@@ -96,7 +96,7 @@ bool checkLocation(const QString &projectPath, bool zip, QString *error)
     const QFileInfo folder(version1::projectFolderPath(projectPath));
     if (folder.exists() && (!folder.isDir() || !folder.isWritable())) {
         if (error)
-            *error = tr("The project folder %1 cannot be written.").arg(native(folder.filePath()));
+            *error = Tr::tr("The project folder %1 cannot be written.").arg(native(folder.filePath()));
         return false;
     }
     return true;
@@ -129,7 +129,7 @@ void decodeEntries(const QString &projectPath, const QList<zipEntry> &entries, l
             bool valid = true;
             file.text = decodeText(entry.data, false, &valid);
             if (!valid)
-                result->messages.append(tr("The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were "
+                result->messages.append(Tr::tr("The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were "
                                            "replaced.")
                                             .arg(entry.name, native(projectPath)));
         }
@@ -154,7 +154,7 @@ void loadSettings(const loadedFiles &files, bool zip, loadResult *result)
     if (it == files.constEnd())
         result->missing.append(QStringLiteral("settings.txt"));
     else if (!settings::load(it->text.toUtf8()))
-        result->messages.append(tr("The project settings in settings.txt cannot be read; the defaults are used."));
+        result->messages.append(Tr::tr("The project settings in settings.txt cannot be read; the defaults are used."));
     settings::setValue(QStringLiteral("saveToZip"), zip);
     settings::setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
 }
@@ -180,7 +180,7 @@ void loadXml(const loadedFiles &files, const QString &name, QStandardItemModel *
     }
     QString error;
     if (!append(model, it->bytes, &error))
-        result->messages.append(tr("The file %1 was not read: %2.").arg(name, error));
+        result->messages.append(Tr::tr("The file %1 was not read: %2.").arg(name, error));
 }
 
 void loadCharacters(const loadedFiles &files, characterModel *characters, loadResult *result)
@@ -189,7 +189,7 @@ void loadCharacters(const loadedFiles &files, characterModel *characters, loadRe
         if (!it.key().startsWith(QLatin1String("characters/")))
             continue;
         if (it.key().count(QLatin1Char('/')) != 1 || !it.key().endsWith(QLatin1String(".txt")) || it->xml) {
-            result->warnings.append(tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key()));
+            result->warnings.append(Tr::tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key()));
             continue;
         }
         characterModel::Character *c = characters->addCharacter();
@@ -209,7 +209,7 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
         // No book nests this deep; a damaged archive must not exhaust the
         // stack. "outline", a folder per level and "folder.txt".
         if (components.size() > maxOutlineLevels + 2) {
-            result->warnings.append(tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
+            result->warnings.append(Tr::tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
             continue;
         }
         top.add(components, 1, it.value());
@@ -226,7 +226,7 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
             appendRevisions(outline, doc->root());
         else
             result->messages.append(
-                tr("The file %1 was not read: %2.").arg(QStringLiteral("revisions.xml"), error));
+                Tr::tr("The file %1 was not read: %2.").arg(QStringLiteral("revisions.xml"), error));
     }
     outline->rootItem->checkIDs();
 }
@@ -266,7 +266,7 @@ bool saveProject(const QString &projectPath, std::optional<bool> zip, projectMod
     const bool asZip = zip.has_value() ? *zip : settings::value(QStringLiteral("saveToZip")).toBool();
     if (outlineDepth(models->mdlOutline->rootItem) > maxOutlineLevels) {
         if (error)
-            *error = tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "
+            *error = Tr::tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "
                         "items up a level.")
                          .arg(maxOutlineLevels);
         return false;

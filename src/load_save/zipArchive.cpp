@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("zipArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(zipArchive)
+};
 
 void setError(QString *error, const QString &message)
 {
@@ -95,21 +95,21 @@ bool looksLikeZip(const QByteArray &head)
 
 readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *error, const QString &displayName)
 {
-    const QString name = displayName.isEmpty() ? tr("the archive") : QDir::toNativeSeparators(displayName);
+    const QString name = displayName.isEmpty() ? Tr::tr("the archive") : QDir::toNativeSeparators(displayName);
     if (archive.isEmpty()) // libzip would take it for an archive without entries
         return readStatus::notZip;
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *src = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &zerr);
     if (!src) {
-        setError(error, tr("Cannot read %1: %2").arg(name, zipErrorText(&zerr)));
+        setError(error, Tr::tr("Cannot read %1: %2").arg(name, zipErrorText(&zerr)));
         zip_error_fini(&zerr);
         return readStatus::corrupt;
     }
     zip_t *za = zip_open_from_source(src, ZIP_RDONLY, &zerr);
     if (!za) {
         const bool notZip = zip_error_code_zip(&zerr) == ZIP_ER_NOZIP && !looksLikeZip(archive);
-        setError(error, tr("%1 is not a readable zip archive (%2).").arg(name, zipErrorText(&zerr)));
+        setError(error, Tr::tr("%1 is not a readable zip archive (%2).").arg(name, zipErrorText(&zerr)));
         zip_source_free(src);
         zip_error_fini(&zerr);
         return notZip ? readStatus::notZip : readStatus::corrupt;
@@ -128,7 +128,7 @@ readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *er
             continue;
         QString entryError;
         if (!readEntry(za, zip_uint64_t(i), &entry.data, &entryError)) {
-            setError(error, tr("Cannot read the entry %1 of %2: %3").arg(entry.name, name, entryError));
+            setError(error, Tr::tr("Cannot read the entry %1 of %2: %3").arg(entry.name, name, entryError));
             zip_discard(za);
             return readStatus::corrupt;
         }
@@ -148,7 +148,7 @@ QByteArray build(const QList<zipEntry> &entries, QString *error)
     zip_source_t *out = zip_source_buffer_create(nullptr, 0, 0, &zerr);
     zip_t *za = out ? zip_open_from_source(out, ZIP_TRUNCATE, &zerr) : nullptr;
     if (!za) {
-        setError(error, tr("Cannot create a zip archive: %1").arg(zipErrorText(&zerr)));
+        setError(error, Tr::tr("Cannot create a zip archive: %1").arg(zipErrorText(&zerr)));
         if (out)
             zip_source_free(out);
         zip_error_fini(&zerr);
@@ -165,7 +165,7 @@ QByteArray build(const QList<zipEntry> &entries, QString *error)
         if (index < 0) {
             if (src)
                 zip_source_free(src);
-            setError(error, tr("Cannot add %1 to the archive: %2").arg(entry.name, zipErrorText(zip_get_error(za))));
+            setError(error, Tr::tr("Cannot add %1 to the archive: %2").arg(entry.name, zipErrorText(zip_get_error(za))));
             zip_discard(za);
             zip_source_free(out);
             return QByteArray();
@@ -174,7 +174,7 @@ QByteArray build(const QList<zipEntry> &entries, QString *error)
         zip_file_set_mtime(za, zip_uint64_t(index), now, 0);
     }
     if (zip_close(za) < 0) {
-        setError(error, tr("Cannot write the zip archive: %1").arg(zipErrorText(zip_get_error(za))));
+        setError(error, Tr::tr("Cannot write the zip archive: %1").arg(zipErrorText(zip_get_error(za))));
         zip_discard(za);
         zip_source_free(out);
         return QByteArray();

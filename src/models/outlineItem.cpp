@@ -318,9 +318,9 @@ QString outlineItem::stats() const
     const int words = toInt(storedData(Outline::wordCount));
     const int g = toInt(storedData(Outline::goal));
     if (g == 0)
-        return QCoreApplication::translate("outlineItem", "%1 words").arg(locale.toString(words));
+        return QCoreApplication::translate("outlineItem", "%1 words", nullptr, words).arg(locale.toString(words));
     const int percent = int(100 * toFloat(storedData(Outline::goalPercentage)));
-    return QCoreApplication::translate("outlineItem", "%1 words / %2 (%3)")
+    return QCoreApplication::translate("outlineItem", "%1 words / %2 (%3)", nullptr, words)
         .arg(locale.toString(words), locale.toString(g), QString::number(percent) + QLatin1Char('%'));
 }
 

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("referenceCatalogue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(referenceCatalogue)
+};
 
 // Every outline item below `item`, depth first, with its path (built from
 // the parent's, rather than walking up from every item).
@@ -38,11 +38,11 @@ QString referenceCatalogue::importanceName(const QString &importance)
 {
     switch (importance.toInt()) {
     case 2:
-        return tr("Main");
+        return Tr::tr("Main");
     case 1:
-        return tr("Secondary");
+        return Tr::tr("Secondary");
     default:
-        return tr("Minor");
+        return Tr::tr("Minor");
     }
 }
 
@@ -53,17 +53,17 @@ QString referenceCatalogue::referenceText(const QString &letter, const entry &e)
 
 QList<referenceCatalogue::category> referenceCatalogue::build(const projectModels &models)
 {
-    category characters{tr("Characters"), references::CharacterLetter, {}};
+    category characters{Tr::tr("Characters"), references::CharacterLetter, {}};
     if (models.mdlCharacter) {
         for (const characterModel::Character *c : models.mdlCharacter->list())
             characters.entries.append({c->name(), c->ID(), importanceName(c->importance())});
     }
 
-    category texts{tr("Texts"), references::TextLetter, {}};
+    category texts{Tr::tr("Texts"), references::TextLetter, {}};
     if (models.mdlOutline && models.mdlOutline->rootItem)
         addTexts(models.mdlOutline->rootItem, nullptr, texts.entries);
 
-    category plots{tr("Plots"), references::PlotLetter, {}};
+    category plots{Tr::tr("Plots"), references::PlotLetter, {}};
     if (plotModel *p = models.mdlPlots) {
         for (int row = 0; row < p->rowCount(); ++row) {
             const QString name = p->index(row, Plot::name).data().toString();
@@ -72,7 +72,7 @@ QList<referenceCatalogue::category> referenceCatalogue::build(const projectModel
         }
     }
 
-    category world{tr("World"), references::WorldLetter, {}};
+    category world{Tr::tr("World"), references::WorldLetter, {}};
     if (models.mdlWorld) {
         for (const worldModel::entryInfo &info : models.mdlWorld->listAll())
             world.entries.append({info.name, info.ID, info.path});

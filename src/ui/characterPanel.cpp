@@ -207,10 +207,9 @@ void characterPanel::removeCharacter()
     const QString name = c ? c->name() : QString();
     const referenceGuard::removal r = referenceGuard::removeCharacter(*_models, ID);
     if (r.povsCleared || r.plotsCleared)
-        statusMessage(tr("\"%1\" removed; no longer the POV of %2 item(s), nor in %3 plot(s).")
-                          .arg(name)
-                          .arg(r.povsCleared)
-                          .arg(r.plotsCleared));
+        statusMessage(tr("\"%1\" removed; %2, %3.")
+                          .arg(name, tr("no longer the POV of %n item(s)", nullptr, r.povsCleared),
+                               tr("nor in %n plot(s)", nullptr, r.plotsCleared)));
 }
 
 void characterPanel::changeCurrentCharacter()

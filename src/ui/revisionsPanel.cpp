@@ -127,18 +127,18 @@ QString revisionsPanel::readableDelta(const QDateTime &then, const QDateTime &no
     const qint64 days = delta / 86400;
     const qint64 seconds = delta % 86400;
     if (days > 365)
-        return tr("%1 years ago").arg(days / 365);
+        return tr("%n years ago", nullptr, int(days / 365));
     if (days > 30)
-        return tr("%1 months ago").arg(qint64(days / 30.5));
+        return tr("%n months ago", nullptr, int(days / 30.5));
     if (days == 1)
         return tr("1 day ago");
     if (days > 1)
-        return tr("%1 days ago").arg(days);
+        return tr("%n days ago", nullptr, int(days));
     if (seconds > 3600)
-        return tr("%1 hours ago").arg(seconds / 3600);
+        return tr("%n hours ago", nullptr, int(seconds / 3600));
     if (seconds > 60)
-        return tr("%1 minutes ago").arg(seconds / 60);
-    return tr("%1 seconds ago").arg(seconds);
+        return tr("%n minutes ago", nullptr, int(seconds / 60));
+    return tr("%n seconds ago", nullptr, int(seconds));
 }
 
 void revisionsPanel::update()

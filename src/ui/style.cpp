@@ -5,7 +5,10 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <QToolBox>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace S {
 
@@ -79,6 +82,16 @@ QString toolBoxSS()
         QToolBox::tab { background: %1; padding: 2px; border: none; }
         QToolBox::tab:selected, QToolBox::tab:hover { background: %2; color: %3; }
     )").arg(highlightLight(), highlight(), highlightedText());
+}
+
+int toolBoxPagesWidth(const QToolBox *box)
+{
+    // The frames of the box and of each page's scroll area come around a page.
+    const int frames = 4 * box->frameWidth() + 4;
+    int width = 0;
+    for (int i = 0; i < box->count(); ++i)
+        width = std::max(width, box->widget(i)->minimumSizeHint().width() + frames);
+    return width;
 }
 
 QString titleLabelSS()

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QMainWindow;
+class QToolBox;
 
 namespace S {
 
@@ -16,6 +17,9 @@ QString verticalToolButtonSS();
 QString dockSS();
 QString lineEditSS();
 QString toolBoxSS();
+// The width a tool box needs to show its widest page whole, in any language:
+// its pages sit in scroll areas, which ask for no width of their own.
+int toolBoxPagesWidth(const QToolBox *box);
 QString titleLabelSS();
 QString collapsibleGroupBoxButton();
 // The tab sheet follows the editor colours of the project settings.

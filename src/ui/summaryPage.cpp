@@ -125,7 +125,7 @@ QString summaryPage::wordCountText(int page, const QString &text)
     const int words = ::wordCount(text);
     QString pages;
     if (page >= 2)
-        pages = tr(" (~%1 pages)").arg(QString::number((words / 25) / 10.0, 'f', 1));
+        pages = tr(" (~%1 pages)", nullptr, words / 250).arg(QString::number((words / 25) / 10.0, 'f', 1));
     return tr("Words: %1%2").arg(words).arg(pages);
 }
 

@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -352,9 +353,10 @@ void welcomeWidget::updateWordCount()
     const double words = total();
     const double pages = std::floor(words / 250);
     const QLocale locale;
-    lblTotal->setText(tr("<b>Total:</b> {} words (~ {} pages)")
-                          .replace(QLatin1String("{} words"), locale.toString(words, 'f', 0) + QLatin1String(" words"))
-                          .replace(QLatin1String("{} pages"), locale.toString(pages, 'f', 0) + QLatin1String(" pages")));
+    // The plural form follows the count; the count itself may exceed an int.
+    const QString wordsText = tr("%1 words", nullptr, int(std::min(words, 1e9))).arg(locale.toString(words, 'f', 0));
+    const QString pagesText = tr("%1 pages", nullptr, int(std::min(pages, 1e9))).arg(locale.toString(pages, 'f', 0));
+    lblTotal->setText(tr("<b>Total:</b> %1 (~ %2)").arg(wordsText, pagesText));
 }
 
 // ---------------------------------------------------------- new projects

@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBox>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_exporterDialog : public QObject
@@ -162,6 +164,29 @@ private slots:
         QVERIFY(!d->grpSettings()->isEnabled());
         QVERIFY(!d->grpPreview()->isEnabled());
         QVERIFY(!d->btnExport()->isEnabled());
+    }
+
+    // In French the options are longer than in English: every page of the
+    // settings gets at least the width its options need, none is cut off.
+    void frenchPagesShowWhole()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(NARRIX_BINARY_DIR "/i18n/tavrin_fr.qm")));
+        QCoreApplication::installTranslator(&french);
+        exporterDialog *d = openDialog();
+        QVERIFY(d);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        auto *box = qobject_cast<QToolBox *>(d->settingsWidget());
+        QVERIFY(box && box->count() > 2);
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            QApplication::processEvents();
+            // A page sits in a scroll area: the part of it in sight is its viewport.
+            QWidget *page = box->widget(i);
+            QVERIFY2(page->parentWidget()->width() >= page->minimumSizeHint().width(), qPrintable(box->itemText(i)));
+        }
+        QCoreApplication::removeTranslator(&french);
     }
 
     // The manager's status follows the program; a custom path set there

@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBox>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -217,6 +218,36 @@ private slots:
         // Choosing another format forgets the file.
         QVERIFY(d->fileName().isEmpty());
         QVERIFY(!d->importButton()->isEnabled());
+    }
+
+    // In French the options are longer than in English: the settings group
+    // widens to the longest, so none is cut off behind a scroll bar, and a
+    // list shows its words translated while the importer reads its keys.
+    void frenchOptionsShowWhole()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(NARRIX_BINARY_DIR "/i18n/tavrin_fr.qm")));
+        QCoreApplication::installTranslator(&french);
+        importerDialog *d = openDialog();
+        int formats = 0;
+        for (int row = 0; row < d->formatList()->count(); ++row) {
+            d->formatList()->setCurrentRow(row);
+            if (!d->currentFormat())
+                continue;
+            ++formats;
+            const int room = d->settingsGroup()->minimumWidth();
+            for (const QCheckBox *box : d->settingsPanel()->findChildren<QCheckBox *>())
+                QVERIFY2(room >= box->sizeHint().width(), qPrintable(box->text()));
+        }
+        QVERIFY(formats > 1);
+        chooseFormat(d, QStringLiteral("Internal:Mind Map"));
+        auto *tip = qobject_cast<QComboBox *>(d->settingsPanel()->widget(d->currentFormat(), "importTipAs"));
+        QVERIFY(tip);
+        QCOMPARE(tip->currentText(), QString::fromUtf8("Texte"));
+        tip->setCurrentIndex(tip->findText(QStringLiteral("Dossier")));
+        d->settingsPanel()->applyTo(d->currentFormat());
+        QCOMPARE(d->currentFormat()->value(QStringLiteral("importTipAs")).toString(), QStringLiteral("Folder"));
+        QCoreApplication::removeTranslator(&french);
     }
 
     void previewLeavesTheProjectAlone()

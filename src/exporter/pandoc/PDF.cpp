@@ -6,7 +6,7 @@
 
 PDF::PDF(pandocExporter *exporter)
     : abstractOutput(exporter, {QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("application-pdf"),
-                                QStringLiteral("lastPandocPDF"), QStringLiteral("PDF files (*.pdf);; Any files (*)"),
+                                QStringLiteral("lastPandocPDF"), QCoreApplication::translate("Export", "PDF files (*.pdf);; Any files (*)"),
                                 QCoreApplication::translate("Export", "Needs LaTeX to be installed.")})
 {
     requirements[QStringLiteral("Preview")] = true;

@@ -18,53 +18,55 @@
 
 #include <memory>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("Export", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+} // namespace
 
 pandocExporter::pandocExporter() : basicExporter(QStringLiteral("Pandoc"), QStringLiteral("pandoc"))
 {
     description = QStringLiteral("<p>%1<br>%2</p><p>%3<a href='https://pandoc.org'>https://pandoc.org</a></p>")
-                      .arg(tr("A universal document converter. Can be used to convert markdown to a wide range of other"),
-                           tr("formats."), tr("Website: "));
-    absentTip = tr("Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)");
+                      .arg(Tr::tr("A universal document converter. Can be used to convert markdown to a wide range of other"),
+                           Tr::tr("formats."), Tr::tr("Website: "));
+    absentTip = Tr::tr("Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)");
     absentURL = QStringLiteral("https://pandoc.org/installing.html");
 
     using T = abstractPlainText;
     using O = abstractOutput;
     exportTo << new T(this, {QStringLiteral("Markdown"), QStringLiteral("markdown"), QStringLiteral("text-x-markdown"),
-                             QStringLiteral("lastPandocMarkdown"), QStringLiteral("Markdown files (*.md);; Any files (*)"),
-                             tr("Export to markdown, using pandoc. Allows more formatting options") + QLatin1Char(' ')
-                                 + tr("than the basic tavrin exporter.")})
+                             QStringLiteral("lastPandocMarkdown"), Tr::tr("Markdown files (*.md);; Any files (*)"),
+                             Tr::tr("Export to markdown, using pandoc. Allows more formatting options") + QLatin1Char(' ')
+                                 + Tr::tr("than the basic tavrin exporter.")})
              << new T(this, {QStringLiteral("LaTeX"), QStringLiteral("latex"), QStringLiteral("text-x-tex"),
-                             QStringLiteral("lastPandocLatex"), QStringLiteral("Tex files (*.tex);; Any files (*)"),
-                             tr("LaTeX is a word processor and document markup language used to create") + QLatin1Char(' ')
-                                 + tr("beautiful documents.")})
+                             QStringLiteral("lastPandocLatex"), Tr::tr("Tex files (*.tex);; Any files (*)"),
+                             Tr::tr("LaTeX is a word processor and document markup language used to create") + QLatin1Char(' ')
+                                 + Tr::tr("beautiful documents.")})
              << new T(this, {QStringLiteral("HTML"), QStringLiteral("html"), QStringLiteral("text-html"),
-                             QStringLiteral("lastPandocHTML"), QStringLiteral("HTML files (*.html);; Any files (*)"),
-                             tr("A little known format modestly used. You know, web sites for example.")})
+                             QStringLiteral("lastPandocHTML"), Tr::tr("HTML files (*.html);; Any files (*)"),
+                             Tr::tr("A little known format modestly used. You know, web sites for example.")})
              << new O(this, {QStringLiteral("ePub"), QStringLiteral("epub"), QStringLiteral("application-epub+zip"),
-                             QStringLiteral("lastPandocePub"), QStringLiteral("ePub files (*.epub);; Any files (*)"),
-                             tr("Books that don't kill trees.")})
+                             QStringLiteral("lastPandocePub"), Tr::tr("ePub files (*.epub);; Any files (*)"),
+                             Tr::tr("Books that don't kill trees.")})
              << new O(this, {QStringLiteral("OpenDocument"), QStringLiteral("odt"),
                              QStringLiteral("application-vnd.oasis.opendocument.text"), QStringLiteral("lastPandocODT"),
-                             QStringLiteral("OpenDocument files (*.odt);; Any files (*)"),
-                             tr("OpenDocument format. Used by LibreOffice for example.")})
+                             Tr::tr("OpenDocument files (*.odt);; Any files (*)"),
+                             Tr::tr("OpenDocument format. Used by LibreOffice for example.")})
              << new O(this, {QStringLiteral("DocX"), QStringLiteral("docx"),
                              QStringLiteral("application-vnd.openxmlformats-officedocument.wordprocessingml.document"),
-                             QStringLiteral("lastPandocDocX"), QStringLiteral("DocX files (*.docx);; Any files (*)"),
-                             tr("Microsoft Office (.docx) document.")})
+                             QStringLiteral("lastPandocDocX"), Tr::tr("DocX files (*.docx);; Any files (*)"),
+                             Tr::tr("Microsoft Office (.docx) document.")})
              << new PDF(this)
              << new T(this, {QStringLiteral("reST"), QStringLiteral("rst"), QStringLiteral("text-plain"),
-                             QStringLiteral("lastPandocreST"), QStringLiteral("reST files (*.rst);; Any files (*)"),
-                             tr("reStructuredText is a lightweight markup language.")})
+                             QStringLiteral("lastPandocreST"), Tr::tr("reST files (*.rst);; Any files (*)"),
+                             Tr::tr("reStructuredText is a lightweight markup language.")})
              << new T(this, {QStringLiteral("OPML"), QStringLiteral("opml"), QStringLiteral("text-x-opml+xml"),
-                             QStringLiteral("lastPandocOPML"), QStringLiteral("OPML files (*.opml);; Any files (*)"),
-                             tr("The purpose of this format is to provide a way to exchange information")
+                             QStringLiteral("lastPandocOPML"), Tr::tr("OPML files (*.opml);; Any files (*)"),
+                             Tr::tr("The purpose of this format is to provide a way to exchange information")
                                  + QLatin1Char(' ')
-                                 + tr("between outliners and Internet services that can be browsed or controlled")
-                                 + QLatin1Char(' ') + tr("through an outliner.")});
+                                 + Tr::tr("between outliners and Internet services that can be browsed or controlled")
+                                 + QLatin1Char(' ') + Tr::tr("through an outliner.")});
 }
 
 QString pandocExporter::version() const
@@ -105,7 +107,7 @@ pandocExporter::bookInfo pandocExporter::bookInfo::of(const projectModels *model
 
 QStringList pandocExporter::metadataArguments(const bookInfo &info)
 {
-    QStringList args{QStringLiteral("--metadata=title:%1").arg(info.title.isEmpty() ? tr("Untitled") : info.title)};
+    QStringList args{QStringLiteral("--metadata=title:%1").arg(info.title.isEmpty() ? Tr::tr("Untitled") : info.title)};
     if (!info.subtitle.isEmpty())
         args << QStringLiteral("--metadata=subtitle:%1").arg(info.subtitle);
     if (!info.author.isEmpty())
@@ -123,10 +125,10 @@ static QString quotedCommand(const QStringList &command)
 
 static QString failureText(int code, const QStringList &command, const QString &stderrText)
 {
-    return QStringLiteral("ERROR on export\n%1: %2\n%3:\n%4\n%5:\n%6")
-        .arg(tr("Return code"))
+    return QStringLiteral("%1\n%2: %3\n%4:\n%5\n%6:\n%7")
+        .arg(Tr::tr("ERROR on export"), Tr::tr("Return code"))
         .arg(code)
-        .arg(tr("Command and parameters"), quotedCommand(command), tr("Stderr content"), stderrText);
+        .arg(Tr::tr("Command and parameters"), quotedCommand(command), Tr::tr("Stderr content"), stderrText);
 }
 
 static pandocExporter::result failed(pandocExporter::result r, const QString &text)
@@ -134,7 +136,7 @@ static pandocExporter::result failed(pandocExporter::result r, const QString &te
     r.ok = false;
     r.error = text;
     qCWarning(lcCompile).noquote() << text.trimmed();
-    reportExportError(exportErrorKind::critical, tr("Error"), text);
+    reportExportError(exportErrorKind::critical, Tr::tr("Error"), text);
     return r;
 }
 
@@ -160,7 +162,7 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     result r;
     const QString program = runCmd();
     if (program.isEmpty())
-        return failed(r, QStringLiteral("Error: no command for pandoc"));
+        return failed(r, Tr::tr("Error: no command for pandoc"));
 
     exportTarget target(outputFile, outputSuffix);
     if (!outputFile.isEmpty() && !target.prepare(&r.error))
@@ -199,7 +201,7 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     if (!errText.trimmed().isEmpty()) {
         r.warnings = errText.trimmed();
         qCWarning(lcCompile).noquote() << r.warnings;
-        reportExportError(exportErrorKind::warning, tr("Warning"), r.warnings);
+        reportExportError(exportErrorKind::warning, Tr::tr("Warning"), r.warnings);
     }
     r.output = QString::fromUtf8(out);
     if (r.output.isNull())

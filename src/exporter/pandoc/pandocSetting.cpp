@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 
-static QString tr(const char *text)
+namespace {
+struct Tr
 {
-    return QCoreApplication::translate("Export", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+} // namespace
 
 static QString htmlFamily()
 {
@@ -33,20 +35,20 @@ static QList<pandocSetting> buildTable()
     using S = pandocSetting;
     const QStringList engines{QStringLiteral("pdflatex"), QStringLiteral("lualatex"), QStringLiteral("xelatex")};
     QList<S> t;
-    t << make("standalone", "--standalone", S::checkbox, {}, tr("Standalone document (not just a fragment)"), true, S::general);
-    t << make("TOC", "--toc", S::checkbox, {}, tr("Include a table of contents."), false, S::tableOfContents);
-    S depth = make("TOC-depth", "--toc-depth=", S::number, {}, tr("Number of sections level to include in TOC: "), 3,
+    t << make("standalone", "--standalone", S::checkbox, {}, Tr::tr("Standalone document (not just a fragment)"), true, S::general);
+    t << make("TOC", "--toc", S::checkbox, {}, Tr::tr("Include a table of contents."), false, S::tableOfContents);
+    S depth = make("TOC-depth", "--toc-depth=", S::number, {}, Tr::tr("Number of sections level to include in TOC: "), 3,
                    S::tableOfContents);
     depth.min = 1;
     depth.max = 6;
     t << depth;
-    S smart = make("smart", "--smart", S::checkbox, {}, tr("Typographically correct output"), false, S::general);
+    S smart = make("smart", "--smart", S::checkbox, {}, Tr::tr("Typographically correct output"), false, S::general);
     smart.forVersions = S::version1Only;
     t << smart;
-    S normalize = make("normalize", "--normalize", S::checkbox, {}, tr("Normalize the document (cleaner)"), false, S::general);
+    S normalize = make("normalize", "--normalize", S::checkbox, {}, Tr::tr("Normalize the document (cleaner)"), false, S::general);
     normalize.forVersions = S::version1Only;
     t << normalize;
-    S base = make("base-header", "--base-header-level=", S::number, {}, tr("Specify the base level for headers: "), 1,
+    S base = make("base-header", "--base-header-level=", S::number, {}, Tr::tr("Specify the base level for headers: "), 1,
                   S::general);
     base.min = 1;
     t << base;
@@ -54,16 +56,16 @@ static QList<pandocSetting> buildTable()
     // scene breaks would otherwise be read as metadata and vanish, and the
     // program passes the book's metadata itself.
     t << make("disable-YAML", "EXT", S::checkbox, {},
-              tr("Disable YAML metadata block.\nUse that if you get YAML related error."), true, S::general);
+              Tr::tr("Disable YAML metadata block.\nUse that if you get YAML related error."), true, S::general);
     t << make("ref-link", "--reference-links", S::checkbox, QStringLiteral("markdown rst"),
-              tr("Use reference-style links instead of inline links"), false, S::custom);
-    t << make("atx", "--atx-headers", S::checkbox, QStringLiteral("markdown asciidoc"), tr("Use ATX-style headers"), false,
+              Tr::tr("Use reference-style links instead of inline links"), false, S::custom);
+    t << make("atx", "--atx-headers", S::checkbox, QStringLiteral("markdown asciidoc"), Tr::tr("Use ATX-style headers"), false,
               S::custom);
     t << make("self-contained", "--self-contained", S::checkbox, htmlFamily(),
-              tr("Self-contained HTML files, with no dependencies"), false, S::custom);
-    t << make("q-tags", "--html-q-tags", S::checkbox, htmlFamily(), tr("Use <q> tags for quotes in HTML"), false, S::custom);
+              Tr::tr("Self-contained HTML files, with no dependencies"), false, S::custom);
+    t << make("q-tags", "--html-q-tags", S::checkbox, htmlFamily(), Tr::tr("Use <q> tags for quotes in HTML"), false, S::custom);
     S latexEngine = make("latex-engine", "--latex-engine=", S::combo, QStringLiteral("pdf"),
-                         tr("LaTeX engine used to produce the PDF."), QString(), S::custom);
+                         Tr::tr("LaTeX engine used to produce the PDF."), QString(), S::custom);
     latexEngine.vals = engines;
     latexEngine.forVersions = S::version1Only;
     t << latexEngine;
@@ -72,23 +74,23 @@ static QList<pandocSetting> buildTable()
     pdfEngine.arg = QStringLiteral("--pdf-engine=");
     pdfEngine.forVersions = S::notVersion1;
     t << pdfEngine;
-    t << make("epub3", "EXT", S::checkbox, QStringLiteral("epub"), tr("Convert to ePUB3"), false, S::custom);
-    S paper = make("latex-ps", "--variable=papersize:", S::combo, QStringLiteral("pdf latex"), tr("Paper size:"),
+    t << make("epub3", "EXT", S::checkbox, QStringLiteral("epub"), Tr::tr("Convert to ePUB3"), false, S::custom);
+    S paper = make("latex-ps", "--variable=papersize:", S::combo, QStringLiteral("pdf latex"), Tr::tr("Paper size:"),
                    QString(), S::custom);
     paper.vals = QStringList{QStringLiteral("letter"), QStringLiteral("A4"), QStringLiteral("A5")};
     t << paper;
-    S fontSize = make("latex-fs", "--variable=fontsize:", S::number, QStringLiteral("pdf latex"), tr("Font size:"), 12,
+    S fontSize = make("latex-fs", "--variable=fontsize:", S::number, QStringLiteral("pdf latex"), Tr::tr("Font size:"), 12,
                       S::custom);
     fontSize.min = 8;
     fontSize.max = 88;
     fontSize.suffix = QStringLiteral("pt");
     t << fontSize;
-    S docClass = make("latex-class", "--variable=documentclass:", S::combo, QStringLiteral("pdf latex"), tr("Class:"),
+    S docClass = make("latex-class", "--variable=documentclass:", S::combo, QStringLiteral("pdf latex"), Tr::tr("Class:"),
                       QString(), S::custom);
     docClass.vals = QStringList{QStringLiteral("article"), QStringLiteral("report"), QStringLiteral("book"),
                                 QStringLiteral("memoir")};
     t << docClass;
-    S stretch = make("latex-ls", "--variable=linestretch:", S::combo, QStringLiteral("pdf latex"), tr("Line spacing:"),
+    S stretch = make("latex-ls", "--variable=linestretch:", S::combo, QStringLiteral("pdf latex"), Tr::tr("Line spacing:"),
                      QString(), S::custom);
     stretch.vals = QStringList{QStringLiteral("1"), QStringLiteral("1.25"), QStringLiteral("1.5"), QStringLiteral("2")};
     t << stretch;

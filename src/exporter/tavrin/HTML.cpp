@@ -11,7 +11,7 @@ HTML::HTML()
                QStringLiteral("text-html"))
 {
     exportVarName = QStringLiteral("lastTavrinHTML");
-    exportFilter = QStringLiteral("HTML files (*.html);; Any files (*)");
+    exportFilter = QCoreApplication::translate("Export", "HTML files (*.html);; Any files (*)");
     InvalidBecause = QCoreApplication::translate("Export", "the Markdown to HTML library <b>md4c</b>");
 }
 

@@ -10,7 +10,7 @@ markdown::markdown()
                QStringLiteral("text-x-markdown"))
 {
     exportVarName = QStringLiteral("lastTavrinMarkdown");
-    exportFilter = QStringLiteral("Markdown files (*.md);; Any files (*)");
+    exportFilter = QCoreApplication::translate("Export", "Markdown files (*.md);; Any files (*)");
 }
 
 markdown::markdown(const QString &name, const QString &description, const QString &icon)

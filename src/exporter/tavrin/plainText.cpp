@@ -22,7 +22,7 @@ plainText::plainText()
                 QStringLiteral("text-plain"))
 {
     exportVarName = QStringLiteral("lastPlainText");
-    exportFilter = QStringLiteral("Text files (*.txt);; Any files (*)");
+    exportFilter = QCoreApplication::translate("Export", "Text files (*.txt);; Any files (*)");
 }
 
 plainText::plainText(const QString &name, const QString &description, const QString &icon)

@@ -294,12 +294,12 @@ void fullScreenEditor::updateStatusBar()
     if (goal) {
         if (autoShow)
             _lblProgress->setVisible(progressWanted);
-        _lblWC->setText(fill(fill(tr("{} words / {}"), QString::number(words)), QString::number(goal)));
+        _lblWC->setText(fill(fill(tr("{} words / {}", nullptr, words), QString::number(words)), QString::number(goal)));
         progress = toFloat(item->data(Outline::goalPercentage));
     } else {
         if (autoShow)
             _lblProgress->hide();
-        _lblWC->setText(fill(tr("{} words"), QString::number(words)));
+        _lblWC->setText(fill(tr("{} words", nullptr, words), QString::number(words)));
     }
     QPixmap bar(_lblProgress->size().expandedTo(QSize(1, 1)));
     bar.fill(Qt::transparent);

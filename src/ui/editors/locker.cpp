@@ -61,7 +61,7 @@ locker::locker(QWidget *parent)
     // Wide enough for the longest count while locked: the panel keeps the
     // size it was given before locking.
     _btnLock->setMinimumWidth(_btnLock->fontMetrics().horizontalAdvance(
-                                  tr("{} words remaining").replace(QLatin1String("{}"), QStringLiteral("99999")))
+                                  tr("{} words remaining", nullptr, 99999).replace(QLatin1String("{}"), QStringLiteral("99999")))
                               + 2 * _btnLock->fontMetrics().averageCharWidth());
 
     auto *layout = new QVBoxLayout(this);
@@ -186,7 +186,8 @@ void locker::updateBtnText()
         text = tr("{} remaining").replace(QLatin1String("{}"), remainingTime(seconds));
     }
     else if (_target)
-        text = tr("{} words remaining").replace(QLatin1String("{}"), QString::number(*_target - _words));
+        text = tr("{} words remaining", nullptr, *_target - _words)
+                   .replace(QLatin1String("{}"), QString::number(*_target - _words));
     if (!text.isEmpty())
         _btnLock->setText(text);
 }

@@ -307,10 +307,10 @@ void mainEditor::updateStats()
         drawProgress(&painter, bar.rect(), progress, 2);
         painter.end();
         lblRedacProgress->setPixmap(bar);
-        lblRedacWC->setText(tr("%1 words / %2 ").arg(locale.toString(words), locale.toString(goal)));
+        lblRedacWC->setText(tr("%Ln words / %1 ", nullptr, words).arg(locale.toString(goal)));
     } else {
         lblRedacProgress->hide();
-        lblRedacWC->setText(tr("%1 words ").arg(locale.toString(words)));
+        lblRedacWC->setText(tr("%Ln words ", nullptr, words));
     }
 }
 

@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 static const char *const separatorKeys[] = {"FF", "TT", "FT", "TF"};
 
 exporterSettings::exporterSettings(basicFormat *format, QWidget *parent) : QToolBox(parent), m_format(format)
@@ -39,6 +41,13 @@ exporterSettings::exporterSettings(basicFormat *format, QWidget *parent) : QTool
     addItem(buildTransformationsPage(), tr("Transformations"));
     addItem(buildPreviewPage(), tr("Preview"));
     setCurrentIndex(0);
+}
+
+QSize exporterSettings::minimumSizeHint() const
+{
+    QSize size = QToolBox::minimumSizeHint();
+    size.setWidth(std::max(size.width(), S::toolBoxPagesWidth(this)));
+    return size;
 }
 
 // ---- Content ---------------------------------------------------------------

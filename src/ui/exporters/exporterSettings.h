@@ -27,6 +27,8 @@ public:
     explicit exporterSettings(basicFormat *format, QWidget *parent = nullptr);
 
     basicFormat *format() const { return m_format; }
+    // As wide as the widest page, so that no option is cut off.
+    QSize minimumSizeHint() const override;
 
     // The file's record shown in the widgets, or the widgets' defaults when
     // there is no file.

@@ -117,7 +117,7 @@ void exportersManager::updateFormat()
         m_formatDescription->clear();
         return;
     }
-    QString text = QStringLiteral("<b>%1:</b> %2").arg(f->name, f->description);
+    QString text = tr("<b>%1:</b> %2").arg(f->name, f->description);
     if (!f->isValid())
         text += QStringLiteral("<br><br>") + tr("<b>Status:</b> uninstalled.") + QStringLiteral("<br><br>")
                 + tr("<b>Requires:</b> ") + f->InvalidBecause;

@@ -61,10 +61,10 @@ bool isPandoc(kind k)
     return k == kind::pandocText || k == kind::pandocHtml || k == kind::pandocFile || k == kind::pandocPdf;
 }
 
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("Export", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
 
 const outlineItem *currentRoot()
 {
@@ -114,9 +114,9 @@ QWidget *htmlTabs(QWidget *parent)
     tabs->setDocumentMode(true);
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #303949; color: white; padding: 3px 25px; border: none; }"
                                        "QTabBar::tab:selected, QTabBar::tab:hover { background: skyblue; color: black; }"));
-    tabs->addTab(plainPreview(tabs), tr("Markdown source"));
-    tabs->addTab(plainPreview(tabs), tr("HTML Source"));
-    tabs->addTab(webView::create(tabs), tr("HTML Output"));
+    tabs->addTab(plainPreview(tabs), Tr::tr("Markdown source"));
+    tabs->addTab(plainPreview(tabs), Tr::tr("HTML Source"));
+    tabs->addTab(webView::create(tabs), Tr::tr("HTML Output"));
     tabs->setCurrentIndex(2);
     return tabs;
 }
@@ -175,7 +175,7 @@ QString convertForPreview(abstractPlainText *format, const QString &source, cons
     last.valid = false;
     if (!outputFile.isEmpty())
         QFile::remove(outputFile);
-    conversionProgress progress(parent, tr("Converting with pandoc…"));
+    conversionProgress progress(parent, Tr::tr("Converting with pandoc…"));
     const pandocExporter::result r = format->convert(source, settings, outputFile, info, progress.callback());
     if (!r.ok)
         return QString();
@@ -283,21 +283,21 @@ QString formatUi::getExportFilename(exporterSettings *settings, const QString &v
     const QString filters = filter.isEmpty() ? format->exportFilter : filter;
     settings->getSettings();
     QString chosenFilter;
-    const QString chosen = dialogs::getSaveFileNameAndFilter(settings->parentWidget(), tr("Choose output file..."),
+    const QString chosen = dialogs::getSaveFileNameAndFilter(settings->parentWidget(), Tr::tr("Choose output file..."),
                                                              settings->settings.output(var), filters, &chosenFilter);
     if (chosen.isEmpty())
         return QString();
     settings->settings.setOutput(var, chosen);
     const QString fileName = exportTarget::withExtension(chosen, chosenFilter);
     if (exportTarget::insideProject(fileName, projectPath())) {
-        dialogs::warning(settings->parentWidget(), tr("Warning"),
-                         tr("%1 is the project itself or lies inside its folder. Choose another file.").arg(fileName));
+        dialogs::warning(settings->parentWidget(), Tr::tr("Warning"),
+                         Tr::tr("%1 is the project itself or lies inside its folder. Choose another file.").arg(fileName));
         return QString();
     }
     // Asked only now: the extension may have made it the name of a file that exists.
     if (QFileInfo::exists(fileName)
-        && dialogs::question(settings->parentWidget(), tr("Export"),
-                             tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+        && dialogs::question(settings->parentWidget(), Tr::tr("Export"),
+                             Tr::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return QString();
@@ -311,7 +311,7 @@ static bool writeText(const QString &text, const QString &fileName)
         return false;
     QString error;
     if (!plainText::writeFile(text, fileName, &error)) {
-        reportExportError(exportErrorKind::critical, tr("Error"), error);
+        reportExportError(exportErrorKind::critical, Tr::tr("Error"), error);
         return false;
     }
     return true;
@@ -335,13 +335,13 @@ bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget)
         const QString md = p->src(currentRoot(), settings);
         if (md.isEmpty())
             return false;
-        conversionProgress progress(settingsWidget, tr("Converting with pandoc…"));
+        conversionProgress progress(settingsWidget, Tr::tr("Converting with pandoc…"));
         const bool toFile = p->isFileFormat();
         const pandocExporter::result r = p->convert(md, settings, toFile ? fileName : QString(),
                                                     pandocExporter::bookInfo::of(currentModels()), progress.callback());
         written = r.ok && (toFile || writeText(r.output, fileName));
     }
     if (written)
-        statusMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(fileName)));
+        statusMessage(Tr::tr("Exported to %1").arg(QDir::toNativeSeparators(fileName)));
     return written;
 }

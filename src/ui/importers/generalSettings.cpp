@@ -2,6 +2,7 @@
 
 #include "enums.h"
 #include "importer/abstractImporter.h"
+#include "importer/importers.h"
 #include "models/abstractModel.h"
 #include "ui/style.h"
 
@@ -16,6 +17,8 @@
 #include <QToolBox>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 generalSettings::generalSettings(QWidget *parent) : QWidget(parent)
 {
@@ -62,6 +65,13 @@ generalSettings::generalSettings(QWidget *parent) : QWidget(parent)
     // Groups go above this, so that they keep their own height.
     g->addStretch(1);
     addPage(_general, tr("General"));
+}
+
+QSize generalSettings::minimumSizeHint() const
+{
+    QSize size = QWidget::minimumSizeHint();
+    size.setWidth(std::max(size.width(), S::toolBoxPagesWidth(_toolBox)));
+    return size;
 }
 
 void generalSettings::setOutline(abstractModel *outline, const QString &startID)
@@ -139,9 +149,10 @@ QWidget *generalSettings::makeSettingWidget(QWidget *group, const abstractImport
         w = labelled(spin, 8, 2);
     } else if (s->type.contains(QLatin1String("combo"))) {
         auto *combo = new QComboBox(group);
-        combo->addItems(s->vals);
+        for (const QString &v : s->vals)
+            combo->addItem(shownImporterWord(v), v);
         if (value.isValid())
-            combo->setCurrentText(value.toString());
+            combo->setCurrentIndex(combo->findData(value.toString()));
         w = labelled(combo, 6, 2);
     } else if (s->type.contains(QLatin1String("text"))) {
         auto *edit = new QLineEdit(value.toString(), group);
@@ -174,7 +185,7 @@ QVariant generalSettings::widgetValue(const QWidget *w) const
     if (auto *spin = qobject_cast<const QSpinBox *>(w))
         return spin->value();
     if (auto *combo = qobject_cast<const QComboBox *>(w))
-        return combo->currentText();
+        return combo->currentData().toString();
     if (auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
     return QVariant();

@@ -30,6 +30,8 @@ public:
 
     // A page at the end of the tool box.
     QWidget *addPage(QWidget *page, const QString &title);
+    // As wide as the widest page: the tool box's scroll areas hide it.
+    QSize minimumSizeHint() const override;
     // A group appended to the layout of `parent` (the first page when null).
     QGroupBox *addGroup(const QString &title, QWidget *parent = nullptr);
     // The importer's group (and those of its helpers) with a widget for each

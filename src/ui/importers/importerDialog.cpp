@@ -28,6 +28,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int formatRole = Qt::UserRole;
@@ -152,13 +154,13 @@ void importerDialog::populateImportList()
     for (const auto &importer : makeImporters()) {
         if (importer->engine() != engine) {
             engine = importer->engine();
-            auto *header = new QListWidgetItem(engine, _formats);
+            auto *header = new QListWidgetItem(shownImporterWord(engine), _formats);
             header->setData(formatRole, QStringLiteral("header"));
             header->setFlags(Qt::ItemIsEnabled);
             header->setBackground(palette().highlight());
             header->setForeground(palette().highlightedText());
         }
-        auto *item = new QListWidgetItem(QIcon::fromTheme(importer->icon()), importer->name(), _formats);
+        auto *item = new QListWidgetItem(QIcon::fromTheme(importer->icon()), shownImporterWord(importer->name()), _formats);
         item->setData(formatRole, importer->key());
         item->setToolTip(importer->description());
         if (!importer->isValid())
@@ -194,7 +196,11 @@ void importerDialog::updateSettings()
     panel->addSettingsOf(_importer.get());
     setGroupWidget(_grpSettings, panel);
     _settings = panel;
-    _grpSettings->setMinimumWidth(200);
+    // As wide as the longest option in the writer's language: nothing is cut
+    // off, and a vertical scroll bar still fits beside the options.
+    const QMargins margins = _grpSettings->layout()->contentsMargins();
+    _grpSettings->setMinimumWidth(std::max(200, panel->minimumSizeHint().width() + margins.left() + margins.right()
+                                                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     setFileName(QString());
 }
 

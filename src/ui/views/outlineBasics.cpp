@@ -245,7 +245,7 @@ QMenu *outlineBasics::customIconMenu()
 
     auto *filter = new QLineEdit(_iconMenu);
     filter->setObjectName(QStringLiteral("iconFilter"));
-    filter->setPlaceholderText(QStringLiteral("Filter icons"));
+    filter->setPlaceholderText(tr("Filter icons"));
     filter->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     auto *filterAction = new QWidgetAction(_iconMenu);
     filterAction->setDefaultWidget(filter);
@@ -387,12 +387,12 @@ void outlineBasics::deleteItems()
         dialogs::messageRequest request;
         request.icon = QMessageBox::Warning;
         request.title = tr("About to remove");
-        request.text = tr("<p><b>You're about to delete {} item(s).</b></p><p>Are you sure?</p>")
-                           .replace(QLatin1String("{}"), QString::number(countItemsToRemove()));
+        request.text = tr("<p><b>You're about to delete %n item(s).</b></p><p>Are you sure?</p>", nullptr,
+                          countItemsToRemove());
         request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
         request.defaultButton = QMessageBox::Cancel;
         const dialogs::checkAnswer answer =
-            dialogs::messageWithCheckBox(_view, request, QStringLiteral("&Don't show this warning in the future."));
+            dialogs::messageWithCheckBox(_view, request, tr("&Don't show this warning in the future."));
         if (answer.button != QMessageBox::Yes)
             return;
         if (answer.checked)
