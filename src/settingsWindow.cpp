@@ -6,6 +6,7 @@
 
 #include "enums.h"
 #include "functions/functions.h"
+#include "functions/translations.h"
 #include "mainwindow.h"
 #include "models/outlineItem.h"
 #include "models/outlineModel.h"
@@ -164,27 +165,14 @@ int settingsWindow::currentTab() const
     return _stack->currentIndex();
 }
 
+// English, the program's own language, then every catalogue that is
+// installed: a language offered without its catalogue would change nothing.
 QList<QPair<QString, QString>> settingsWindow::translations()
 {
-    return {
-        {tr("English"), QString()},
-        {tr("Arabic (Saudi Arabia)"), QStringLiteral("tavrin_ar_SA.qm")},
-        {QStringLiteral("Deutsch"), QStringLiteral("tavrin_de.qm")},
-        {QStringLiteral("Español"), QStringLiteral("tavrin_es.qm")},
-        {QStringLiteral("Français"), QStringLiteral("tavrin_fr.qm")},
-        {tr("Hungarian"), QStringLiteral("tavrin_hu.qm")},
-        {tr("Indonesian"), QStringLiteral("tavrin_id.qm")},
-        {tr("Italian"), QStringLiteral("tavrin_it.qm")},
-        {QStringLiteral("Norwegian Bokmål"), QStringLiteral("tavrin_nb_NO.qm")},
-        {tr("Dutch"), QStringLiteral("tavrin_nl.qm")},
-        {tr("Polish"), QStringLiteral("tavrin_pl.qm")},
-        {tr("Portuguese (Brazil)"), QStringLiteral("tavrin_pt_BR.qm")},
-        {tr("Portuguese (Portugal)"), QStringLiteral("tavrin_pt_PT.qm")},
-        {tr("Russian"), QStringLiteral("tavrin_ru.qm")},
-        {QStringLiteral("Svenska"), QStringLiteral("tavrin_sv.qm")},
-        {tr("Ukranian"), QStringLiteral("tavrin_uk.qm")},
-        {tr("Chinese (Simplified)"), QStringLiteral("tavrin_zh_CN.qm")},
-    };
+    QList<QPair<QString, QString>> entries{{tr("English"), QString()}};
+    for (const translations::language &language : translations::available(appPath(QStringLiteral("i18n"))))
+        entries.append({language.name, language.fileName});
+    return entries;
 }
 
 // ---------------------------------------------------------------- General

@@ -3249,50 +3249,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>English</translation>
     </message>
     <message>
-        <source>Arabic (Saudi Arabia)</source>
-        <translation>Arabe (Arabie saoudite)</translation>
-    </message>
-    <message>
-        <source>Hungarian</source>
-        <translation>Hongrois</translation>
-    </message>
-    <message>
-        <source>Indonesian</source>
-        <translation>Indonésien</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polonais</translation>
-    </message>
-    <message>
-        <source>Portuguese (Brazil)</source>
-        <translation>Portugais (Brésil)</translation>
-    </message>
-    <message>
-        <source>Portuguese (Portugal)</source>
-        <translation>Portugais (Portugal)</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Ukranian</source>
-        <translation>Ukrainien</translation>
-    </message>
-    <message>
-        <source>Chinese (Simplified)</source>
-        <translation>Chinois (simplifié)</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Application</translation>
     </message>
@@ -3874,6 +3830,14 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>Focus mode</source>
         <translation>Mode concentration</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copie)</translation>
     </message>
 </context>
 <context>

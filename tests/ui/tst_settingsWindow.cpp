@@ -504,14 +504,19 @@ private slots:
         }
     }
 
-    // Preferences go to the platform store: "English" is the empty file name
+    // Preferences go to the platform store: "English" is the empty file name,
+    // the other languages are the installed catalogues in their own words,
     // and a chosen language shows the restart note.
     void preferencesStored()
     {
         auto *language = control<QComboBox>("cmbTranslation");
         QCOMPARE(language->itemText(0), QString("English"));
-        emit language->activated(2);
-        QCOMPARE(QSettings().value("applicationTranslation").toString(), QString("tavrin_de.qm"));
+        const int french = language->findData(QString("tavrin_fr.qm"));
+        QVERIFY(french > 0);
+        QCOMPARE(language->itemText(french), QString("Français"));
+        QCOMPARE(language->findData(QString("tavrin_de.qm")), -1);
+        emit language->activated(french);
+        QCOMPARE(QSettings().value("applicationTranslation").toString(), QString("tavrin_fr.qm"));
         QVERIFY(control<QWidget>("lblTranslationNote")->isVisible());
         emit language->activated(0);
         QVERIFY(QSettings().contains("applicationTranslation"));
