@@ -165,11 +165,14 @@ int settingsWindow::currentTab() const
     return _stack->currentIndex();
 }
 
-// English, the program's own language, then every catalogue that is
-// installed: a language offered without its catalogue would change nothing.
+// The system's language (nothing stored), English, then every catalogue that
+// is installed: a language offered without its catalogue would change
+// nothing. English names its own catalogue, so that a writer on a French
+// system can still choose it.
 QList<QPair<QString, QString>> settingsWindow::translations()
 {
-    QList<QPair<QString, QString>> entries{{tr("English"), QString()}};
+    QList<QPair<QString, QString>> entries{{tr("System language"), QString()},
+                                           {QStringLiteral("English"), QStringLiteral("tavrin_en.qm")}};
     for (const translations::language &language : translations::available(appPath(QStringLiteral("i18n"))))
         entries.append({language.name, language.fileName});
     return entries;

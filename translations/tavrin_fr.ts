@@ -3245,10 +3245,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Application</translation>
     </message>
@@ -3838,6 +3834,10 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>%1 (copy)</source>
         <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>

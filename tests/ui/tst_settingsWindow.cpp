@@ -504,13 +504,15 @@ private slots:
         }
     }
 
-    // Preferences go to the platform store: "English" is the empty file name,
-    // the other languages are the installed catalogues in their own words,
-    // and a chosen language shows the restart note.
+    // Preferences go to the platform store: the system's language is the
+    // empty file name, English its own catalogue (so it can be chosen on a
+    // system in another language), the other languages the installed
+    // catalogues in their own words; a chosen language shows the restart note.
     void preferencesStored()
     {
         auto *language = control<QComboBox>("cmbTranslation");
-        QCOMPARE(language->itemText(0), QString("English"));
+        QCOMPARE(language->itemData(0).toString(), QString());
+        QCOMPARE(language->findData(QString("tavrin_en.qm")), 1);
         const int french = language->findData(QString("tavrin_fr.qm"));
         QVERIFY(french > 0);
         QCOMPARE(language->itemText(french), QString("Français"));
