@@ -20,6 +20,7 @@
 // scripts/kjv-to-markdown.py, or from the file named; without either, a
 // generated book of the same size is used.
 
+#include "benchText.h"
 #include "benchTiming.h"
 #include "converters/pandocConverter.h"
 #include "enums.h"
@@ -36,32 +37,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-QByteArray kjvMarkdown()
-{
-    const QString bible = QStandardPaths::findExecutable(QStringLiteral("bible"));
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (bible.isEmpty() || python.isEmpty())
-        return QByteArray();
-    QProcess print;
-    print.start(bible, {QStringLiteral("-f"), QStringLiteral("Gen1:1-Rev22:21")});
-    print.waitForFinished(120000);
-    QProcess convert;
-    convert.start(python, {QStringLiteral(NARRIX_SOURCE_DIR "/scripts/kjv-to-markdown.py")});
-    convert.waitForStarted();
-    convert.write(print.readAllStandardOutput());
-    convert.closeWriteChannel();
-    convert.waitForFinished(120000);
-    return convert.readAllStandardOutput();
-}
 
 QByteArray generatedBook()
 {
@@ -104,7 +87,10 @@ int main(int argc, char **argv)
     QTemporaryDir tmp;
     QString bookPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (bookPath.isEmpty()) {
-        QByteArray book = kjvMarkdown();
+        // Without the Bible the generated book stands in: nothing to tell.
+        QString unused;
+        QTextStream quiet(&unused);
+        QByteArray book = kjvMarkdown(quiet, "bench_import");
         const char *source = "the King James Bible";
         if (book.isEmpty()) {
             book = generatedBook();
