@@ -3,7 +3,7 @@
 // Debian's bible-kjv, converted by scripts/kjv-to-markdown.py) and the CPU
 // time of the calling thread, and the time of a keystroke.
 
-#include "ui/highlighters/markdownState.h"
+#include "core/tokenizer/markdownState.h"
 #include "ui/views/textEditView.h"
 
 #include <QApplication>

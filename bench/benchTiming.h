@@ -2,7 +2,7 @@
 // What the benchmarks share: the models of a project owned together, and the
 // median time of several runs.
 
-#include "models/projectModels.h"
+#include "core/models/projectModels.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -15,13 +15,13 @@
 // measures that project instead of generating one.
 
 #include "../tests/common/projectGenerator.h"
-#include "exporter/compileSettings.h"
-#include "exporter/tavrin/HTML.h"
-#include "exporter/tavrin/markdown.h"
-#include "loadSave.h"
+#include "core/compile/compileSettings.h"
+#include "core/compile/builtin/HTML.h"
+#include "core/compile/builtin/markdown.h"
+#include "core/storage/projectStorage.h"
 #include "benchTiming.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QApplication>
 #include <QDir>

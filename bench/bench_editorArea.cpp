@@ -5,7 +5,7 @@
 //   build-rel/bench/bench_editorArea [texts] [words]
 
 #include "benchTiming.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/editors/tabSplitter.h"

@@ -22,18 +22,18 @@
 // BENCH_PROJECT=path.tvr also writes a project of one text holding the whole
 // Markdown, which opens in the Editor page, to time the program on it.
 
-#include "enums.h"
+#include "core/base/enums.h"
 #include "ui/highlighters/markdownHighlighter.h"
-#include "ui/highlighters/markdownLines.h"
+#include "core/tokenizer/markdownLines.h"
 #include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"
 #include "benchText.h"
 #include "ui/views/MDEditView.h"
-#include "settings.h"
-#include "loadSave.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
+#include "core/settings/projectSettings.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // outlines of 200, 2,000 and 20,000 texts of 1,000 words, four levels deep
 // (three levels of folders, texts below). Only the walk from the text up to
 // the root should be paid, so the three figures should be close.
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen build-rel/bench/bench_outlineViews
 #include "../tests/common/projectGenerator.h"
 #include "benchTiming.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/dndView.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"

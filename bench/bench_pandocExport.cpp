@@ -12,10 +12,10 @@
 
 #include "../tests/common/projectGenerator.h"
 #include "benchTiming.h"
-#include "exporter/compileSettings.h"
-#include "exporter/exporters.h"
-#include "exporter/pandoc/abstractPlainText.h"
-#include "exporter/pandoc/pandocExporter.h"
+#include "core/compile/compileSettings.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/abstractPlainText.h"
+#include "core/compile/pandoc/pandocExporter.h"
 
 #include <QApplication>
 #include <QDir>

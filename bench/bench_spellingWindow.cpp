@@ -7,11 +7,11 @@
 //   bench_spellingWindow FILE.md [dictionary]
 //   bench_spellingWindow --single FILE.md     (one editor, no main window)
 
-#include "enums.h"
-#include "functions/Spellchecker.h"
-#include "functions/spellDictionary.h"
-#include "mainwindow.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/spelling/Spellchecker.h"
+#include "core/spelling/spellDictionary.h"
+#include "ui/window/mainwindow.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/markdownHighlighter.h"
 #include "ui/views/textEditView.h"
 

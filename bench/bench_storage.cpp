@@ -9,11 +9,11 @@
 //   bench_storage [runs]      (default 5; run on a Release build)
 
 #include "../tests/common/projectGenerator.h"
-#include "load_save/version1.h"
-#include "loadSave.h"
+#include "core/storage/version1.h"
+#include "core/storage/projectStorage.h"
 #include "benchTiming.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -11,9 +11,9 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen build-rel/bench/bench_storyViews
 #include "../tests/common/projectGenerator.h"
 #include "benchTiming.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "settings.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/corkView.h"
 #include "ui/views/storylineView.h"
 

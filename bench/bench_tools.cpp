@@ -7,12 +7,12 @@
 // comparison <= 100 ms.
 #include "benchTiming.h"
 
-#include "functions/frequencyAnalysis.h"
-#include "functions/revisionComparison.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/outlineSearch.h"
-#include "settings.h"
+#include "core/text/frequencyAnalysis.h"
+#include "core/text/revisionComparison.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/outlineSearch.h"
+#include "core/settings/projectSettings.h"
 
 #include "../tests/common/projectGenerator.h"
 

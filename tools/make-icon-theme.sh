@@ -20,7 +20,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 NUMIX=${NUMIX:-/usr/share/icons/Numix}
 PAPIRUS=${PAPIRUS:-/usr/share/icons/Papirus}
 OUT="$ROOT/icons/NumixTvr"
-FUNCTIONS="$ROOT/src/functions/functions.cpp"
+FUNCTIONS="$ROOT/src/core/base/functions.cpp"
 
 for d in "$NUMIX" "$PAPIRUS"; do
     if [ ! -d "$d" ]; then

@@ -8,17 +8,17 @@
 // the source folder. Everything is fixed (IDs, colours, revision times) so
 // that two runs give the same project.
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "loadSave.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/projectModels.h"
-#include "models/worldModel.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/worldModel.h"
+#include "core/settings/projectSettings.h"
 
 #include <QGuiApplication>
 #include <QDir>

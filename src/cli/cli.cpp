@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 #include "cli/cliVerbs.h"
 
-#include "version.h"
+#include "core/base/version.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

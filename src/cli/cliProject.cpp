@@ -2,13 +2,13 @@
 
 #include "cli/cli.h"
 #include "cli/cliArguments.h"
-#include "loadSave.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/characterModel.h"
-#include "models/plotModel.h"
-#include "models/worldModel.h"
-#include "settings.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/characterModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/worldModel.h"
+#include "core/settings/projectSettings.h"
 
 #include <QFileInfo>
 #include <QStandardItemModel>

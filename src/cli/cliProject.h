@@ -5,7 +5,7 @@
 // standard output while reading (duplicate IDs...) is moved to standard error
 // and counts as a problem, so that a verb's own output stays clean.
 
-#include "models/projectModels.h"
+#include "core/models/projectModels.h"
 
 #include <QObject>
 #include <QString>

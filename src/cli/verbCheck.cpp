@@ -1,13 +1,13 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "enums.h"
-#include "load_save/zipArchive.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/worldModel.h"
+#include "core/base/enums.h"
+#include "core/storage/zipArchive.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/worldModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "exporter/compileSettings.h"
-#include "exporter/exportErrors.h"
-#include "exporter/exportTarget.h"
-#include "exporter/exporters.h"
-#include "exporter/pandoc/abstractPlainText.h"
-#include "exporter/tavrin/HTML.h"
-#include "exporter/tavrin/markdown.h"
-#include "exporter/tavrin/plainText.h"
+#include "core/compile/compileSettings.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/exportTarget.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/abstractPlainText.h"
+#include "core/compile/builtin/HTML.h"
+#include "core/compile/builtin/markdown.h"
+#include "core/compile/builtin/plainText.h"
 
 #include <QFileInfo>
 #include <QTextStream>

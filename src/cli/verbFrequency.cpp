@@ -1,8 +1,8 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "functions/frequencyAnalysis.h"
-#include "settings.h"
+#include "core/text/frequencyAnalysis.h"
+#include "core/settings/projectSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "importer/abstractImporter.h"
-#include "importer/importJob.h"
-#include "importer/importers.h"
-#include "importer/outlineImport.h"
-#include "models/outlineModel.h"
+#include "core/import/abstractImporter.h"
+#include "core/import/importJob.h"
+#include "core/import/importers.h"
+#include "core/import/outlineImport.h"
+#include "core/models/outlineModel.h"
 
 #include <QTextStream>
 

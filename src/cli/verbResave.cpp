@@ -1,7 +1,7 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 
 #include <QFileInfo>
 #include <QTextStream>

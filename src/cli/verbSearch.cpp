@@ -1,7 +1,7 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "models/outlineSearch.h"
+#include "core/models/outlineSearch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

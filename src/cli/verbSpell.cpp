@@ -5,11 +5,11 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "enums.h"
-#include "functions/Spellchecker.h"
-#include "functions/spellDictionary.h"
-#include "models/outlineItem.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/spelling/Spellchecker.h"
+#include "core/spelling/spellDictionary.h"
+#include "core/models/outlineItem.h"
+#include "core/settings/projectSettings.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/outlineItem.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/outlineItem.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "cli/cli.h"
 
-#include "ui/highlighters/markdownLines.h"
+#include "core/tokenizer/markdownLines.h"
 
 #include <QFile>
 #include <QTextStream>

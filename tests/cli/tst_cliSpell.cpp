@@ -3,14 +3,14 @@
 // where they are, their suggestions, the custom words accepted, the exit
 // codes, and the JSON parsed.
 
-#include "enums.h"
-#include "functions/customWordList.h"
-#include "functions/gzip.h"
-#include "loadSave.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/spelling/customWordList.h"
+#include "core/base/gzip.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The verbs of narrix-cli run as a writer's script runs them: on fixture
 // projects copied to a temporary folder, checking the exit codes and the
 // output (JSON parsed, not compared as text).
-#include "loadSave.h"
-#include "load_save/zipArchive.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/storage/projectStorage.h"
+#include "core/storage/zipArchive.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QDir>
 #include <QDirIterator>

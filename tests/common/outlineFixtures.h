@@ -1,9 +1,9 @@
 #pragma once
 // Small builders for outline trees in tests.
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>

@@ -9,10 +9,10 @@
 //
 // with the generator's labels, statuses and three characters.
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
 #include "outlineFixtures.h"
 #include "projectGenerator.h"
 

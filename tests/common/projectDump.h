@@ -2,16 +2,16 @@
 // A plain-text dump of every model of a project, so that two projects can be
 // compared with one QCOMPARE that shows where they differ.
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/Character.h"
-#include "models/CharacterInfo.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/projectModels.h"
-#include "models/worldModel.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/Character.h"
+#include "core/models/CharacterInfo.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/worldModel.h"
 
 #include <QStandardItemModel>
 #include <QStringList>

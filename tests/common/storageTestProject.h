@@ -2,9 +2,9 @@
 // A project (a projectModels set with its owner) for the storage tests, and
 // small helpers to save and reopen it.
 
-#include "loadSave.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QObject>
 #include <QScopedPointer>

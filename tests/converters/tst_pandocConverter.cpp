@@ -1,8 +1,8 @@
 // The quick pandoc converter: how the program is found, what it is given, how
 // its failures are caught, and the rich-text fallback.
-#include "converters/pandocConverter.h"
-#include "exporter/basicExporter.h"
-#include "exporter/exportErrors.h"
+#include "core/text/pandocConverter.h"
+#include "core/compile/basicExporter.h"
+#include "core/base/exportErrors.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,12 +1,12 @@
 // Shared helpers: word counts, tolerant conversions, colours, data folders,
 // the main-window accessor and the transient status message.
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "ui/windowFunctions.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "ui/statusLabel.h"
-#include "ui/style.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/windowFunctions.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "ui/widgets/statusLabel.h"
+#include "ui/base/style.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "settings.h"
-#include "ui/style.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/style.h"
 
 #include <QFile>
 #include <QGuiApplication>

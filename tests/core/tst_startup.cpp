@@ -1,12 +1,12 @@
 // Start-up: command-line handling, the translation rule, the crash log, and
 // the application as prepare() leaves it (identity, style, font, window).
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "ui/windowFunctions.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "startup.h"
-#include "version.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/windowFunctions.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "ui/window/startup.h"
+#include "core/base/version.h"
 
 #include <QApplication>
 #include <QFile>

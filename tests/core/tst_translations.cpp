@@ -2,8 +2,8 @@
 // plural forms as the program loads them, the locale fallbacks, the list of
 // catalogues the settings window offers, and the translation sources
 // themselves (complete, current, placeholders kept).
-#include "functions/translations.h"
-#include "startup.h"
+#include "core/base/translations.h"
+#include "ui/window/startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The compile engine on small outlines: what the built-in formats produce for
 // the settings a writer picks, and what they refuse to produce.
-#include "enums.h"
-#include "exporter/compileSettings.h"
-#include "exporter/exportErrors.h"
-#include "exporter/tavrin/HTML.h"
-#include "exporter/tavrin/markdown.h"
-#include "exporter/tavrin/plainText.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/compile/compileSettings.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/builtin/HTML.h"
+#include "core/compile/builtin/markdown.h"
+#include "core/compile/builtin/plainText.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

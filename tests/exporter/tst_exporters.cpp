@@ -1,14 +1,14 @@
 // The registry of exporters, the built-in formats it offers, and how an
 // exporter finds and runs its program.
-#include "enums.h"
-#include "exporter/basicExporter.h"
-#include "exporter/basicFormat.h"
-#include "exporter/compileSettings.h"
-#include "exporter/exporters.h"
-#include "exporter/tavrin/plainText.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
+#include "core/base/enums.h"
+#include "core/compile/basicExporter.h"
+#include "core/compile/basicFormat.h"
+#include "core/compile/compileSettings.h"
+#include "core/compile/exporters.h"
+#include "core/compile/builtin/plainText.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
 
 #include <QFile>
 #include <QSettings>

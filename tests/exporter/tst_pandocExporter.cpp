@@ -1,15 +1,15 @@
 // The pandoc exporter with a stand-in pandoc that records what it is given:
 // the formats, the argument lists for each pandoc version, the book's
 // metadata, failures and warnings, cancelling, and where output may go.
-#include "converters/pandocConverter.h"
-#include "exporter/compileSettings.h"
-#include "exporter/exportErrors.h"
-#include "exporter/exportTarget.h"
-#include "exporter/exporters.h"
-#include "exporter/pandoc/PDF.h"
-#include "exporter/pandoc/abstractPlainText.h"
-#include "exporter/pandoc/pandocExporter.h"
-#include "exporter/pandoc/pandocSetting.h"
+#include "core/text/pandocConverter.h"
+#include "core/compile/compileSettings.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/exportTarget.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/PDF.h"
+#include "core/compile/pandoc/abstractPlainText.h"
+#include "core/compile/pandoc/pandocExporter.h"
+#include "core/compile/pandoc/pandocSetting.h"
 #include "fakePandoc.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 // The pandoc formats with the real pandoc: what comes out reads back as the
 // manuscript. Skipped without pandoc; the PDF cases without a LaTeX engine.
-#include "exporter/compileSettings.h"
-#include "exporter/exportErrors.h"
-#include "exporter/exporters.h"
-#include "exporter/pandoc/abstractPlainText.h"
-#include "exporter/pandoc/pandocExporter.h"
-#include "exporter/pandoc/pandocSetting.h"
-#include "models/projectModels.h"
+#include "core/compile/compileSettings.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/abstractPlainText.h"
+#include "core/compile/pandoc/pandocExporter.h"
+#include "core/compile/pandoc/pandocSetting.h"
+#include "core/models/projectModels.h"
 #include "outlineFixtures.h"
 
 #include <QProcess>

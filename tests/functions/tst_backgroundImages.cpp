@@ -1,8 +1,8 @@
 // Background pictures: the list of both folders, and adding a picture without
 // ever writing over another one (other projects refer to pictures by name)
 // nor copying a picture onto itself.
-#include "functions/backgroundImages.h"
-#include "functions/functions.h"
+#include "core/base/backgroundImages.h"
+#include "core/base/functions.h"
 
 #include <QDir>
 #include <QFile>

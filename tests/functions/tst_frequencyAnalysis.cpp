@@ -1,10 +1,10 @@
 // Word and phrase counting of the frequency analyzer and narrix-cli:
 // what a word is, exclusions and the minimum length, the order of the
 // results, phrases kept inside one text, and the accepted phrase lengths.
-#include "enums.h"
-#include "functions/frequencyAnalysis.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/text/frequencyAnalysis.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 
 #include <QtTest>
 

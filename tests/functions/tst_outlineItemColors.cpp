@@ -1,11 +1,11 @@
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "ui/style.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "ui/base/style.h"
 
 #include <QStandardItemModel>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The comparison of an earlier version with the current text: which lines
 // pair as changed lines, the stretches of a changed line, and the rich text
 // the revisions panel shows (every piece escaped).
-#include "functions/revisionComparison.h"
+#include "core/text/revisionComparison.h"
 
 #include <QtTest>
 

@@ -4,14 +4,14 @@
 // that cannot be read), the SymSpell and frequency back ends on a small
 // list of our own, and Enchant itself where an English dictionary is there.
 
-#include "functions/BasicDictionary.h"
-#include "functions/EnchantDictionary.h"
-#include "functions/FrequencyDictionary.h"
-#include "functions/Spellchecker.h"
-#include "functions/SymSpellDictionary.h"
-#include "functions/customWordList.h"
-#include "functions/gzip.h"
-#include "functions/symSpell.h"
+#include "core/spelling/BasicDictionary.h"
+#include "core/spelling/EnchantDictionary.h"
+#include "core/spelling/FrequencyDictionary.h"
+#include "core/spelling/Spellchecker.h"
+#include "core/spelling/SymSpellDictionary.h"
+#include "core/spelling/customWordList.h"
+#include "core/base/gzip.h"
+#include "core/spelling/symSpell.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // Formats drawn by the Markdown, basic and MultiMarkdown highlighters at given
 // positions, focus mode, backtracking, and what a pass leaves untouched.
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "functions/spellDictionary.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/spelling/spellDictionary.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/MMDHighlighter.h"
 #include "ui/highlighters/markdownHighlighter.h"
-#include "models/references.h"
-#include "ui/style.h"
+#include "core/models/references.h"
+#include "ui/base/style.h"
 #include "ui/views/textEditView.h"
 
 #include <QStandardItemModel>

@@ -3,8 +3,8 @@
 // expressions' matching (lazy quantifiers of the minimal ones, whole-line
 // anchoring).
 
-#include "ui/highlighters/markdownLines.h"
-#include "ui/highlighters/markdownTokenizer.h"
+#include "core/tokenizer/markdownLines.h"
+#include "core/tokenizer/markdownTokenizer.h"
 
 #include <QDir>
 #include <QFile>

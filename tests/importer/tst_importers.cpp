@@ -1,20 +1,20 @@
 // The importers of the program's own formats on small inputs, the road from an
 // importer into an outline (transformations, failures and cancels that leave
 // the outline alone, the depth limit), and outside XML read safely.
-#include "enums.h"
-#include "functions/functions.h"
-#include "importer/folderImporter.h"
-#include "importer/importJob.h"
-#include "importer/markdownImporter.h"
-#include "importer/mindMapImporter.h"
-#include "importer/opmlImporter.h"
-#include "importer/outlineImport.h"
-#include "loadSave.h"
-#include "load_save/version1Outline.h"
-#include "converters/htmlToPlainText.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/import/folderImporter.h"
+#include "core/import/importJob.h"
+#include "core/import/markdownImporter.h"
+#include "core/import/mindMapImporter.h"
+#include "core/import/opmlImporter.h"
+#include "core/import/outlineImport.h"
+#include "core/storage/projectStorage.h"
+#include "core/storage/version1Outline.h"
+#include "core/text/htmlToPlainText.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,15 @@
 // Markdown without attribute syntax), a failing run reported as a failure, one
 // run for a preview and its import, Cancel, all against a stand-in pandoc;
 // then round trips through the real pandoc when it is installed.
-#include "enums.h"
-#include "importer/importJob.h"
-#include "importer/importers.h"
-#include "importer/outlineImport.h"
-#include "importer/pandocImporter.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/import/importJob.h"
+#include "core/import/importers.h"
+#include "core/import/outlineImport.h"
+#include "core/import/pandocImporter.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QDir>
 #include <QFile>

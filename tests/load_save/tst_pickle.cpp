@@ -1,4 +1,4 @@
-#include "load_save/pickleReader.h"
+#include "core/settings/pickleReader.h"
 
 #include <QFile>
 #include <QtEndian>

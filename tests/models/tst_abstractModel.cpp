@@ -2,11 +2,11 @@
 // drag-and-drop payload, insertion and removal. Every model here runs under
 // QAbstractItemModelTester in fatal mode.
 #include "outlineFixtures.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

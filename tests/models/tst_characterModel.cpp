@@ -1,11 +1,11 @@
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "mainwindow.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "ui/characterPanel.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "ui/pages/characterPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -2,14 +2,14 @@
 // compile flag, revisions and their thinning, splitting and merging, legacy
 // types, the statistics line, search and the roles shown by the views.
 #include "outlineFixtures.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/projectModels.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/projectModels.h"
 
 #include <QDateTime>
 #include <QFont>

@@ -2,10 +2,10 @@
 // each option adds ("All" is the searchable columns only, never IDs), case
 // sensitivity, names searched for POV, status and label, the root never
 // listed, and an empty text finding everything.
-#include "enums.h"
-#include "models/characterModel.h"
-#include "models/outlineSearch.h"
-#include "models/projectModels.h"
+#include "core/base/enums.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineSearch.h"
+#include "core/models/projectModels.h"
 
 #include "outlineFixtures.h"
 

@@ -1,12 +1,12 @@
-#include "enums.h"
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/plotModel.h"
-#include "ui/plotPanel.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/plotModel.h"
+#include "ui/pages/plotPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>

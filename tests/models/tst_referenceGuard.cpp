@@ -2,15 +2,15 @@
 // else: removing a character clears the POVs and plot entries naming it, and
 // a new entry never takes an ID that an inline reference still names.
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/projectModels.h"
-#include "models/referenceGuard.h"
-#include "models/worldModel.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/referenceGuard.h"
+#include "core/models/worldModel.h"
 #include "projectGenerator.h"
 
 #include <QStandardItemModel>

@@ -1,8 +1,8 @@
 // Moving from text to text in document order over a nested outline: folders
 // are passed through (empty ones skipped, sub-folders entered), and the ends
 // of the outline have no previous or next text.
-#include "models/outlineModel.h"
-#include "models/textOrder.h"
+#include "core/models/outlineModel.h"
+#include "core/models/textOrder.h"
 #include "outlineFixtures.h"
 
 #include <QtTest>

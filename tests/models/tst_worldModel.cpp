@@ -1,10 +1,10 @@
-#include "enums.h"
-#include "mainwindow.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "models/worldModel.h"
-#include "ui/style.h"
-#include "ui/worldPanel.h"
+#include "core/base/enums.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "core/models/worldModel.h"
+#include "ui/base/style.h"
+#include "ui/pages/worldPanel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMenu>

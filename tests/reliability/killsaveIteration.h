@@ -17,9 +17,9 @@
 //   folders trade their names;
 // - retitles the first scene of chapter 3 on every third iteration.
 
-#include "enums.h"
-#include "models/abstractItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/abstractItem.h"
+#include "core/models/outlineModel.h"
 
 #include <QHash>
 #include <QString>

@@ -12,10 +12,10 @@
 // folders move.
 
 #include "killsaveIteration.h"
-#include "loadSave.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/storage/projectStorage.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QGuiApplication>
 

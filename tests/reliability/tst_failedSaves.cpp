@@ -4,10 +4,10 @@
 // back whole and keep the edits in memory, so that the next save can still
 // write them.
 
-#include "load_save/safeFile.h"
-#include "load_save/version1.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/safeFile.h"
+#include "core/storage/version1.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

@@ -6,14 +6,14 @@
 // declare entities (to grow without bound when read, or to reach files
 // outside) are refused, and the rest of the project is read.
 
-#include "load_save/projectFolder.h"
-#include "load_save/safeFile.h"
-#include "load_save/version1.h"
-#include "load_save/zipArchive.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/storage/projectFolder.h"
+#include "core/base/safeFile.h"
+#include "core/storage/version1.h"
+#include "core/storage/zipArchive.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

@@ -8,12 +8,12 @@
 // and only they; files of an interrupted save that no plan accounts for are
 // kept and reported; moves that fail are undone.
 
-#include "load_save/folderMoves.h"
-#include "load_save/projectFolder.h"
-#include "load_save/safeFile.h"
-#include "load_save/version1.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/storage/folderMoves.h"
+#include "core/storage/projectFolder.h"
+#include "core/base/safeFile.h"
+#include "core/storage/version1.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

@@ -8,9 +8,9 @@
 // in all); NARRIX_KILL_SEED replays a run (the seed is printed).
 
 #include "killsaveIteration.h"
-#include "load_save/safeFile.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/safeFile.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

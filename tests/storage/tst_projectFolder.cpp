@@ -1,8 +1,8 @@
 // The folder layout on disk: which files a save writes, moves and removes,
 // and what a load reads, independently of the story models.
 
-#include "load_save/projectFolder.h"
-#include "load_save/safeFile.h"
+#include "core/storage/projectFolder.h"
+#include "core/base/safeFile.h"
 
 #include <QDir>
 #include <QDirIterator>

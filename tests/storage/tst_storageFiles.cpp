@@ -1,8 +1,8 @@
 // Atomic file writing and zip archives: what the project writer relies on
 // to never damage a previous save.
 
-#include "load_save/safeFile.h"
-#include "load_save/zipArchive.h"
+#include "core/base/safeFile.h"
+#include "core/storage/zipArchive.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The text and XML forms of the version-1 project files that need no story
 // model: metadata headers, slugs, flat data, labels, statuses, world, plots.
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "load_save/version1Format.h"
-#include "load_save/version1Xml.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/storage/version1Format.h"
+#include "core/storage/version1Xml.h"
 
 #include <QStandardItemModel>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Opening projects: format version detection, the legacy format, and bad
 // input of every kind, which must end in a message and never in a crash.
 
-#include "load_save/safeFile.h"
-#include "load_save/tableModelXml.h"
-#include "load_save/version1.h"
-#include "load_save/zipArchive.h"
+#include "core/base/safeFile.h"
+#include "core/storage/tableModelXml.h"
+#include "core/storage/version1.h"
+#include "core/storage/zipArchive.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

@@ -2,11 +2,11 @@
 // layouts, the exact bytes of the files, and what a folder save does on disk
 // when items are renamed, moved or deleted.
 
-#include "load_save/safeFile.h"
-#include "load_save/version1.h"
-#include "load_save/version1Characters.h"
-#include "load_save/version1Outline.h"
-#include "load_save/zipArchive.h"
+#include "core/base/safeFile.h"
+#include "core/storage/version1.h"
+#include "core/storage/version1Characters.h"
+#include "core/storage/version1Outline.h"
+#include "core/storage/zipArchive.h"
 #include "projectDump.h"
 #include "projectGenerator.h"
 #include "storageTestProject.h"

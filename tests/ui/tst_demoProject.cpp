@@ -1,18 +1,18 @@
 // The demo project shipped in sample-projects: it opens cleanly, gives every
 // panel something to show, and is what tools/make_demo writes today (so a
 // change of the story or of the project format cannot leave it stale).
-#include "enums.h"
-#include "functions/functions.h"
-#include "loadSave.h"
-#include "load_save/zipArchive.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/projectModels.h"
-#include "models/worldModel.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/storage/projectStorage.h"
+#include "core/storage/zipArchive.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/worldModel.h"
+#include "core/settings/projectSettings.h"
 
 #include <QProcess>
 #include <QStandardItemModel>

@@ -2,20 +2,20 @@
 // pandoc, the exporters manager, the settings panels and "exporter.ini", the
 // output file question, the refusal to write into the project, the previews
 // (cache, private PDF file), a cancel, and the window closing with the project.
-#include "exporter/exportErrors.h"
-#include "exporter/exporters.h"
-#include "exporter/pandoc/abstractPlainText.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/abstractPlainText.h"
 #include "fakePandoc.h"
-#include "mainwindow.h"
-#include "projectSession.h"
-#include "ui/collapsibleGroupBox2.h"
-#include "ui/dialogs.h"
-#include "ui/exporters/conversionProgress.h"
-#include "ui/exporters/exportErrorBox.h"
-#include "ui/exporters/exporterDialog.h"
-#include "ui/exporters/exportersManager.h"
-#include "ui/exporters/formatUi.h"
-#include "ui/exporters/pandocSettings.h"
+#include "ui/window/mainwindow.h"
+#include "ui/session/projectSession.h"
+#include "ui/widgets/collapsibleGroupBox2.h"
+#include "ui/base/dialogs.h"
+#include "ui/compile/conversionProgress.h"
+#include "ui/compile/exportErrorBox.h"
+#include "ui/compile/exporterDialog.h"
+#include "ui/compile/exportersManager.h"
+#include "ui/compile/formatUi.h"
+#include "ui/compile/pandocSettings.h"
 #include "ui/views/PDFViewer.h"
 
 #include <QAction>

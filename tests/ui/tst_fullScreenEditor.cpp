@@ -4,17 +4,17 @@
 // the screen's edges and the panel settings kept with the project; the path
 // and its menus of siblings; the word count, goal and locker; the black
 // windows over the other screens while locked; the theme chooser.
-#include "enums.h"
-#include "functions/functions.h"
-#include "loadSave.h"
-#include "mainwindow.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/storage/projectStorage.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "outlineFixtures.h"
-#include "projectSession.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/editorPage.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/pages/editorPage.h"
 #include "ui/editors/fullScreenEditor.h"
 #include "ui/editors/locker.h"
 #include "ui/editors/mainEditor.h"
@@ -22,7 +22,7 @@
 #include "ui/editors/myPanel.h"
 #include "ui/editors/myPath.h"
 #include "ui/editors/myScrollBar.h"
-#include "ui/editors/themeValues.h"
+#include "core/settings/themeValues.h"
 #include "ui/views/MDEditView.h"
 
 #include <QComboBox>

@@ -1,19 +1,19 @@
 // The import window inside the program: the format list and its options, a
 // preview that leaves the project as it was, an import that adds the items
 // once and only on success, and the window closing with its project.
-#include "functions/functions.h"
-#include "importer/pandocImporter.h"
-#include "loadSave.h"
-#include "mainwindow.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/importers/generalSettings.h"
-#include "ui/importers/importerDialog.h"
-#include "ui/statusLabel.h"
+#include "core/base/functions.h"
+#include "core/import/pandocImporter.h"
+#include "core/storage/projectStorage.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/import/generalSettings.h"
+#include "ui/import/importerDialog.h"
+#include "ui/widgets/statusLabel.h"
 #include "ui/views/textEditView.h"
 
 #include <QAction>

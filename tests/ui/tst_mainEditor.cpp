@@ -3,21 +3,21 @@
 // open tabs saved and restored through both ways of closing, the word count
 // and goal bar, the bottom bar, the stacked texts of a folder, and no typed
 // word lost whatever closes or rebuilds an editor.
-#include "enums.h"
-#include "loadSave.h"
-#include "mainwindow.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/storage/projectStorage.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "projectGenerator.h"
-#include "projectSession.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/editorPage.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/pages/editorPage.h"
 #include "ui/views/treeView.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/editors/tabSplitter.h"
-#include "ui/focusTargets.h"
+#include "ui/actions/focusTargets.h"
 #include "ui/views/MDEditView.h"
 
 #include <QLabel>

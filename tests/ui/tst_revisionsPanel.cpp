@@ -2,12 +2,12 @@
 // second kept apart, the comparison shown with every piece as text, restore
 // (which keeps the text it replaces whatever the settings), delete, clear
 // all (after a question), the display options and their stored state.
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/revisionsPanel.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/panels/revisionsPanel.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -4,13 +4,13 @@
 // choice and the switch reaching every editor, and "Add to dictionary"
 // taking the underline away in every editor sharing the dictionary.
 
-#include "functions/BasicDictionary.h"
-#include "functions/Spellchecker.h"
-#include "functions/functions.h"
-#include "functions/spellDictionary.h"
-#include "mainwindow.h"
-#include "ui/actionRegistry.h"
-#include "settings.h"
+#include "core/spelling/BasicDictionary.h"
+#include "core/spelling/Spellchecker.h"
+#include "core/base/functions.h"
+#include "core/spelling/spellDictionary.h"
+#include "ui/window/mainwindow.h"
+#include "ui/actions/actionRegistry.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/views/textEditView.h"
 

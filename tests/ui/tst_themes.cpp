@@ -4,10 +4,10 @@
 // colour Qt does not know, numbers far out of range) that must still leave
 // a visible editor on a transparent background, and the previews kept while
 // their theme file is unchanged.
-#include "enums.h"
-#include "functions/functions.h"
-#include "settings.h"
-#include "ui/editors/themeValues.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/settings/projectSettings.h"
+#include "core/settings/themeValues.h"
 #include "ui/editors/themes.h"
 #include "ui/views/MDEditView.h"
 

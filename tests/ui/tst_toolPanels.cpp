@@ -2,19 +2,19 @@
 // main window: each follows the open project (and forgets a closed one), a
 // search result opens its item on the Editor page, a restore first has the
 // editors write back, and the panels' options reach the settings.
-#include "enums.h"
-#include "loadSave.h"
-#include "mainwindow.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/editorPage.h"
+#include "core/base/enums.h"
+#include "core/storage/projectStorage.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/pages/editorPage.h"
 #include "ui/views/treeView.h"
-#include "ui/revisionsPanel.h"
-#include "ui/searchPanel.h"
+#include "ui/panels/revisionsPanel.h"
+#include "ui/panels/searchPanel.h"
 #include "ui/tools/frequencyAnalyzer.h"
 
 #include <QAction>

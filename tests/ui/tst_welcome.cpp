@@ -1,16 +1,16 @@
 // Welcome screen: templates and their totals, level editing, recent files,
 // the automatic opening preference and the file dialogs' flows.
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "models/projectModels.h"
-#include "projectSession.h"
-#include "enums.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/welcome.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/projectModels.h"
+#include "ui/session/projectSession.h"
+#include "core/base/enums.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/pages/welcome.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The Markdown editor: Return continuing lists, quotes, indentation and
 // fences; the Format commands and clearing markup; links and image tooltips;
 // typewriter scrolling; references in the summary fields and their popup.
-#include "enums.h"
-#include "functions/functions.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/settings/projectSettings.h"
 #include "ui/editors/completer.h"
 #include "ui/views/ImageTooltip.h"
 #include "ui/views/MDEditCompleter.h"

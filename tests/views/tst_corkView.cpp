@@ -4,15 +4,15 @@
 // folder tab, card stack), the background colour and picture, and, in the
 // main window, settings of a damaged project brought into range and a double
 // click on empty space going up one level.
-#include "enums.h"
-#include "functions/functions.h"
-#include "loadSave.h"
-#include "mainwindow.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/storage/projectStorage.h"
+#include "ui/window/mainwindow.h"
 #include "outlineViewFixture.h"
-#include "projectSession.h"
-#include "settings.h"
-#include "ui/dialogs.h"
-#include "ui/editorPage.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
+#include "ui/pages/editorPage.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/views/corkDelegate.h"

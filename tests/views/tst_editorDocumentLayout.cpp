@@ -3,8 +3,8 @@
 // the same result as at once, and the visible text stays in place while
 // paragraphs above it are laid out.
 
-#include "enums.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/layoutPause.h"
 #include "ui/views/editorDocumentLayout.h"
 #include "ui/views/textEditView.h"

@@ -4,13 +4,13 @@
 // inside an excluded folder, the goal's bounds, and the metadata panel's
 // rules for one and several items.
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "outlineFixtures.h"
-#include "ui/revisionsPanel.h"
+#include "ui/panels/revisionsPanel.h"
 #include "ui/views/MDEditCompleter.h"
 #include "ui/views/basicItemView.h"
 #include "ui/views/chkOutlineCompile.h"

@@ -2,11 +2,11 @@
 // sampled: progress bars, tints, drop-down arrows; their editors and the
 // text the tree adds after titles.
 
-#include "enums.h"
-#include "functions/functions.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
 #include "outlineViewFixture.h"
-#include "settings.h"
-#include "ui/styleColors.h"
+#include "core/settings/projectSettings.h"
+#include "core/base/styleColors.h"
 #include "ui/views/outlineCharacterDelegate.h"
 #include "ui/views/outlineGoalPercentageDelegate.h"
 #include "ui/views/outlineLabelDelegate.h"

@@ -2,10 +2,10 @@
 // commands (paste and duplicate targets, delete and its question, moves,
 // rename, split, merge), drag and drop between views and models.
 
-#include "enums.h"
+#include "core/base/enums.h"
 #include "outlineViewFixture.h"
-#include "settings.h"
-#include "ui/dialogs.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
 #include "ui/tools/splitDialog.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"

@@ -2,11 +2,11 @@
 // current entry), plot steps dragged out as outline items, and the editor
 // of a step's meta cell.
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/references.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/references.h"
 #include "outlineViewFixture.h"
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/characterTreeView.h"
 #include "ui/views/plotDelegate.h"
 #include "ui/views/plotTreeView.h"

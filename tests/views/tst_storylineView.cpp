@@ -8,13 +8,13 @@
 //   Folder A: A1, A2, A3
 //   Folder B (POV: Person 0): B1, B2
 // A1 has Person 0 as its own POV; Folder A's notes refer to Plot 0.
-#include "enums.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "models/plotModel.h"
-#include "models/projectModels.h"
-#include "models/references.h"
+#include "core/base/enums.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/references.h"
 #include "outlineFixtures.h"
 #include "projectGenerator.h"
 #include "ui/views/OutlineRect.h"

@@ -2,11 +2,11 @@
 // "Various" for differing values, the editor appearance of outline texts,
 // Ctrl+wheel, paste, right click and the spelling menu.
 
-#include "enums.h"
-#include "functions/spellDictionary.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/spelling/spellDictionary.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/views/textEditView.h"
 

@@ -1,7 +1,7 @@
 #include "ui/editors/completer.h"
 
-#include "models/projectModels.h"
-#include "ui/styleColors.h"
+#include "core/models/projectModels.h"
+#include "core/base/styleColors.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // line above the characters, texts, plots and world entries of the project,
 // grouped under headings. Choosing an entry emits its reference text.
 
-#include "models/referenceCatalogue.h"
+#include "core/models/referenceCatalogue.h"
 
 #include <QWidget>
 

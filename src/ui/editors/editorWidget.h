@@ -10,7 +10,7 @@
 //
 // Every editor writes back before it is rebuilt, hidden or destroyed.
 
-#include "ui/documentActions.h"
+#include "ui/actions/documentActions.h"
 
 #include <QList>
 #include <QPersistentModelIndex>

@@ -5,8 +5,8 @@
 // the parent, how folders show, card size, word count and goal, full screen)
 // and saves the open tabs with the project ("openIndexes").
 
-#include "models/outlineModel.h"
-#include "ui/documentActions.h"
+#include "core/models/outlineModel.h"
+#include "ui/actions/documentActions.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/editors/myPanel.h"
 
-#include "settings.h"
+#include "core/settings/projectSettings.h"
 
 #include <QBoxLayout>
 #include <QMenu>

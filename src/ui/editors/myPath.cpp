@@ -1,8 +1,8 @@
 #include "ui/editors/myPath.h"
 
-#include "models/abstractModel.h"
-#include "models/outlineItem.h"
-#include "models/textOrder.h"
+#include "core/models/abstractModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/textOrder.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

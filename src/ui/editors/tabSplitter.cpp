@@ -1,9 +1,9 @@
 #include "ui/editors/tabSplitter.h"
 
-#include "models/outlineModel.h"
+#include "core/models/outlineModel.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
-#include "ui/style.h"
+#include "ui/base/style.h"
 
 #include <QApplication>
 #include <QEvent>

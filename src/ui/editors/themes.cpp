@@ -1,7 +1,7 @@
 #include "ui/editors/themes.h"
 
-#include "enums.h"
-#include "functions/functions.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/views/MDEditView.h"
 

@@ -4,7 +4,7 @@
 // previews of the settings window (kept per theme file while its values are
 // unchanged). Reading and checking theme files is headless, in themeValues.h.
 
-#include "ui/editors/themeValues.h"
+#include "core/settings/themeValues.h"
 
 #include <QPixmap>
 

@@ -1,11 +1,11 @@
 #include "ui/highlighters/basicHighlighter.h"
 
-#include "functions/functions.h"
-#include "functions/spellDictionary.h"
-#include "models/references.h"
-#include "settings.h"
+#include "core/base/functions.h"
+#include "core/spelling/spellDictionary.h"
+#include "core/models/references.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/layoutPause.h"
-#include "ui/style.h"
+#include "ui/base/style.h"
 #include "ui/views/textEditView.h"
 
 #include <QRegularExpression>

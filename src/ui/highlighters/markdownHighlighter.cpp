@@ -1,9 +1,9 @@
 #include "ui/highlighters/markdownHighlighter.h"
-#include "functions/logging.h"
+#include "core/base/logging.h"
 
-#include "functions/functions.h"
-#include "settings.h"
-#include "ui/style.h"
+#include "core/base/functions.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/style.h"
 #include "ui/views/textEditView.h"
 
 #include <QApplication>

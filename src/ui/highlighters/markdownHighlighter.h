@@ -5,7 +5,7 @@
 // block above done again when the tokenizer asks for it.
 
 #include "ui/highlighters/basicHighlighter.h"
-#include "ui/highlighters/markdownTokenizer.h"
+#include "core/tokenizer/markdownTokenizer.h"
 
 #include <QHash>
 

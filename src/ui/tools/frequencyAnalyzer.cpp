@@ -1,11 +1,11 @@
 #include "ui/tools/frequencyAnalyzer.h"
 
-#include "functions/frequencyAnalysis.h"
-#include "models/frequencyModel.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
-#include "projectSession.h"
-#include "settings.h"
+#include "core/text/frequencyAnalysis.h"
+#include "core/models/frequencyModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "ui/session/projectSession.h"
+#include "core/settings/projectSettings.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "ui/tools/splitDialog.h"
 
-#include "models/abstractModel.h"
-#include "models/outlineItem.h"
-#include "ui/dialogs.h"
+#include "core/models/abstractModel.h"
+#include "core/models/outlineItem.h"
+#include "ui/base/dialogs.h"
 
 splitDialog::splitDialog(QWidget *parent, const QModelIndexList &indexes, abstractModel *model, const QString &mark)
 {

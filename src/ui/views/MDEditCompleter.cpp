@@ -1,8 +1,8 @@
 #include "ui/views/MDEditCompleter.h"
 
-#include "models/references.h"
+#include "core/models/references.h"
 #include "ui/editors/completer.h"
-#include "ui/references.h"
+#include "ui/window/referenceLinks.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

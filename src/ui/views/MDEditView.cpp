@@ -1,10 +1,10 @@
 #include "ui/views/MDEditView.h"
 
-#include "functions/functions.h"
-#include "functions/markdownEditing.h"
-#include "settings.h"
+#include "core/base/functions.h"
+#include "core/text/markdownEditing.h"
+#include "core/settings/projectSettings.h"
 #include "ui/highlighters/markdownHighlighter.h"
-#include "ui/highlighters/markdownState.h"
+#include "core/tokenizer/markdownState.h"
 #include "ui/views/ImageTooltip.h"
 
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 // What is clickable is found only in the paragraph under the mouse, when the
 // mouse moves: nothing is computed over the whole text while typing.
 
-#include "ui/formatActions.h"
+#include "ui/actions/formatActions.h"
 #include "ui/views/textEditView.h"
 
 #include <QRect>

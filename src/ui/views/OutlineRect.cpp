@@ -1,6 +1,6 @@
 #include "ui/views/OutlineRect.h"
 
-#include "models/references.h"
+#include "core/models/references.h"
 
 #include <QBrush>
 

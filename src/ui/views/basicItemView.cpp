@@ -1,8 +1,8 @@
 #include "ui/views/basicItemView.h"
 
-#include "enums.h"
-#include "models/characterModel.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineModel.h"
 #include "ui/views/MDEditCompleter.h"
 #include "ui/views/cmbOutlineCharacterChoser.h"
 #include "ui/views/lineEditView.h"

@@ -1,10 +1,10 @@
 #include "ui/views/characterTreeView.h"
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "mainwindow.h"
-#include "ui/windowFunctions.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/windowFunctions.h"
 
 #include <QColorDialog>
 

@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "models/characterModel.h"
+#include "core/models/characterModel.h"
 
 class characterTreeView : public importanceTreeWidget
 {

@@ -1,8 +1,8 @@
 #include "ui/views/chkOutlineCompile.h"
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/outlineModel.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
 #include "ui/views/modelBinding.h"
 
 #include <QAbstractItemModel>

@@ -1,8 +1,8 @@
 #include "ui/views/cmbOutlineCharacterChoser.h"
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
 
 cmbOutlineCharacterChoser::cmbOutlineCharacterChoser(QWidget *parent)
     : cmbOutlineChoser(Outline::POV, parent)

@@ -1,6 +1,6 @@
 #include "ui/views/cmbOutlineChoser.h"
 
-#include "ui/styleColors.h"
+#include "core/base/styleColors.h"
 #include "ui/views/modelBinding.h"
 
 #include <QAbstractItemModel>

@@ -1,6 +1,6 @@
 #include "ui/views/cmbOutlineLabelChoser.h"
 
-#include "enums.h"
+#include "core/base/enums.h"
 
 #include <QAbstractItemModel>
 

@@ -1,6 +1,6 @@
 #include "ui/views/cmbOutlineStatusChoser.h"
 
-#include "enums.h"
+#include "core/base/enums.h"
 
 #include <QAbstractItemModel>
 

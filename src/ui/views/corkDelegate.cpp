@@ -1,11 +1,11 @@
 #include "ui/views/corkDelegate.h"
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/abstractModel.h"
-#include "models/outlineItem.h"
-#include "models/projectModels.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/abstractModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "ui/views/corkView.h"
 
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "settings.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/corkDelegate.h"
-#include "ui/windowFunctions.h"
+#include "ui/window/windowFunctions.h"
 
 #include <QColor>
 #include <QImageReader>

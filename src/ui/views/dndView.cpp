@@ -1,7 +1,7 @@
 #include "ui/views/dndView.h"
 
-#include "models/abstractItem.h"
-#include "models/abstractModel.h"
+#include "core/models/abstractItem.h"
+#include "core/models/abstractModel.h"
 
 #include <QDrag>
 #include <QDragMoveEvent>

@@ -1,7 +1,7 @@
 #include "ui/views/importanceTreeWidget.h"
 
-#include "ui/styleColors.h"
-#include "ui/viewBinding.h"
+#include "core/base/styleColors.h"
+#include "ui/base/viewBinding.h"
 
 #include <QMouseEvent>
 

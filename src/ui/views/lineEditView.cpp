@@ -1,7 +1,7 @@
 #include "ui/views/lineEditView.h"
 
-#include "enums.h"
-#include "functions/functions.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
 #include "ui/views/modelBinding.h"
 
 lineEditView::lineEditView(QWidget *parent)

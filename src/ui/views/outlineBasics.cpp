@@ -1,17 +1,17 @@
 #include "ui/views/outlineBasics.h"
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "mainwindow.h"
-#include "models/Character.h"
-#include "models/abstractModel.h"
-#include "models/characterModel.h"
-#include "models/outlineItem.h"
-#include "models/projectModels.h"
-#include "settings.h"
-#include "ui/dialogs.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "ui/window/mainwindow.h"
+#include "core/models/Character.h"
+#include "core/models/abstractModel.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
+#include "ui/base/dialogs.h"
 #include "ui/tools/splitDialog.h"
-#include "ui/windowFunctions.h"
+#include "ui/window/windowFunctions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

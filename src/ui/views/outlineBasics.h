@@ -10,7 +10,7 @@
 // release handler. It works on any view of an abstractModel; the commands act
 // on the view's own selection only.
 
-#include "ui/documentActions.h"
+#include "ui/actions/documentActions.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/views/outlineButtons.h"
 
-#include "functions/functions.h"
+#include "core/base/functions.h"
 #include "ui/views/outlineBasics.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/views/outlineCharacterDelegate.h"
 
-#include "enums.h"
-#include "models/Character.h"
-#include "models/characterModel.h"
-#include "ui/styleColors.h"
+#include "core/base/enums.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/base/styleColors.h"
 #include "ui/views/delegateHelpers.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/views/outlineGoalPercentageDelegate.h"
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/outlineItem.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/outlineItem.h"
 #include "ui/views/outlineTitleDelegate.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/views/outlineStatusDelegate.h"
 
-#include "functions/functions.h"
+#include "core/base/functions.h"
 #include "ui/views/delegateHelpers.h"
 
 #include <QComboBox>

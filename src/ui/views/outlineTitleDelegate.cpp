@@ -1,10 +1,10 @@
 #include "ui/views/outlineTitleDelegate.h"
 
-#include "functions/functions.h"
-#include "models/abstractModel.h"
-#include "models/outlineItem.h"
-#include "settings.h"
-#include "ui/styleColors.h"
+#include "core/base/functions.h"
+#include "core/models/abstractModel.h"
+#include "core/models/outlineItem.h"
+#include "core/settings/projectSettings.h"
+#include "core/base/styleColors.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ui/views/outlineView.h"
 
-#include "enums.h"
-#include "models/characterModel.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/models/characterModel.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/outlineCharacterDelegate.h"
 #include "ui/views/outlineCompileDelegate.h"
 #include "ui/views/outlineGoalPercentageDelegate.h"

@@ -1,11 +1,11 @@
 #include "ui/views/plotTreeView.h"
 
-#include "enums.h"
-#include "models/outlineItem.h"
-#include "models/plotModel.h"
-#include "models/references.h"
-#include "models/xmlUtils.h"
-#include "settings.h"
+#include "core/base/enums.h"
+#include "core/models/outlineItem.h"
+#include "core/models/plotModel.h"
+#include "core/models/references.h"
+#include "core/models/xmlUtils.h"
+#include "core/settings/projectSettings.h"
 
 #include <QMimeData>
 

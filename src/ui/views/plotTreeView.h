@@ -9,7 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "models/plotModel.h"
+#include "core/models/plotModel.h"
 
 class plotTreeView : public importanceTreeWidget
 {

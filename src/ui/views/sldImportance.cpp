@@ -1,6 +1,6 @@
 #include "ui/views/sldImportance.h"
 
-#include "functions/functions.h"
+#include "core/base/functions.h"
 #include "ui/views/modelBinding.h"
 
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 // editor appearance of the project for outline texts, and offers spelling
 // suggestions.
 
-#include "functions/spellDictionary.h"
-#include "ui/documentActions.h"
-#include "ui/pendingEditor.h"
+#include "core/spelling/spellDictionary.h"
+#include "ui/actions/documentActions.h"
+#include "ui/session/pendingEditor.h"
 
 #include <QAction>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "ui/views/treeTitleDelegate.h"
 
-#include "enums.h"
-#include "functions/functions.h"
-#include "models/outlineItem.h"
-#include "settings.h"
-#include "ui/styleColors.h"
+#include "core/base/enums.h"
+#include "core/base/functions.h"
+#include "core/models/outlineItem.h"
+#include "core/settings/projectSettings.h"
+#include "core/base/styleColors.h"
 
 treeTitleDelegate::treeTitleDelegate(QObject *parent)
     : outlineTitleDelegate(parent)

@@ -1,8 +1,8 @@
 #include "ui/views/treeView.h"
 
-#include "enums.h"
-#include "models/abstractItem.h"
-#include "models/abstractModel.h"
+#include "core/base/enums.h"
+#include "core/models/abstractItem.h"
+#include "core/models/abstractModel.h"
 #include "ui/views/treeTitleDelegate.h"
 
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "ui/views/webView.h"
 
-#include "ui/uiLog.h"
+#include "ui/base/uiLog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

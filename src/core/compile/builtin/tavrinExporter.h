@@ -1,0 +1,20 @@
+#pragma once
+// The built-in exporter "Tavrin": plain text, Markdown and HTML without any
+// outside program (OPML is listed but not implemented yet).
+
+#include "core/compile/basicExporter.h"
+
+class plainText;
+class markdown;
+class HTML;
+
+class tavrinExporter : public basicExporter
+{
+public:
+    tavrinExporter();
+    int isValid() const override { return 2; }
+
+    plainText *plainTextFormat() const;
+    markdown *markdownFormat() const;
+    HTML *htmlFormat() const;
+};

@@ -1,0 +1,3 @@
+#include "core/storage/storageLog.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "narrix.storage")

@@ -1,0 +1,338 @@
+#include "core/storage/version1.h"
+
+#include "core/storage/fileBatch.h"
+#include "core/base/safeFile.h"
+#include "core/storage/version1Characters.h"
+#include "core/storage/version1Format.h"
+#include "core/storage/version1Outline.h"
+#include "core/storage/version1Xml.h"
+#include "core/base/xmlDocument.h"
+#include "core/storage/zipArchive.h"
+#include "core/models/Character.h"
+#include "core/models/characterModel.h"
+#include "core/models/outlineItem.h"
+#include "core/models/outlineModel.h"
+#include "core/models/plotModel.h"
+#include "core/models/projectModels.h"
+#include "core/models/worldModel.h"
+#include "core/settings/projectSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardItemModel>
+
+#include <memory>
+
+namespace {
+
+// Project files whose folder was cleared of the temporary files a killed
+// program left beside them: once per opened project is enough.
+QSet<QString> &sweptProjectFiles()
+{
+    static QSet<QString> swept;
+    return swept;
+}
+
+// The write cache of the open project's folder.
+projectFolder &folderState()
+{
+    static projectFolder folder;
+    return folder;
+}
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(loadSave)
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+void addCharacterFiles(characterModel *characters, QList<projectFile> *files, QList<projectMove> *moves)
+{
+    QSet<QString> taken; // lower case: some file systems ignore case
+    for (characterModel::Character *c : characters->list()) {
+        QString path = characterPath(c);
+        // Two characters with the same ID and name (edited by hand), or with
+        // IDs differing only by case, or whose long names were cut to the same
+        // name, must not share a file.
+        for (int n = 2; taken.contains(path.toLower()); ++n) {
+            const QString suffix = QStringLiteral("-%1.txt").arg(n);
+            path = QStringLiteral("characters/")
+                   + limitedFileName(characterPath(c).mid(11).chopped(4), suffix);
+        }
+        taken.insert(path.toLower());
+        if (!c->lastPath.isEmpty() && c->lastPath != path)
+            moves->append({c->lastPath, path});
+        c->lastPath = path;
+        files->append({path, utf8(characterToText(c))});
+    }
+}
+
+bool keepRevisions()
+{
+    const QVariant keep = settings::value(QStringLiteral("revisions")).toMap().value(QStringLiteral("keep"));
+    return !keep.isValid() || keep.toBool();
+}
+
+bool checkLocation(const QString &projectPath, bool zip, QString *error)
+{
+    if (!safeFile::canWrite(projectPath)) {
+        if (error)
+            *error = Tr::tr("The project cannot be written to %1: the location is not writable.").arg(native(projectPath));
+        return false;
+    }
+    if (zip)
+        return true;
+    const QFileInfo folder(version1::projectFolderPath(projectPath));
+    if (folder.exists() && (!folder.isDir() || !folder.isWritable())) {
+        if (error)
+            *error = Tr::tr("The project folder %1 cannot be written.").arg(native(folder.filePath()));
+        return false;
+    }
+    return true;
+}
+
+bool readZip(const QString &projectPath, QList<zipEntry> *entries, loadResult *result)
+{
+    QByteArray bytes;
+    QString error;
+    if (!safeFile::read(projectPath, &bytes, &error)) {
+        result->messages.append(error);
+        return false;
+    }
+    if (zipArchive::read(bytes, entries, &error, projectPath) != zipArchive::readStatus::ok) {
+        result->messages.append(error);
+        return false;
+    }
+    return true;
+}
+
+void decodeEntries(const QString &projectPath, const QList<zipEntry> &entries, loadedFiles *files,
+                   loadResult *result)
+{
+    for (const zipEntry &entry : entries) {
+        loadedFile file;
+        file.xml = isXmlFileName(entry.name);
+        if (file.xml) {
+            file.bytes = entry.data;
+        } else {
+            bool valid = true;
+            file.text = decodeText(entry.data, false, &valid);
+            if (!valid)
+                result->messages.append(Tr::tr("The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were "
+                                           "replaced.")
+                                            .arg(entry.name, native(projectPath)));
+        }
+        files->insert(entry.name, file);
+    }
+}
+
+// The text of a file, or null (and the name recorded as missing) when absent.
+QString textOf(const loadedFiles &files, const QString &name, loadResult *result)
+{
+    const auto it = files.constFind(name);
+    if (it == files.constEnd()) {
+        result->missing.append(name);
+        return QString();
+    }
+    return it->xml ? QString::fromUtf8(it->bytes) : it->text;
+}
+
+void loadSettings(const loadedFiles &files, bool zip, loadResult *result)
+{
+    const auto it = files.constFind(QStringLiteral("settings.txt"));
+    if (it == files.constEnd())
+        result->missing.append(QStringLiteral("settings.txt"));
+    else if (!settings::load(it->text.toUtf8()))
+        result->messages.append(Tr::tr("The project settings in settings.txt cannot be read; the defaults are used."));
+    settings::setValue(QStringLiteral("saveToZip"), zip);
+    settings::setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
+}
+
+void loadList(QStandardItemModel *model, const loadedFiles &files, const QString &name, bool labels,
+              loadResult *result)
+{
+    model->appendRow(new QStandardItem(QString()));
+    const QString text = textOf(files, name, result);
+    if (labels)
+        appendLabels(model, text);
+    else
+        appendStatuses(model, text);
+}
+
+void loadXml(const loadedFiles &files, const QString &name, QStandardItemModel *model,
+             bool (*append)(QStandardItemModel *, const QByteArray &, QString *), loadResult *result)
+{
+    const auto it = files.constFind(name);
+    if (it == files.constEnd()) {
+        result->missing.append(name);
+        return;
+    }
+    QString error;
+    if (!append(model, it->bytes, &error))
+        result->messages.append(Tr::tr("The file %1 was not read: %2.").arg(name, error));
+}
+
+void loadCharacters(const loadedFiles &files, characterModel *characters, loadResult *result)
+{
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!it.key().startsWith(QLatin1String("characters/")))
+            continue;
+        if (it.key().count(QLatin1Char('/')) != 1 || !it.key().endsWith(QLatin1String(".txt")) || it->xml) {
+            result->warnings.append(Tr::tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key()));
+            continue;
+        }
+        characterModel::Character *c = characters->addCharacter();
+        applyCharacterFile(c, it->text);
+        c->lastPath = it.key();
+    }
+}
+
+void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *result)
+{
+    outlineNode top;
+    top.path = QStringLiteral("outline");
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!it.key().startsWith(QLatin1String("outline/")))
+            continue;
+        const QStringList components = it.key().split(QLatin1Char('/'));
+        // No book nests this deep; a damaged archive must not exhaust the
+        // stack. "outline", a folder per level and "folder.txt".
+        if (components.size() > maxOutlineLevels + 2) {
+            result->warnings.append(Tr::tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
+            continue;
+        }
+        top.add(components, 1, it.value());
+    }
+    addTextItems(outline, top, static_cast<outlineItem *>(outline->rootItem), &result->warnings);
+
+    // Only its revision elements are read: a file without any (the project
+    // keeps none yet) need not be parsed.
+    const auto revisions = files.constFind(QStringLiteral("revisions.xml"));
+    if (revisions != files.constEnd() && revisions->bytes.contains("<revision")) {
+        QString error;
+        std::unique_ptr<xmlDocument> doc(xmlDocument::parse(revisions->bytes, &error));
+        if (doc)
+            appendRevisions(outline, doc->root());
+        else
+            result->messages.append(
+                Tr::tr("The file %1 was not read: %2.").arg(QStringLiteral("revisions.xml"), error));
+    }
+    outline->rootItem->checkIDs();
+}
+
+} // namespace
+
+namespace version1 {
+
+QString projectFolderPath(const QString &projectPath)
+{
+    const QFileInfo info(projectPath);
+    const QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return info.dir().filePath(dot > 0 ? name.left(dot) : name + QLatin1String(".files"));
+}
+
+QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves)
+{
+    QList<projectFile> files;
+    files.append({QStringLiteral("TAVRIN"), QByteArrayLiteral("1")});
+    files.append({QStringLiteral("infos.txt"), utf8(infosToText(models->mdlFlatData))});
+    files.append({QStringLiteral("summary.txt"), utf8(summaryToText(models->mdlFlatData))});
+    files.append({QStringLiteral("status.txt"), utf8(statusToText(models->mdlStatus))});
+    files.append({QStringLiteral("labels.txt"), utf8(labelsToText(models->mdlLabels))});
+    addCharacterFiles(models->mdlCharacter, &files, moves);
+    files.append(exportOutlineItem(models->mdlOutline->rootItem, moves));
+    if (keepRevisions())
+        files.append({QStringLiteral("revisions.xml"), models->mdlOutline->saveToXML()});
+    files.append({QStringLiteral("world.opml"), worldToOPML(models->mdlWorld)});
+    files.append({QStringLiteral("plots.xml"), plotsToXML(models->mdlPlots)});
+    files.append({QStringLiteral("settings.txt"), utf8(settings::save())});
+    return files;
+}
+
+bool saveProject(const QString &projectPath, std::optional<bool> zip, projectModels *models, QString *error)
+{
+    const bool asZip = zip.has_value() ? *zip : settings::value(QStringLiteral("saveToZip")).toBool();
+    if (outlineDepth(models->mdlOutline->rootItem) > maxOutlineLevels) {
+        if (error)
+            *error = Tr::tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "
+                        "items up a level.")
+                         .arg(maxOutlineLevels);
+        return false;
+    }
+    QList<projectMove> moves;
+    const QList<projectFile> files = projectFiles(models, &moves);
+    if (!checkLocation(projectPath, asZip, error))
+        return false;
+    if (asZip) {
+        QList<zipEntry> entries;
+        entries.reserve(files.size());
+        for (const projectFile &f : files)
+            entries.append({f.path, f.content});
+        if (!zipArchive::write(projectPath, entries, error))
+            return false;
+        removeLeftoversOnce(projectPath);
+        return true;
+    }
+    return folderState().write(projectFolderPath(projectPath), files, moves, projectPath, error);
+}
+
+loadResult loadProject(const QString &projectPath, bool zip, projectModels *models, const QList<zipEntry> *entries)
+{
+    loadResult result;
+    loadedFiles files;
+    if (zip) {
+        QList<zipEntry> read;
+        if (!entries && !readZip(projectPath, &read, &result)) {
+            result.ok = false;
+            return result;
+        }
+        decodeEntries(projectPath, entries ? *entries : read, &files, &result);
+    } else if (!folderState().read(projectFolderPath(projectPath), &files, &result.messages)) {
+        result.ok = false;
+        return result;
+    }
+    loadSettings(files, zip, &result);
+    loadList(models->mdlLabels, files, QStringLiteral("labels.txt"), true, &result);
+    loadList(models->mdlStatus, files, QStringLiteral("status.txt"), false, &result);
+    appendInfosRow(models->mdlFlatData, textOf(files, QStringLiteral("infos.txt"), &result));
+    appendSummaryRow(models->mdlFlatData, textOf(files, QStringLiteral("summary.txt"), &result));
+    loadXml(files, QStringLiteral("plots.xml"), models->mdlPlots, appendPlots, &result);
+    loadXml(files, QStringLiteral("world.opml"), models->mdlWorld, appendWorld, &result);
+    loadCharacters(files, models->mdlCharacter, &result);
+    loadOutline(files, models->mdlOutline, &result);
+    return result;
+}
+
+void clearSaveCache()
+{
+    folderState().clear();
+    sweptProjectFiles().clear();
+}
+
+void removeLeftoversOnce(const QString &projectFile)
+{
+    const QString path = QFileInfo(projectFile).absoluteFilePath();
+    if (sweptProjectFiles().contains(path))
+        return;
+    fileBatch::removeLeftovers(path);
+    sweptProjectFiles().insert(path);
+}
+
+const projectFolder::saveStats &lastFolderSave()
+{
+    return folderState().lastSave();
+}
+
+} // namespace version1

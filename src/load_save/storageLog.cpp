@@ -1,3 +1,0 @@
-#include "load_save/storageLog.h"
-
-Q_LOGGING_CATEGORY(lcStorage, "narrix.storage")

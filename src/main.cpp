@@ -1,7 +1,0 @@
-#include "startup.h"
-
-int main(int argc, char **argv)
-{
-    openCrashLog();
-    return run(argc, argv);
-}

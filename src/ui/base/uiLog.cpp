@@ -1,0 +1,3 @@
+#include "ui/base/uiLog.h"
+
+Q_LOGGING_CATEGORY(lcUi, "narrix.ui")

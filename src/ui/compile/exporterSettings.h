@@ -1,0 +1,102 @@
+#pragma once
+// The compile settings panel shared by every compile format: what goes into
+// the manuscript (titles and texts per level, filters), the separators, the
+// typographic and custom replacements, and the preview font. It edits the
+// record of "exporter.ini"; sections it does not know (other formats' output
+// names, "Pandoc") stay in the record and are written back.
+
+#include "core/compile/compileSettings.h"
+
+#include <QToolBox>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QTableWidget;
+class QVBoxLayout;
+class basicFormat;
+class collapsibleGroupBox2;
+
+class exporterSettings : public QToolBox
+{
+    Q_OBJECT
+public:
+    explicit exporterSettings(basicFormat *format, QWidget *parent = nullptr);
+
+    basicFormat *format() const { return m_format; }
+    // As wide as the widest page, so that no option is cut off.
+    QSize minimumSizeHint() const override;
+
+    // The file's record shown in the widgets, or the widgets' defaults when
+    // there is no file.
+    void loadSettings();
+    // The record updated from the widgets.
+    virtual const compileSettings &getSettings();
+    virtual void updateFromSettings();
+    // getSettings, then the file; false (and a message) when it cannot be written.
+    bool writeSettings();
+    static QString getSettingsPath();
+
+    compileSettings settings;
+
+    // "Content"
+    QTableWidget *tblContent = nullptr;
+    QCheckBox *chkContentMore = nullptr;
+    collapsibleGroupBox2 *grpContentFilters = nullptr;
+    QCheckBox *chkContentIgnoreCompile = nullptr;
+    QCheckBox *chkContentParent = nullptr;
+    QComboBox *cmbContentParent = nullptr;
+    QCheckBox *chkContentLabels = nullptr;
+    QListWidget *lstContentLabels = nullptr;
+    QCheckBox *chkContentStatus = nullptr;
+    QListWidget *lstContentStatus = nullptr;
+    // "Separations", in the order FF, TT, FT, TF.
+    QList<QComboBox *> cmbSeparators;
+    QList<QLineEdit *> txtSeparators;
+    // "Transformations"
+    QCheckBox *chkTransEllipse = nullptr;
+    QCheckBox *chkTransDash = nullptr;
+    QCheckBox *chkTransDoubleQuotes = nullptr;
+    QComboBox *cmbTransDoubleQuotes = nullptr;
+    QLineEdit *txtTransDoubleOpen = nullptr;
+    QLineEdit *txtTransDoubleClose = nullptr;
+    QCheckBox *chkTransSingleQuote = nullptr;
+    QComboBox *cmbTransSingleQuote = nullptr;
+    QLineEdit *txtTransSingleOpen = nullptr;
+    QLineEdit *txtTransSingleClose = nullptr;
+    QCheckBox *chkTransSpaces = nullptr;
+    QTableWidget *tblReplacements = nullptr;
+    // "Preview"
+    QFontComboBox *cmbPreviewFont = nullptr;
+    QSpinBox *spnPreviewFontSize = nullptr;
+
+    // Rows of the content table: "Folder", "Text", then each level's folder
+    // row, then each level's text row.
+    int levels() const { return m_levels; }
+    void addReplacementRow(bool enabled, const QString &search, const QString &replacement, bool regexp);
+
+protected:
+    // The layout of the last page ("Preview"), where subclasses add groups.
+    QVBoxLayout *previewPageLayout() const { return m_previewLayout; }
+
+private:
+    QWidget *buildContentPage();
+    QWidget *buildFiltersGroup();
+    QWidget *buildSeparationsPage();
+    QWidget *buildTransformationsPage();
+    QWidget *buildQuotesRow(QCheckBox *check, QComboBox *combo, QLineEdit *open, QLineEdit *close,
+                            const QStringList &entries);
+    QWidget *buildPreviewPage();
+    void showContentRows();
+    void readContent(QJsonObject &content) const;
+    void showContent(const QJsonObject &content);
+    void readTransforms(QJsonObject &transform) const;
+    void showTransforms(const QJsonObject &transform);
+
+    basicFormat *m_format;
+    int m_levels = 0;
+    QVBoxLayout *m_previewLayout = nullptr;
+};

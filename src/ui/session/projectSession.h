@@ -1,0 +1,131 @@
+#pragma once
+// The open project: its seven models, its path, its two save timers, whether
+// it holds changes that are not on disk, and its life (open, save, save as,
+// close, quit) with every question these may ask. The main window shows a
+// session and asks it; nothing else owns a project.
+//
+// Models are replaced as a whole on every open and close. The session
+// announces the new set (modelsReplaced) so that every view rebinds, and only
+// then frees the old set.
+
+#include "core/models/projectModels.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+class QWidget;
+struct loadResult;
+
+class projectSession : public QObject
+{
+    Q_OBJECT
+public:
+    // Questions and reports are shown over `dialogParent`.
+    explicit projectSession(QWidget *dialogParent, QObject *parent = nullptr);
+    ~projectSession() override;
+
+    const projectModels &models() const { return _models; }
+    // Path of the open project; empty while none is open.
+    QString currentProject() const { return _path; }
+    bool isOpen() const { return !_path.isEmpty(); }
+    // True while the models hold changes that were not saved.
+    bool isModified() const { return _modified; }
+    // Why the last save failed; empty when it succeeded (or none was tried).
+    QString saveFailure() const { return _saveFailure; }
+    // True while the project was read with problems and the writer has not
+    // agreed to save it over its source.
+    bool needsConsentToSave() const { return _readWithProblems && !_consentToSave; }
+    QTimer *saveTimer() const { return _saveTimer; }
+    QTimer *saveTimerNoChanges() const { return _saveTimerNoChanges; }
+
+    // Opens a project. With `loadFromFile` false the models were filled by
+    // the caller (a new project from a template) and nothing is read. False
+    // when nothing was opened: the path is missing, is no project of ours, or
+    // the open project could not be closed.
+    bool loadProject(const QString &project, bool loadFromFile = true);
+    // Saves the project; with a name, under that path, which becomes the
+    // project's path once written ("save as"). False when nothing was saved.
+    bool saveDatas(const QString &projectName = QString());
+    // Save as, under the name the writer typed: ".tvr" is added, and an
+    // existing file of the final name is replaced only after a question.
+    bool saveAs(const QString &chosenName);
+    // Asks for a file name, then saves as (the welcome screen's dialog).
+    // False when cancelled or failed.
+    using saveAsChooser = std::function<bool()>;
+    void setSaveAsChooser(saveAsChooser chooser) { _saveAsChooser = std::move(chooser); }
+    // Writes back, saves and closes; false (with the reason shown) when the
+    // project could not be saved: it then stays open with its edits.
+    bool closeProject();
+    // Before the program quits: saves, or asks, as the settings say. False
+    // when the writer chose to stay.
+    bool prepareQuit();
+    // Replaces the models by new empty ones (the old set is freed once every
+    // view has been rebound).
+    void loadEmptyDatas();
+    // Asks every editor to write what it holds back into the models.
+    void submitEditors();
+    // The saving settings changed: both timers take the new delays, the
+    // periodic save runs only while "autoSave" is on and the pause-save is
+    // dropped when "autoSaveNoChanges" is off.
+    void applySaveSettings();
+
+public slots:
+    // Every model change pushes the pause-save back.
+    void startTimerNoChanges();
+
+signals:
+    // The models changed as a whole: views bind to models() now.
+    void modelsReplaced();
+    // Before every save: editors that are not widgets write back here.
+    void aboutToSave();
+    // Before the closing save of a project, and before quitting: the place
+    // to record open tabs and the current page into the project settings.
+    void aboutToClose();
+    // After a project was opened (models filled and bound).
+    void projectOpened(const QString &path);
+    // The project was saved under a new path.
+    void projectPathChanged(const QString &path);
+    // The project was saved and is about to be closed: editors close now.
+    void projectClosing();
+    // The project is closed; the models are empty.
+    void projectClosed();
+    // isModified() or saveFailure() changed.
+    void saveStateChanged();
+
+private:
+    enum class saveKind { automatic, interactive, closing };
+    // savedAs: the writer chose to save a copy under another name, which is
+    // now the project's path; discarded: to close without saving.
+    enum class saveOutcome { saved, savedAs, failed, cancelled, discarded };
+
+    saveOutcome save(const QString &target, saveKind kind);
+    // The writer's choice for a project read with problems; `saved` means
+    // saving over it was allowed.
+    saveOutcome askConsent(saveKind kind);
+    bool reportLoad(const QString &project, const loadResult &result);
+    void replaceModels(const projectModels &next);
+    void connectModelChanges();
+    void configureTimers();
+    void modelChanged();
+    void setSaveFailure(const QString &failure);
+    void resetState();
+    QWidget *dialogParent() const;
+
+    QPointer<QWidget> _dialogParent;
+    projectModels _models;
+    QString _path;
+    bool _modified = false;
+    bool _readWithProblems = false;
+    bool _consentToSave = false;
+    QString _saveFailure;
+    saveAsChooser _saveAsChooser;
+    QTimer *_saveTimer = nullptr;
+    QTimer *_saveTimerNoChanges = nullptr;
+    QList<QMetaObject::Connection> _modelConnections;
+};

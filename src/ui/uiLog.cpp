@@ -1,3 +1,0 @@
-#include "ui/uiLog.h"
-
-Q_LOGGING_CATEGORY(lcUi, "narrix.ui")
