@@ -15,7 +15,7 @@
 // measures that project instead of generating one.
 
 #include "../tests/common/projectGenerator.h"
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/compile/builtin/HTML.h"
 #include "core/compile/builtin/markdown.h"
 #include "core/storage/projectStorage.h"

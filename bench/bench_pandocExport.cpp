@@ -12,7 +12,7 @@
 
 #include "../tests/common/projectGenerator.h"
 #include "benchTiming.h"
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/pandoc/pandocExporter.h"

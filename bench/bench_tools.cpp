@@ -8,6 +8,7 @@
 #include "benchTiming.h"
 
 #include "core/text/frequencyAnalysis.h"
+#include "core/models/textOrder.h"
 #include "core/text/revisionComparison.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
@@ -84,7 +85,7 @@ static void benchProject(QTextStream &out)
     projectGenerator::generate(&generated.m);
     setCurrentModels(&generated.m);
     const auto *root = static_cast<const outlineItem *>(generated.m.mdlOutline->rootItem);
-    const QStringList texts = frequencyAnalysis::textsOf(root);
+    const QStringList texts = textOrder::texts(root);
     qint64 words = 0;
     for (const QString &t : texts)
         words += frequencyAnalysis::wordsOf(t).size();
@@ -106,7 +107,7 @@ static void benchProject(QTextStream &out)
 
     int distinct = 0;
     const double wordMs = measure(3, nullptr, [&] {
-        distinct = frequencyAnalysis::words(frequencyAnalysis::textsOf(root), 1,
+        distinct = frequencyAnalysis::words(textOrder::texts(root), 1,
                                             frequencyAnalysis::exclusions(QStringLiteral("a, and, or")))
                        .size();
         return true;
@@ -117,7 +118,7 @@ static void benchProject(QTextStream &out)
     const double before = currentMB();
     resetPeak();
     const double phraseMs = measure(3, nullptr, [&] {
-        repeated = frequencyAnalysis::phrases(frequencyAnalysis::textsOf(root), 2, 5).size();
+        repeated = frequencyAnalysis::phrases(textOrder::texts(root), 2, 5).size();
         return true;
     });
     out << "phrases of 2 to 5 words: " << QString::number(phraseMs, 'f', 1) << " ms (" << repeated

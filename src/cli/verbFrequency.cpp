@@ -2,6 +2,7 @@
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
 #include "core/text/frequencyAnalysis.h"
+#include "core/models/textOrder.h"
 #include "core/settings/projectSettings.h"
 
 #include <QJsonArray>
@@ -86,7 +87,7 @@ static int runFrequency(const QStringList &args, QTextStream &out, QTextStream &
                                 ? a.value(QStringLiteral("--exclude"))
                                 : settings::value(group, QStringLiteral("wordExclude")).toString();
 
-    const QStringList texts = frequencyAnalysis::textsOf(project.root());
+    const QStringList texts = textOrder::texts(project.root());
     QVector<frequencyAnalysis::entry> entries =
         phrases ? frequencyAnalysis::phrases(texts, minWords, maxWords)
                 : frequencyAnalysis::words(texts, minLength, frequencyAnalysis::exclusions(exclude));

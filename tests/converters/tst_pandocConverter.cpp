@@ -1,7 +1,7 @@
 // The quick pandoc converter: how the program is found, what it is given, how
 // its failures are caught, and the rich-text fallback.
 #include "core/text/pandocConverter.h"
-#include "core/compile/basicExporter.h"
+#include "core/base/externalProgram.h"
 #include "core/base/exportErrors.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ class tst_pandocConverter : public QObject
     void hidePandoc() { qputenv("PATH", dir.filePath("empty").toLocal8Bit()); }
     void useCustom(const QString &path)
     {
-        QSettings().setValue(basicExporter::customPathKey(pandocConverter::name()), path);
+        QSettings().setValue(externalProgram::customPathKey(pandocConverter::name()), path);
     }
 
 private slots:

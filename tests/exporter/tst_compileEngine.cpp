@@ -1,7 +1,7 @@
 // The compile engine on small outlines: what the built-in formats produce for
 // the settings a writer picks, and what they refuse to produce.
 #include "core/base/enums.h"
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
 #include "core/compile/builtin/HTML.h"
 #include "core/compile/builtin/markdown.h"

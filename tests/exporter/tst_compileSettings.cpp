@@ -1,6 +1,6 @@
 // The compile settings record: defaults, the stored form, what survives a
 // round trip, and how the per-level and transformation entries are read.
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The registry of exporters, the built-in formats it offers, and how an
 // exporter finds and runs its program.
 #include "core/base/enums.h"
-#include "core/compile/basicExporter.h"
-#include "core/compile/basicFormat.h"
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/basicExporter.h"
+#include "core/compile/engine/basicFormat.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/compile/exporters.h"
 #include "core/compile/builtin/plainText.h"
 #include "core/models/outlineItem.h"

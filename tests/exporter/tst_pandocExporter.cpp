@@ -2,9 +2,9 @@
 // the formats, the argument lists for each pandoc version, the book's
 // metadata, failures and warnings, cancelling, and where output may go.
 #include "core/text/pandocConverter.h"
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
-#include "core/compile/exportTarget.h"
+#include "core/compile/engine/exportTarget.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/PDF.h"
 #include "core/compile/pandoc/abstractPlainText.h"

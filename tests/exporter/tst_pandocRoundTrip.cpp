@@ -1,6 +1,6 @@
 // The pandoc formats with the real pandoc: what comes out reads back as the
 // manuscript. Skipped without pandoc; the PDF cases without a LaTeX engine.
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"

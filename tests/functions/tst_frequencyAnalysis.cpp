@@ -3,6 +3,7 @@
 // results, phrases kept inside one text, and the accepted phrase lengths.
 #include "core/base/enums.h"
 #include "core/text/frequencyAnalysis.h"
+#include "core/models/textOrder.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 
@@ -118,9 +119,9 @@ private slots:
         a->setData(Outline::text, "first");
         b->setData(Outline::text, "second");
         c->setData(Outline::text, "third");
-        QCOMPARE(frequencyAnalysis::textsOf(static_cast<outlineItem *>(model.rootItem)),
+        QCOMPARE(textOrder::texts(static_cast<outlineItem *>(model.rootItem)),
                  QStringList({"first", "second", "third"}));
-        QCOMPARE(frequencyAnalysis::textsOf(nullptr), QStringList());
+        QCOMPARE(textOrder::texts(nullptr), QStringList());
     }
 };
 

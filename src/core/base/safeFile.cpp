@@ -1,6 +1,6 @@
 #include "core/base/safeFile.h"
 
-#include "core/storage/fileBatch.h"
+#include "core/base/fileBatch.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -83,4 +83,20 @@ outlineItem *nextText(abstractItem *item)
     return nullptr;
 }
 
+static void collectTexts(const outlineItem *item, QStringList &out)
+{
+    if (item->isText())
+        out << item->text();
+    for (int row = 0; row < item->childCount(); ++row)
+        collectTexts(item->childItem(row), out);
+}
+
+QStringList texts(const outlineItem *root)
+{
+    QStringList out;
+    if (root)
+        collectTexts(root, out);
+    return out;
+}
+
 } // namespace textOrder

@@ -3,6 +3,8 @@
 // the next without a tree: the distraction-free editor's previous and next.
 // Folders are passed through; only texts are ever returned.
 
+#include <QStringList>
+
 class abstractItem;
 class outlineItem;
 
@@ -24,5 +26,7 @@ outlineItem *previousText(abstractItem *item);
 // The text after the item: the first inside it when it is a folder with
 // children, else the first of the items after it; null at the end.
 outlineItem *nextText(abstractItem *item);
+// The text of every text item at or below `root`, in document order.
+QStringList texts(const outlineItem *root);
 
 } // namespace textOrder

@@ -1,6 +1,6 @@
 #include "core/storage/folderMoves.h"
 
-#include "core/storage/fileBatch.h"
+#include "core/base/fileBatch.h"
 #include "core/base/safeFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/storage/version1.h"
 
-#include "core/storage/fileBatch.h"
+#include "core/base/fileBatch.h"
 #include "core/base/safeFile.h"
 #include "core/storage/version1Characters.h"
 #include "core/storage/version1Format.h"

@@ -1,7 +1,5 @@
 #include "core/text/frequencyAnalysis.h"
 
-#include "core/models/outlineItem.h"
-
 #include <QHash>
 #include <QStringView>
 
@@ -171,22 +169,6 @@ private:
 bool frequencyAnalysis::validPhraseRange(int minWords, int maxWords)
 {
     return minWords >= shortestPhrase && maxWords <= longestPhrase && minWords <= maxWords;
-}
-
-static void collectTexts(const outlineItem *item, QStringList &out)
-{
-    if (item->isText())
-        out << item->text();
-    for (int row = 0; row < item->childCount(); ++row)
-        collectTexts(item->childItem(row), out);
-}
-
-QStringList frequencyAnalysis::textsOf(const outlineItem *root)
-{
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out;
 }
 
 QStringList frequencyAnalysis::exclusions(const QString &commaSeparated)

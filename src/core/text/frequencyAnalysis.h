@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QVector>
 
-class outlineItem;
-
 class frequencyAnalysis
 {
 public:
@@ -23,9 +21,6 @@ public:
     static constexpr int longestPhrase = 10;
     static bool validPhraseRange(int minWords, int maxWords);
 
-    // The texts of the outline in reading order: each item's own text, then
-    // its children's, depth first (folders have none).
-    static QStringList textsOf(const outlineItem *root);
     // "a, And ,or" gives a, and, or: trimmed and lower-cased, empty pieces dropped.
     static QStringList exclusions(const QString &commaSeparated);
     // The words of one text, as written.

@@ -1,7 +1,7 @@
 #include "core/text/pandocConverter.h"
 #include "core/base/logging.h"
 
-#include "core/compile/basicExporter.h"
+#include "core/base/externalProgram.h"
 #include "core/base/exportErrors.h"
 #include "core/base/waitCursor.h"
 
@@ -16,7 +16,7 @@
 
 int pandocConverter::isValid()
 {
-    return basicExporter::programValidity(cmd(), customPath());
+    return externalProgram::validity(cmd(), customPath());
 }
 
 QString pandocConverter::customPath()
@@ -25,15 +25,15 @@ QString pandocConverter::customPath()
     // the settings store are case-sensitive here, so that key is read first,
     // then the converter's own name for a path set by an older version.
     QSettings store;
-    const QString exporterKey = basicExporter::customPathKey(QStringLiteral("Pandoc"));
+    const QString exporterKey = externalProgram::customPathKey(QStringLiteral("Pandoc"));
     if (store.contains(exporterKey))
         return store.value(exporterKey).toString();
-    return store.value(basicExporter::customPathKey(name())).toString();
+    return store.value(externalProgram::customPathKey(name())).toString();
 }
 
 QString pandocConverter::path()
 {
-    return basicExporter::findOnSearchPath(cmd());
+    return externalProgram::findOnSearchPath(cmd());
 }
 
 QString pandocConverter::runCmd()

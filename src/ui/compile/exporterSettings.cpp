@@ -1,6 +1,6 @@
 #include "ui/compile/exporterSettings.h"
 
-#include "core/compile/basicFormat.h"
+#include "core/compile/engine/basicFormat.h"
 #include "core/base/exportErrors.h"
 #include "core/base/functions.h"
 #include "core/models/outlineItem.h"

@@ -5,7 +5,7 @@
 // record of "exporter.ini"; sections it does not know (other formats' output
 // names, "Pandoc") stay in the record and are written back.
 
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 
 #include <QToolBox>
 

@@ -1,7 +1,7 @@
 #include "ui/compile/exportersManager.h"
 
-#include "core/compile/basicExporter.h"
-#include "core/compile/basicFormat.h"
+#include "core/compile/engine/basicExporter.h"
+#include "core/compile/engine/basicFormat.h"
 #include "core/compile/exporters.h"
 #include "core/base/functions.h"
 #include "ui/base/dialogs.h"

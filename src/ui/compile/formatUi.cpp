@@ -1,7 +1,7 @@
 #include "ui/compile/formatUi.h"
 
 #include "core/base/exportErrors.h"
-#include "core/compile/exportTarget.h"
+#include "core/compile/engine/exportTarget.h"
 #include "core/compile/pandoc/PDF.h"
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/builtin/HTML.h"

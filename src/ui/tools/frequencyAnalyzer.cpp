@@ -1,6 +1,7 @@
 #include "ui/tools/frequencyAnalyzer.h"
 
 #include "core/text/frequencyAnalysis.h"
+#include "core/models/textOrder.h"
 #include "core/models/frequencyModel.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
@@ -162,7 +163,7 @@ void frequencyAnalyzer::phraseRangeChanged()
 void frequencyAnalyzer::analyzeWords()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList texts = frequencyAnalysis::textsOf(outlineRoot(_session));
+    const QStringList texts = textOrder::texts(outlineRoot(_session));
     showEntries(_tblWords, tr("Word"),
                 frequencyAnalysis::words(texts, _spnWordMin->value(),
                                          frequencyAnalysis::exclusions(_txtExclude->toPlainText())));
@@ -172,7 +173,7 @@ void frequencyAnalyzer::analyzeWords()
 void frequencyAnalyzer::analyzePhrases()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList texts = frequencyAnalysis::textsOf(outlineRoot(_session));
+    const QStringList texts = textOrder::texts(outlineRoot(_session));
     showEntries(_tblPhrases, tr("Phrases"),
                 frequencyAnalysis::phrases(texts, _spnPhraseMin->value(), _spnPhraseMax->value()));
     QApplication::restoreOverrideCursor();

@@ -1,6 +1,6 @@
 #include "core/compile/builtin/plainText.h"
 
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"

@@ -3,7 +3,7 @@
 // and pandoc formats build on: walking the outline, titles, separators and the
 // text transformations of the compile settings.
 
-#include "core/compile/basicFormat.h"
+#include "core/compile/engine/basicFormat.h"
 
 class compileSettings;
 class outlineItem;

@@ -2,7 +2,7 @@
 // The built-in exporter "Tavrin": plain text, Markdown and HTML without any
 // outside program (OPML is listed but not implemented yet).
 
-#include "core/compile/basicExporter.h"
+#include "core/compile/engine/basicExporter.h"
 
 class plainText;
 class markdown;

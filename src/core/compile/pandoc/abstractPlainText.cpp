@@ -1,6 +1,6 @@
 #include "core/compile/pandoc/abstractPlainText.h"
 
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 #include "core/compile/pandoc/pandocSetting.h"
 #include "core/models/projectModels.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/waitCursor.h"
 #include "core/base/exportErrors.h"
-#include "core/compile/exportTarget.h"
+#include "core/compile/engine/exportTarget.h"
 #include "core/compile/pandoc/abstractOutput.h"
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/pandoc/PDF.h"

@@ -3,7 +3,7 @@
 // converter pandoc into nine further formats. The program is always run
 // directly with an argument list, never through a shell.
 
-#include "core/compile/basicExporter.h"
+#include "core/compile/engine/basicExporter.h"
 #include "core/compile/pandoc/pandocVersion.h"
 
 #include <QString>

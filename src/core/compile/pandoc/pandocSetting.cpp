@@ -1,6 +1,6 @@
 #include "core/compile/pandoc/pandocSetting.h"
 
-#include "core/compile/basicExporter.h"
+#include "core/base/externalProgram.h"
 
 #include <QCoreApplication>
 
@@ -143,7 +143,7 @@ QStringList pandocSetting::installedEngines()
 {
     QStringList found;
     for (const QString &engine : byKey(QStringLiteral("pdf-engine"))->vals) {
-        if (!basicExporter::findOnSearchPath(engine).isNull())
+        if (!externalProgram::findOnSearchPath(engine).isNull())
             found << engine;
     }
     return found;

@@ -1,4 +1,4 @@
-#include "core/compile/compileSettings.h"
+#include "core/compile/engine/compileSettings.h"
 
 #include "core/base/functions.h"
 

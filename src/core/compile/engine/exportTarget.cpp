@@ -1,4 +1,4 @@
-#include "core/compile/exportTarget.h"
+#include "core/compile/engine/exportTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>

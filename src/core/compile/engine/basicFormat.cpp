@@ -1,4 +1,4 @@
-#include "core/compile/basicFormat.h"
+#include "core/compile/engine/basicFormat.h"
 
 basicFormat::basicFormat(const QString &name, const QString &description, const QString &icon)
     : name(name), description(description), icon(icon)

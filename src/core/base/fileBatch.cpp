@@ -1,4 +1,4 @@
-#include "core/storage/fileBatch.h"
+#include "core/base/fileBatch.h"
 
 #include "core/base/safeFile.h"
 

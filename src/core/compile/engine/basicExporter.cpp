@@ -1,14 +1,14 @@
-#include "core/compile/basicExporter.h"
+#include "core/compile/engine/basicExporter.h"
 
-#include "core/compile/basicFormat.h"
+#include "core/base/externalProgram.h"
+#include "core/compile/engine/basicFormat.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 
 basicExporter::basicExporter(const QString &name, const QString &cmd)
-    : name(name), cmd(cmd), customPath(QSettings().value(customPathKey(name)).toString())
+    : name(name), cmd(cmd), customPath(QSettings().value(externalProgram::customPathKey(name)).toString())
 {
 }
 
@@ -17,32 +17,10 @@ basicExporter::~basicExporter()
     qDeleteAll(exportTo);
 }
 
-QString basicExporter::customPathKey(const QString &programName)
-{
-    return QStringLiteral("Exporters/%1_customPath").arg(programName);
-}
-
-QString basicExporter::findOnSearchPath(const QString &program)
-{
-    if (program.isEmpty())
-        return QString();
-    const QString found = QStandardPaths::findExecutable(program);
-    return found.isEmpty() ? QString() : found;
-}
-
-int basicExporter::programValidity(const QString &program, const QString &customPath)
-{
-    if (!findOnSearchPath(program).isNull())
-        return 2;
-    if (!customPath.isEmpty() && QFileInfo(customPath).isFile())
-        return 1;
-    return 0;
-}
-
 void basicExporter::setCustomPath(const QString &path)
 {
     customPath = path;
-    QSettings().setValue(customPathKey(name), path);
+    QSettings().setValue(externalProgram::customPathKey(name), path);
 }
 
 basicFormat *basicExporter::getFormatByName(const QString &formatName) const
@@ -56,7 +34,7 @@ basicFormat *basicExporter::getFormatByName(const QString &formatName) const
 
 int basicExporter::isValid() const
 {
-    return programValidity(cmd, customPath);
+    return externalProgram::validity(cmd, customPath);
 }
 
 QString basicExporter::version() const
@@ -66,7 +44,7 @@ QString basicExporter::version() const
 
 QString basicExporter::path() const
 {
-    return findOnSearchPath(cmd);
+    return externalProgram::findOnSearchPath(cmd);
 }
 
 QString basicExporter::runCmd() const

@@ -38,9 +38,4 @@ public:
     // Runs the program without a shell and returns its standard output (UTF-8),
     // whatever its exit status; null when there is no program to run.
     QString run(const QStringList &args) const;
-
-    // Shared with the pandoc converter.
-    static QString customPathKey(const QString &programName);
-    static QString findOnSearchPath(const QString &program);
-    static int programValidity(const QString &program, const QString &customPath);
 };
