@@ -15,7 +15,7 @@
 #include "ui/panels/cheatSheet.h"
 #include "ui/views/cmbOutlineCharacterChoser.h"
 #include "ui/views/lineEditView.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/propertiesView.h"
 

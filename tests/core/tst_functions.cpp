@@ -2,7 +2,8 @@
 // the main-window accessor and the transient status message.
 #include "core/base/functions.h"
 #include "ui/window/mainwindow.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/navigation.h"
+#include "ui/base/statusMessage.h"
 #include "core/models/projectModels.h"
 #include "ui/session/projectSession.h"
 #include "ui/widgets/statusLabel.h"
@@ -203,15 +204,20 @@ private slots:
         QCOMPARE(findBackground("myXdesk"), QString());
     }
 
-    void mainWindowFoundOnceItExists()
+    // A window answers status messages and references while it lives; once
+    // it is gone they go nowhere, without a crash.
+    void windowServicesLastAsLongAsTheWindow()
     {
-        QCOMPARE(mainWindow(), static_cast<MainWindow *>(nullptr));
-        QCOMPARE(mainWindow(), static_cast<MainWindow *>(nullptr));
+        QCOMPARE(navigation::openReference("{C:0:Anna}"), std::optional<bool>(false));
         auto *mw = new MainWindow();
-        QCOMPARE(mainWindow(), mw);
-        QCOMPARE(findWidgetsOfClass<statusLabel>().size(), 1);
+        statusMessage("While it lives", 60000, 1);
+        QCOMPARE(mw->statusLabelWidget()->text(), QString("While it lives"));
+        // No project is open: the character does not exist; not a reference at all gives no answer.
+        QCOMPARE(navigation::openReference("{C:0:Anna}"), std::optional<bool>(false));
+        QCOMPARE(navigation::openReference("plain text"), std::optional<bool>());
         delete mw;
-        QCOMPARE(mainWindow(), static_cast<MainWindow *>(nullptr));
+        statusMessage("After it", 100, 1);
+        QCOMPARE(navigation::openReference("{C:0:Anna}"), std::optional<bool>(false));
     }
 
     void statusMessageShowsAndHides()

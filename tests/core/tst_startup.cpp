@@ -2,7 +2,6 @@
 // the application as prepare() leaves it (identity, style, font, window).
 #include "core/base/functions.h"
 #include "ui/window/mainwindow.h"
-#include "ui/window/windowFunctions.h"
 #include "core/models/projectModels.h"
 #include "ui/session/projectSession.h"
 #include "ui/window/startup.h"
@@ -18,6 +17,7 @@
 #include <QtTest>
 
 static QString s_project; // an existing .tvr handed to prepare()
+static MainWindow *s_mainWindow = nullptr; // the window prepare() built
 
 class tst_startup : public QObject
 {
@@ -44,7 +44,7 @@ private slots:
 
     void mainWindowBuiltNotShown()
     {
-        MainWindow *mw = mainWindow();
+        MainWindow *mw = s_mainWindow;
         QVERIFY(mw);
         QVERIFY(!mw->isVisible());
         QCOMPARE(mw->windowTitle(), QString("Tavrin"));
@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     char *args[] = {argv[0], project.data(), nullptr};
     int n = 2;
     auto [app, mw] = prepare(n, args);
-    Q_UNUSED(mw);
+    s_mainWindow = mw;
     tst_startup test;
     const int result = QTest::qExec(&test, argc, argv);
     QSettings("tavrin", "tavrin").clear();

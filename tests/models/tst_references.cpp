@@ -13,7 +13,7 @@
 #include "core/models/projectModels.h"
 #include "core/models/references.h"
 #include "core/models/worldModel.h"
-#include "ui/window/referenceLinks.h"
+#include "ui/base/navigation.h"
 #include "ui/base/style.h"
 #include "core/base/functions.h"
 
@@ -465,7 +465,7 @@ private slots:
         auto *editor = new fakeEditor(&mw);
         connect(&mw, &MainWindow::itemOpenRequested, editor, &fakeEditor::setCurrentModelIndex);
         mw.tabMain()->setCurrentIndex(MainWindow::TabInfos);
-        const std::optional<bool> r = references::open(ref);
+        const std::optional<bool> r = navigation::openReference(ref);
         QCOMPARE(r.has_value(), result >= 0);
         if (r)
             QCOMPARE(int(*r), result);

@@ -96,7 +96,7 @@ private slots:
         QCoreApplication::setOrganizationName("tavrin-test");
         QCoreApplication::setApplicationName("tst_exporterDialog");
         savedPath = qgetenv("PATH");
-        installExportErrorBox();
+        installExportErrorBox([] { return QApplication::activeWindow(); });
         dialogs::setMessageHandler([this](const dialogs::messageRequest &r) {
             messages << r;
             return answer;
@@ -303,7 +303,7 @@ private slots:
         chosenFile = dir->filePath("story");
         chosenFilter = filter;
         answer = QMessageBox::StandardButton(reply);
-        const QString name = formatUi::getExportFilename(qobject_cast<exporterSettings *>(d->settingsWidget()));
+        const QString name = formatUi::getExportFilename(qobject_cast<exporterSettings *>(d->settingsWidget()), d->projectPath());
         QCOMPARE(fileRequests.size(), 1);
         QCOMPARE(fileRequests.first().caption, QString("Choose output file..."));
         QVERIFY(!fileRequests.first().confirmOverwrite);

@@ -17,7 +17,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/actions/documentActions.h"
-#include "ui/session/pendingEditor.h"
+#include "ui/base/pendingEditor.h"
 #include "ui/widgets/statusLabel.h"
 #include "ui/pages/welcome.h"
 

@@ -30,7 +30,7 @@
 #include "ui/views/characterTreeView.h"
 #include "ui/views/cmbOutlineCharacterChoser.h"
 #include "ui/views/lineEditView.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"
 #include "ui/views/outlineCharacterDelegate.h"

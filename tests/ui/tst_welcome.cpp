@@ -9,6 +9,7 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/settings/projectSettings.h"
+#include "core/storage/projectStorage.h"
 #include "ui/base/dialogs.h"
 #include "ui/pages/welcome.h"
 
@@ -294,7 +295,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, file);
-        QCOMPARE(welcomeWidget::withProjectExtension(typed), file);
+        QCOMPARE(withProjectExtension(typed), file);
     }
 
     void openDialog()

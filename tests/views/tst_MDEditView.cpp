@@ -4,7 +4,7 @@
 #include "core/base/enums.h"
 #include "core/base/functions.h"
 #include "core/settings/projectSettings.h"
-#include "ui/editors/completer.h"
+#include "ui/views/completer.h"
 #include "ui/views/ImageTooltip.h"
 #include "ui/views/MDEditCompleter.h"
 #include "ui/views/MDEditView.h"

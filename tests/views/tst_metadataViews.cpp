@@ -18,7 +18,7 @@
 #include "ui/views/cmbOutlineLabelChoser.h"
 #include "ui/views/cmbOutlineStatusChoser.h"
 #include "ui/views/lineEditView.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/views/propertiesView.h"
 #include "ui/views/sldImportance.h"
 

@@ -6,7 +6,7 @@
 #include "outlineViewFixture.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
-#include "ui/tools/splitDialog.h"
+#include "ui/views/splitDialog.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"
 

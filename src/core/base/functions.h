@@ -1,7 +1,6 @@
 #pragma once
 // Shared helpers used all over the program: the word-count rule, tolerant
-// conversions, colour and icon helpers, data folders. No widgets: the helpers
-// that reach the main window are in ui/windowFunctions.h.
+// conversions, colour and icon helpers, data folders. No widgets.
 
 #include <QColor>
 #include <QIcon>

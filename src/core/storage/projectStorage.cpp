@@ -104,6 +104,11 @@ detected detect(const QString &project)
 
 } // namespace
 
+QString withProjectExtension(const QString &name)
+{
+    return name.endsWith(QLatin1String(".tvr"), Qt::CaseSensitive) ? name : name + QLatin1String(".tvr");
+}
+
 int projectVersion(const QString &project, QString *error)
 {
     const detected d = detect(project);

@@ -30,5 +30,8 @@ bool saveProject(const QString &project, std::optional<int> version = std::nullo
 // saving it under a new name.
 void clearSaveCache();
 
+// The name with ".tvr" appended unless it already ends so (case-sensitive).
+QString withProjectExtension(const QString &name);
+
 // The format version of the project file, or -1 (with `error`) when it is not a project.
 int projectVersion(const QString &project, QString *error = nullptr);

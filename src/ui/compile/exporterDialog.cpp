@@ -21,13 +21,13 @@
 
 static const QString urlMark = QStringLiteral("::URL::");
 
-exporterDialog::exporterDialog(QWidget *parent)
+exporterDialog::exporterDialog(const QString &projectPath, QWidget *parent)
     : QWidget(parent, Qt::Window), m_list(new QComboBox()),
       m_manage(new QPushButton(themeIcon(QStringLiteral("preferences-system")), tr("Manage exporters"))),
       m_preview(new QPushButton(themeIcon(QStringLiteral("document-print-preview")), tr("Preview"))),
       m_export(new QPushButton(themeIcon(QStringLiteral("document-export")), tr("Export"))),
       m_splitter(new QSplitter(Qt::Horizontal)), m_settingsGroup(new QGroupBox(tr("Settings"))),
-      m_previewGroup(new QGroupBox(tr("Preview")))
+      m_previewGroup(new QGroupBox(tr("Preview"))), m_projectPath(projectPath)
 {
     setObjectName(QStringLiteral("exporterDialog"));
     setWindowTitle(tr("Export"));
@@ -141,13 +141,13 @@ void exporterDialog::updateUi()
 void exporterDialog::preview()
 {
     if (basicFormat *format = getSelectedExporter().second)
-        formatUi::preview(format, m_settingsWidget, m_previewWidget);
+        formatUi::preview(format, m_settingsWidget, m_previewWidget, m_projectPath);
 }
 
 void exporterDialog::doExport()
 {
     if (basicFormat *format = getSelectedExporter().second)
-        formatUi::exportFile(format, m_settingsWidget);
+        formatUi::exportFile(format, m_settingsWidget, m_projectPath);
 }
 
 void exporterDialog::openManager()

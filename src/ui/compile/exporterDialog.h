@@ -17,7 +17,11 @@ class exporterDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit exporterDialog(QWidget *parent = nullptr);
+    // Compiles the open project at `projectPath`.
+    explicit exporterDialog(const QString &projectPath, QWidget *parent = nullptr);
+    QString projectPath() const { return m_projectPath; }
+    // The project was saved under another name.
+    void setProjectPath(const QString &path) { m_projectPath = path; }
 
     QComboBox *cmbExporters() const { return m_list; }
     QPushButton *btnManageExporters() const { return m_manage; }
@@ -54,4 +58,5 @@ private:
     QWidget *m_settingsWidget = nullptr;
     QWidget *m_previewWidget = nullptr;
     QPointer<exportersManager> m_manager;
+    QString m_projectPath;
 };

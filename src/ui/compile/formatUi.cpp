@@ -6,11 +6,9 @@
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/builtin/HTML.h"
 #include "core/base/functions.h"
-#include "ui/window/mainwindow.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
-#include "ui/session/projectSession.h"
 #include "ui/base/dialogs.h"
 #include "ui/compile/conversionProgress.h"
 #include "ui/compile/markdownSettings.h"
@@ -18,7 +16,7 @@
 #include "ui/highlighters/MMDHighlighter.h"
 #include "ui/views/PDFViewer.h"
 #include "ui/views/webView.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -72,11 +70,6 @@ const outlineItem *currentRoot()
     return models && models->mdlOutline ? static_cast<const outlineItem *>(models->mdlOutline->rootItem) : nullptr;
 }
 
-QString projectPath()
-{
-    MainWindow *mw = mainWindow();
-    return mw && mw->session() ? mw->session()->currentProject() : QString();
-}
 
 QTextEdit *plainPreview(QWidget *parent)
 {
@@ -121,7 +114,8 @@ QWidget *htmlTabs(QWidget *parent)
     return tabs;
 }
 
-void showHtmlTabs(QWidget *previewWidget, const QString &markdownText, const QString &html, const compileSettings &settings)
+void showHtmlTabs(QWidget *previewWidget, const QString &markdownText, const QString &html, const compileSettings &settings,
+                  const QString &projectPath)
 {
     auto *tabs = qobject_cast<QTabWidget *>(previewWidget);
     if (!tabs)
@@ -129,7 +123,7 @@ void showHtmlTabs(QWidget *previewWidget, const QString &markdownText, const QSt
     showText(qobject_cast<QTextEdit *>(tabs->widget(0)), markdownText, settings, true);
     showText(qobject_cast<QTextEdit *>(tabs->widget(1)), html, settings, false);
     // Relative links of the text resolve against the project's folder.
-    const QString folder = QFileInfo(projectPath()).absolutePath();
+    const QString folder = QFileInfo(projectPath).absolutePath();
     webView::setHtml(tabs->widget(2), html, QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("dummy.html"))));
 }
 
@@ -232,7 +226,7 @@ void formatUi::clearPreviewCache()
     cache() = previewCache();
 }
 
-void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget)
+void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget, const QString &projectPath)
 {
     auto *s = qobject_cast<exporterSettings *>(settingsWidget);
     const kind k = kindOf(format);
@@ -247,7 +241,7 @@ void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *pr
     }
     if (k == kind::tavrinHtml) {
         const QString md = static_cast<HTML *>(format)->markdownOutput(currentRoot(), settings);
-        showHtmlTabs(previewWidget, md, HTML::markdownToHTML(md), settings);
+        showHtmlTabs(previewWidget, md, HTML::markdownToHTML(md), settings, projectPath);
         return;
     }
     auto *p = static_cast<abstractPlainText *>(format);
@@ -271,12 +265,13 @@ void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *pr
     if (out.isNull())
         return;
     if (k == kind::pandocHtml)
-        showHtmlTabs(previewWidget, md, out, settings);
+        showHtmlTabs(previewWidget, md, out, settings, projectPath);
     else
         showText(qobject_cast<QTextEdit *>(previewWidget), out, settings, true);
 }
 
-QString formatUi::getExportFilename(exporterSettings *settings, const QString &varName, const QString &filter)
+QString formatUi::getExportFilename(exporterSettings *settings, const QString &projectPath, const QString &varName,
+                                    const QString &filter)
 {
     basicFormat *format = settings->format();
     const QString var = varName.isEmpty() ? format->exportVarName : varName;
@@ -289,7 +284,7 @@ QString formatUi::getExportFilename(exporterSettings *settings, const QString &v
         return QString();
     settings->settings.setOutput(var, chosen);
     const QString fileName = exportTarget::withExtension(chosen, chosenFilter);
-    if (exportTarget::insideProject(fileName, projectPath())) {
+    if (exportTarget::insideProject(fileName, projectPath)) {
         dialogs::warning(settings->parentWidget(), Tr::tr("Warning"),
                          Tr::tr("%1 is the project itself or lies inside its folder. Choose another file.").arg(fileName));
         return QString();
@@ -317,13 +312,13 @@ static bool writeText(const QString &text, const QString &fileName)
     return true;
 }
 
-bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget)
+bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath)
 {
     auto *s = qobject_cast<exporterSettings *>(settingsWidget);
     const kind k = kindOf(format);
     if (!s || k == kind::none)
         return false;
-    const QString fileName = getExportFilename(s);
+    const QString fileName = getExportFilename(s, projectPath);
     if (fileName.isEmpty())
         return false;
     const compileSettings &settings = s->settings;

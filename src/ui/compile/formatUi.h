@@ -1,7 +1,7 @@
 #pragma once
 // The compile window's side of the formats: which settings panel and preview
 // each format shows, how it previews and how it exports. The formats
-// themselves (src/exporter/) stay headless, so that narrix-cli compiles with
+// themselves (src/core/compile/) stay headless, so that narrix-cli compiles with
 // the same code.
 
 #include <QString>
@@ -19,16 +19,18 @@ public:
     // empty widget when the format needs none.
     static QWidget *settingsWidget(basicFormat *format, QWidget *parent = nullptr);
     static QWidget *previewWidget(basicFormat *format, QWidget *parent = nullptr);
-    static void preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget);
+    // `projectPath`: the open project, whose folder relative links resolve against.
+    static void preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget,
+                        const QString &projectPath);
     // True when a file was written.
-    static bool exportFile(basicFormat *format, QWidget *settingsWidget);
+    static bool exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath);
 
     // Asks for the output file: the filter's extension is added to a name
     // without it, and only then is the writer asked about replacing an
     // existing file; a file that is the project or lies in a folder project is
     // refused. Empty when cancelled or refused.
-    static QString getExportFilename(exporterSettings *settings, const QString &varName = QString(),
-                                     const QString &filter = QString());
+    static QString getExportFilename(exporterSettings *settings, const QString &projectPath,
+                                     const QString &varName = QString(), const QString &filter = QString());
 
     // Forget converted previews (tests, a replaced pandoc).
     static void clearPreviewCache();

@@ -6,7 +6,7 @@
 #include "core/models/outlineModel.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
-#include "ui/tools/splitDialog.h"
+#include "ui/views/splitDialog.h"
 #include "ui/base/style.h"
 #include "core/models/projectModels.h"
 #include "ui/views/MDEditView.h"

@@ -11,7 +11,7 @@
 #include "ui/base/dialogs.h"
 #include "ui/import/generalSettings.h"
 #include "ui/views/textEditView.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 
 #include <QApplication>
 #include <QCloseEvent>

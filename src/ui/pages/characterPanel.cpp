@@ -12,7 +12,7 @@
 #include "ui/views/characterTreeView.h"
 #include "ui/views/lineEditView.h"
 #include "ui/views/sldImportance.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "ui/editors/mainEditor.h"
 #include "ui/actions/focusTargets.h"
 #include "ui/panels/revisionsPanel.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/views/outlineButtons.h"
 #include "ui/views/storylineView.h"
 #include "ui/views/treeView.h"

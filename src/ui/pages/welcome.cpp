@@ -1,7 +1,7 @@
 #include "ui/pages/welcome.h"
 
 #include "core/base/functions.h"
-#include "ui/window/mainwindow.h"
+#include "core/storage/projectStorage.h"
 #include "ui/session/projectSession.h"
 #include "core/base/enums.h"
 #include "core/models/outlineItem.h"
@@ -60,9 +60,9 @@ QString nonFiction()
 
 } // namespace
 
-welcomeWidget::welcomeWidget(MainWindow *mw, projectSession *session, QWidget *parent)
+welcomeWidget::welcomeWidget(projectSession *session, QMenu *recentMenu, QWidget *parent)
     : QWidget(parent)
-    , _mw(mw)
+    , _recentMenu(recentMenu)
     , _session(session)
     , _templates(templates())
 {
@@ -451,11 +451,6 @@ void welcomeWidget::setLastAccessedDirectory(const QString &folder)
     QSettings().setValue(QStringLiteral("lastAccessedDirectory"), folder);
 }
 
-QString welcomeWidget::withProjectExtension(const QString &name)
-{
-    return name.endsWith(QLatin1String(".tvr"), Qt::CaseSensitive) ? name : name + QLatin1String(".tvr");
-}
-
 void welcomeWidget::updateValues()
 {
     const QSignalBlocker blocker(chkLoadLastProject);
@@ -465,7 +460,7 @@ void welcomeWidget::updateValues()
 
 void welcomeWidget::rebuildRecentMenu()
 {
-    QMenu *menu = _mw->menu(QStringLiteral("menuRecents"));
+    QMenu *menu = _recentMenu;
     if (!menu)
         return;
     btnRecent->setMenu(menu);
@@ -496,7 +491,9 @@ void welcomeWidget::autoLoad()
 {
     if (_session->isOpen() || !isVisible())
         return;
-    const QString project = _mw->takeAutoLoadProject();
+    // The project named on the command line is opened once.
+    const QString project = _autoLoadProject;
+    _autoLoadProject.clear();
     if (!project.isEmpty()) {
         // A path that does not exist or holds no project is reported, and
         // stays out of the recent files.
@@ -549,7 +546,7 @@ void welcomeWidget::createFile(const QString &filename, bool overwrite)
             return;
     }
     setLastAccessedDirectory(QFileInfo(file).absolutePath());
-    file = withProjectExtension(file);
+    file = ::withProjectExtension(file);
 
     if (QFileInfo::exists(file) && !overwrite) {
         const auto answer = dialogs::warning(this, tr("Warning"),

@@ -6,17 +6,18 @@
 // the file dialogs of the main window's open and save-as actions.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
 
-class MainWindow;
 class projectSession;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,7 +43,8 @@ class welcomeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    welcomeWidget(MainWindow *mw, projectSession *session, QWidget *parent = nullptr);
+    // `recentMenu` is the window's menu of recent files, which the screen fills and shows.
+    welcomeWidget(projectSession *session, QMenu *recentMenu, QWidget *parent = nullptr);
 
     QLabel *lbl_into_logo = nullptr;
     QTreeWidget *tree = nullptr;
@@ -80,8 +82,11 @@ public:
     static void setAutoLoad(const QVariant &value);
     static QString getLastAccessedDirectory();
     static void setLastAccessedDirectory(const QString &folder);
-    // The name with ".tvr" appended unless it already ends so (case-sensitive).
-    static QString withProjectExtension(const QString &name);
+
+    // A project named on the command line: opened the first time the screen
+    // shows, instead of the last project.
+    void setAutoLoadProject(const QString &project) { _autoLoadProject = project; }
+    QString autoLoadProject() const { return _autoLoadProject; }
 
 public slots:
     void openFile();
@@ -107,7 +112,8 @@ private:
     void createClicked();
     QString defaultCreateText() const;
 
-    MainWindow *_mw;
+    QPointer<QMenu> _recentMenu;
+    QString _autoLoadProject;
     projectSession *_session;
     QList<projectTemplate> _templates;
     int _template = -1;

@@ -7,7 +7,7 @@
 #include "core/models/projectModels.h"
 #include "core/models/references.h"
 #include "core/models/worldModel.h"
-#include "ui/window/referenceLinks.h"
+#include "ui/base/navigation.h"
 #include "core/base/styleColors.h"
 #include "ui/views/annotatedItemDelegate.h"
 
@@ -67,7 +67,7 @@ cheatSheet::cheatSheet(QWidget *parent)
         _list->setVisible(pinned || !_filter->text().isEmpty());
     });
     connect(_view, &QTextBrowser::anchorClicked, this,
-            [](const QUrl &url) { references::open(QUrl::fromPercentEncoding(url.toEncoded())); });
+            [](const QUrl &url) { navigation::openReference(QUrl::fromPercentEncoding(url.toEncoded())); });
     connect(_view, QOverload<const QString &>::of(&QTextBrowser::highlighted), this, [this](const QString &link) {
         if (link.isEmpty())
             QToolTip::hideText();

@@ -8,10 +8,9 @@
 #include "core/models/worldModel.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
-#include "ui/session/pendingEditor.h"
+#include "ui/base/pendingEditor.h"
 #include "ui/base/uiLog.h"
-#include "ui/pages/welcome.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -354,7 +353,7 @@ bool projectSession::saveAs(const QString &chosenName)
     if (chosenName.isEmpty() || !isOpen())
         return false;
     // The file dialog confirmed the name typed; the name saved may differ.
-    const QString file = welcomeWidget::withProjectExtension(chosenName);
+    const QString file = withProjectExtension(chosenName);
     const QString absolute = QFileInfo(file).absoluteFilePath();
     const bool replaces = QFileInfo::exists(file) && absolute != QFileInfo(_path).absoluteFilePath();
     if (replaces) {

@@ -1,8 +1,8 @@
 #include "ui/views/MDEditCompleter.h"
 
 #include "core/models/references.h"
-#include "ui/editors/completer.h"
-#include "ui/window/referenceLinks.h"
+#include "ui/views/completer.h"
+#include "ui/base/navigation.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -113,7 +113,7 @@ void MDEditCompleter::mouseReleaseEvent(QMouseEvent *event)
     const QString ref = referenceAt(event->pos());
     if (ref.isEmpty())
         return;
-    references::open(ref);
+    navigation::openReference(ref);
     setPointingCursor(false);
 }
 

@@ -3,8 +3,6 @@
 #include "core/base/enums.h"
 #include "core/models/Character.h"
 #include "core/models/characterModel.h"
-#include "ui/window/mainwindow.h"
-#include "ui/window/windowFunctions.h"
 
 #include <QColorDialog>
 
@@ -110,7 +108,7 @@ void characterTreeView::choseCharacterColor()
     characterModel::Character *c = currentCharacter();
     if (!c)
         return;
-    const QColor color = QColorDialog::getColor(c->color(), mainWindow());
+    const QColor color = QColorDialog::getColor(c->color(), window());
     if (!color.isValid())
         return;
     // The model tells every view, this list included.

@@ -1,10 +1,9 @@
 #include "ui/views/corkView.h"
 
 #include "core/base/functions.h"
-#include "ui/window/mainwindow.h"
+#include "ui/base/navigation.h"
 #include "core/settings/projectSettings.h"
 #include "ui/views/corkDelegate.h"
-#include "ui/window/windowFunctions.h"
 
 #include <QColor>
 #include <QImageReader>
@@ -82,8 +81,7 @@ void corkView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     // Empty space: one level up (the whole outline above a top-level folder).
-    if (MainWindow *mw = mainWindow())
-        mw->openIndex(rootIndex().parent());
+    navigation::openItems({rootIndex().parent()}, false);
 }
 
 void corkView::mouseReleaseEvent(QMouseEvent *event)

@@ -2,7 +2,7 @@
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
-#include "ui/window/mainwindow.h"
+#include "ui/base/navigation.h"
 #include "core/models/Character.h"
 #include "core/models/abstractModel.h"
 #include "core/models/characterModel.h"
@@ -10,8 +10,8 @@
 #include "core/models/projectModels.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
-#include "ui/tools/splitDialog.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/views/splitDialog.h"
+#include "ui/base/statusMessage.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -285,8 +285,7 @@ QMenu *outlineBasics::customIconMenu()
 
 void outlineBasics::openItem()
 {
-    if (MainWindow *mw = mainWindow())
-        mw->openIndex(_menuIndex);
+    navigation::openItems({_menuIndex}, false);
 }
 
 void outlineBasics::openItemsInNewTabs()
@@ -296,8 +295,7 @@ void outlineBasics::openItemsInNewTabs()
         if (index.isValid())
             indexes << index;
     }
-    if (MainWindow *mw = mainWindow())
-        mw->openIndexes(indexes);
+    navigation::openItems(indexes, true);
 }
 
 // ---------------------------------------------------------------- adding

@@ -8,7 +8,7 @@
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/references.h"
-#include "ui/window/referenceLinks.h"
+#include "ui/base/navigation.h"
 #include "ui/views/OutlineRect.h"
 #include "ui/views/PlotLine.h"
 #include "ui/views/RefCircle.h"
@@ -217,7 +217,7 @@ void storylineView::showEvent(QShowEvent *event)
 void storylineView::openReference(const QString &reference)
 {
     emit referenceOpened(reference);
-    references::open(reference);
+    navigation::openReference(reference);
 }
 
 QList<storylineView::trackedRow> storylineView::trackedItems() const

@@ -3,7 +3,6 @@
 #include "core/base/enums.h"
 #include "core/base/functions.h"
 #include "ui/actions/focusTargets.h"
-#include "ui/window/windowFunctions.h"
 #include "core/settings/projectSettings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/highlighters/layoutPause.h"
@@ -515,18 +514,10 @@ void textEditView::wheelEvent(QWheelEvent *event)
         font.setPointSizeF(size);
         settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"), font.toString());
     }
-    QList<textEditView *> views = findWidgetsOfClass<textEditView>();
-    if (!mainWindow()) {
-        // Without a main window (a lone editor): every editor of the program.
-        for (QWidget *w : QApplication::allWidgets()) {
-            if (auto *v = qobject_cast<textEditView *>(w))
-                views << v;
-        }
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *v = qobject_cast<textEditView *>(w))
+            v->loadFontSettings();
     }
-    if (!views.contains(this))
-        views << this;
-    for (textEditView *v : qAsConst(views))
-        v->loadFontSettings();
     event->accept();
 }
 

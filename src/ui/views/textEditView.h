@@ -7,7 +7,7 @@
 
 #include "core/spelling/spellDictionary.h"
 #include "ui/actions/documentActions.h"
-#include "ui/session/pendingEditor.h"
+#include "ui/base/pendingEditor.h"
 
 #include <QAction>
 #include <QList>

@@ -16,12 +16,14 @@
 #include "ui/widgets/helpLabel.h"
 #include "ui/pages/summaryPage.h"
 #include "ui/views/storylineView.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/pages/editorPage.h"
 #include "ui/editors/fullScreenEditor.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/pages/outlinePage.h"
 #include "ui/compile/exportErrorBox.h"
+#include "ui/base/navigation.h"
+#include "ui/base/statusMessage.h"
 #include "ui/pages/plotPanel.h"
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
@@ -72,7 +74,7 @@ MainWindow::MainWindow()
 
     // 1. Widgets.
     setupUi();
-    installExportErrorBox();
+    installServices();
 
     // 2. The window's own state.
     readSettings();
@@ -99,6 +101,38 @@ MainWindow::~MainWindow()
     // Hiding the window while it is destroyed moves the focus; the window
     // must not answer that once its own members are gone.
     disconnect(qApp, nullptr, this, nullptr);
+    navigation::unregisterNavigator(this);
+}
+
+void MainWindow::installServices()
+{
+    // Parts of the interface that tell the writer something, open a
+    // reference or report a compile error do it through these, not through
+    // the window itself.
+    const QPointer<MainWindow> self(this);
+    setStatusMessageHandler([self](const QString &message, int duration, int importance) {
+        if (self)
+            self->showStatusMessage(message, duration, importance);
+    });
+    navigation::registerNavigator(this);
+    // Over the compile window while it is open, as the export code's boxes are.
+    installExportErrorBox([self]() -> QWidget * {
+        if (!self)
+            return QApplication::activeWindow();
+        if (self->_compileDialog && self->_compileDialog->isVisible())
+            return self->_compileDialog;
+        return QApplication::activeWindow() ? QApplication::activeWindow() : self.data();
+    });
+}
+
+void MainWindow::setAutoLoadProject(const QString &project)
+{
+    _welcome->setAutoLoadProject(project);
+}
+
+QString MainWindow::autoLoadProject() const
+{
+    return _welcome->autoLoadProject();
 }
 
 QAction *MainWindow::action(const QString &id) const
@@ -109,13 +143,6 @@ QAction *MainWindow::action(const QString &id) const
 QMenu *MainWindow::menu(const QString &id) const
 {
     return _registry->menu(id);
-}
-
-QString MainWindow::takeAutoLoadProject()
-{
-    const QString project = _autoLoadProject;
-    _autoLoadProject.clear();
-    return project;
 }
 
 void MainWindow::setupUi()
@@ -131,7 +158,7 @@ void MainWindow::setupUi()
     _stack = new QStackedWidget(this);
     _stack->setObjectName(QStringLiteral("stack"));
 
-    _welcome = new welcomeWidget(this, _session, _stack);
+    _welcome = new welcomeWidget(_session, menu(QStringLiteral("menuRecents")), _stack);
     _stack->addWidget(_welcome);
 
     auto *projectPage = new QWidget(_stack);
@@ -290,6 +317,14 @@ bool MainWindow::openReference(const QString &letter, const QString &ID)
         return true;
     }
     return false;
+}
+
+void MainWindow::openItems(const QModelIndexList &indexes, bool newTabs)
+{
+    if (newTabs)
+        openIndexes(indexes);
+    else
+        openIndex(indexes.first());
 }
 
 searchPanel *MainWindow::search() const

@@ -16,6 +16,7 @@
 #include "ui/panels/collapsibleDockWidgets.h"
 #include "ui/actions/documentActions.h"
 #include "ui/actions/formatActions.h"
+#include "ui/base/navigation.h"
 
 class QAction;
 class QKeySequence;
@@ -44,7 +45,7 @@ class statusLabel;
 class welcomeWidget;
 class worldPanel;
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public navigator
 {
     Q_OBJECT
 public:
@@ -92,9 +93,8 @@ public:
     int defaultCursorFlashTime() const { return _defaultCursorFlashTime; }
     void setDefaultCursorFlashTime(int ms) { _defaultCursorFlashTime = ms; }
     // Project named on the command line, taken once by the welcome screen.
-    QString autoLoadProject() const { return _autoLoadProject; }
-    void setAutoLoadProject(const QString &project) { _autoLoadProject = project; }
-    QString takeAutoLoadProject();
+    QString autoLoadProject() const;
+    void setAutoLoadProject(const QString &project);
 
     // "{name} - Narrix", the name being the file name without a final ".tvr".
     static QString titleFor(const QString &project);
@@ -102,7 +102,8 @@ public:
 
     // Shows the page of a reference's kind with the thing made current there
     // (letters as in inline references: T, C, P, W). False when it does not exist.
-    bool openReference(const QString &letter, const QString &ID);
+    bool openReference(const QString &letter, const QString &ID) override;
+    void openItems(const QModelIndexList &indexes, bool newTabs) override;
     // Makes an outline item the current one of the Editor page's tree, which
     // opens it in the editor area; `openIndexes` opens items in new tabs.
     void openIndex(const QModelIndex &index);
@@ -155,6 +156,8 @@ protected:
 
 private:
     void setupUi();
+    // The status message, reference opener and compile error box of the interface come here.
+    void installServices();
     void setupStoryPages();
     void setupSideToolbar();
     // The POV choices and the navigation's button: shown in the fiction mode only.
@@ -212,7 +215,6 @@ private:
     QPointer<QWidget> _compileDialog;
 
     int _defaultCursorFlashTime = 1000;
-    QString _autoLoadProject;
     QMap<QString, bool> _dckVisibility;
     // (group, text, checked) of the side toolbar's panels.
     QVariantList _toolbarState;

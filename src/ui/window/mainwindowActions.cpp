@@ -23,7 +23,7 @@
 #include "ui/widgets/helpLabel.h"
 #include "ui/pages/summaryPage.h"
 #include "ui/views/basicItemView.h"
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 #include "ui/views/propertiesView.h"
 #include "ui/pages/editorPage.h"
 #include "ui/compile/exporterDialog.h"
@@ -33,7 +33,7 @@
 #include "ui/import/importerDialog.h"
 #include "ui/pages/plotPanel.h"
 #include "ui/views/textEditView.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
 #include "ui/base/style.h"
@@ -41,7 +41,7 @@
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"
 #include "ui/pages/welcome.h"
-#include "ui/window/windowFunctions.h"
+#include "ui/base/statusMessage.h"
 #include "ui/pages/worldPanel.h"
 
 #include <QAbstractItemView>
@@ -390,10 +390,10 @@ void MainWindow::makeUIConnections()
         if (view == QLatin1String("Cork")) {
             _editorTab->mainEditor()->updateCorkView();
         } else if (view == QLatin1String("Tree")) {
-            for (treeView *tree : findWidgetsOfClass<treeView>())
+            for (treeView *tree : findChildren<treeView *>())
                 tree->viewport()->update();
         } else if (view == QLatin1String("Outline")) {
-            for (outlineView *table : findWidgetsOfClass<outlineView>())
+            for (outlineView *table : findChildren<outlineView *>())
                 table->viewport()->update();
         }
     });
@@ -644,7 +644,7 @@ void MainWindow::setDictionary()
 
 void MainWindow::applyDictionary(const QString &name)
 {
-    for (textEditView *v : findWidgetsOfClass<textEditView>())
+    for (textEditView *v : findChildren<textEditView *>())
         v->setDict(name);
     const std::shared_ptr<BasicDictionary> d = Spellchecker::getDictionary(name);
     if (d && !d->problem().isEmpty())
@@ -654,7 +654,7 @@ void MainWindow::applyDictionary(const QString &name)
 void MainWindow::toggleSpellcheck(bool value)
 {
     settings::setValue(QStringLiteral("spellcheck"), value);
-    for (textEditView *v : findWidgetsOfClass<textEditView>())
+    for (textEditView *v : findChildren<textEditView *>())
         v->toggleSpellcheck(value);
 }
 
@@ -721,10 +721,11 @@ void MainWindow::doCompile()
     if (!_session->isOpen())
         return;
     if (!_compileDialog) {
-        auto *dialog = new exporterDialog(this);
+        auto *dialog = new exporterDialog(_session->currentProject(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         // The window compiles the open project: it goes with it.
         connect(_session, &projectSession::projectClosing, dialog, &QWidget::close);
+        connect(_session, &projectSession::projectPathChanged, dialog, &exporterDialog::setProjectPath);
         _compileDialog = dialog;
     }
     _compileDialog->show();

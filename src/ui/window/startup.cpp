@@ -9,7 +9,6 @@
 #include "core/base/styleColors.h"
 #include "ui/base/uiLog.h"
 #include "ui/views/webView.h"
-#include "ui/window/windowFunctions.h"
 #include "core/base/version.h"
 
 #include <QApplication>
@@ -218,10 +217,7 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
 
 int launch(QApplication *app, MainWindow *MW)
 {
-    if (!MW)
-        MW = mainWindow();
-    if (MW)
-        MW->show();
+    MW->show();
     // No scripting console is offered: "--console" falls back to the plain
     // event loop, silently, as it would if a console failed to start.
     const int code = app->exec();

@@ -19,7 +19,7 @@ void writeCrashRecord(const QString &trace);
 
 int run(int &argc, char **argv);
 std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv);
-int launch(QApplication *app, MainWindow *MW = nullptr);
+int launch(QApplication *app, MainWindow *MW);
 
 // The translation rule: the stored file first, then "tavrin_<locale>.qm" for
 // the locale's languages with Qt's fallback look-up ("fr_CA" finds

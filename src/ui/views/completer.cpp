@@ -1,4 +1,4 @@
-#include "ui/editors/completer.h"
+#include "ui/views/completer.h"
 
 #include "core/models/projectModels.h"
 #include "core/base/styleColors.h"

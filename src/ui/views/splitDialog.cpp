@@ -1,4 +1,4 @@
-#include "ui/tools/splitDialog.h"
+#include "ui/views/splitDialog.h"
 
 #include "core/models/abstractModel.h"
 #include "core/models/outlineItem.h"

@@ -1,4 +1,4 @@
-#include "ui/views/metadataView.h"
+#include "ui/panels/metadataView.h"
 
 #include "core/base/enums.h"
 #include "core/models/outlineModel.h"
