@@ -1547,6 +1547,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>fileImporter</name>
+    <message>
+        <source>There is nothing to import.</source>
+        <translation>Il n’y a rien à importer.</translation>
+    </message>
+</context>
+<context>
     <name>folderImporter</name>
     <message>
         <source>Folder import</source>
@@ -2166,10 +2173,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Fichiers de carte mentale (*.mm)</translation>
     </message>
     <message>
-        <source>There is nothing to import.</source>
-        <translation>Il n’y a rien à importer.</translation>
-    </message>
-    <message>
         <source>This does not appear to be a valid Mind Map file.</source>
         <translation>Ce fichier ne semble pas être une carte mentale valide.</translation>
     </message>
@@ -2205,10 +2208,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>File open failed.</source>
         <translation>Impossible d’ouvrir le fichier.</translation>
-    </message>
-    <message>
-        <source>There is nothing to import.</source>
-        <translation>Il n’y a rien à importer.</translation>
     </message>
     <message>
         <source>This does not appear to be a valid OPML file.</source>

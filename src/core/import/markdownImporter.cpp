@@ -32,18 +32,17 @@ QString markdownImporter::fileFormat() const
     return Tr::tr("Markdown files (*.md *.txt *)");
 }
 
-std::optional<QList<outlineItem *>> markdownImporter::startImport(const QString &filePath, outlineItem *parent,
-                                                                  importJob &job)
+QString markdownImporter::failureTitle() const
 {
-    QByteArray bytes;
-    QString error;
-    if (!importedText::readFile(filePath, &bytes, &error)) {
-        job.fail(Tr::tr("Markdown Import"), error);
-        return std::nullopt;
-    }
+    return Tr::tr("Markdown Import");
+}
+
+std::optional<QList<outlineItem *>> markdownImporter::importBytes(const QByteArray &bytes, const QString &filePath,
+                                                                  outlineItem *parent, importJob &job)
+{
     QString text;
     if (!importedText::decodeUtf8(bytes, &text)) {
-        job.fail(Tr::tr("Markdown Import"), Tr::tr("%1 is not a UTF-8 text file.").arg(filePath));
+        job.fail(failureTitle(), Tr::tr("%1 is not a UTF-8 text file.").arg(filePath));
         return std::nullopt;
     }
     return importText(text, parent, job);

@@ -3,7 +3,6 @@
 #include "core/text/pandocConverter.h"
 #include "core/base/enums.h"
 #include "core/import/importJob.h"
-#include "core/import/importedText.h"
 #include "core/import/importedXml.h"
 #include "core/import/outlineImport.h"
 #include "core/models/outlineItem.h"
@@ -18,11 +17,6 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(mindMapImporter)
 };
 } // namespace
-
-static QString title()
-{
-    return Tr::tr("Mind Map Import");
-}
 
 mindMapImporter::mindMapImporter() : _toPlainText(HTML2PlainText), _toMarkdown(HTML2MD)
 {
@@ -42,37 +36,21 @@ void mindMapImporter::setHtmlConverters(htmlConverter toPlainText, htmlConverter
     _toMarkdown = std::move(toMarkdown);
 }
 
-std::optional<QList<outlineItem *>> mindMapImporter::startImport(const QString &filePath, outlineItem *parent,
-                                                                 importJob &job)
+QString mindMapImporter::failureTitle() const
 {
-    QByteArray bytes;
-    QString error;
-    if (!importedText::readFile(filePath, &bytes, &error)) {
-        job.fail(title(), error);
-        return std::nullopt;
-    }
-    return importBytes(bytes, parent, job);
+    return Tr::tr("Mind Map Import");
 }
 
-std::optional<QList<outlineItem *>> mindMapImporter::importText(const QString &text, outlineItem *parent,
-                                                                importJob &job)
+std::optional<QList<outlineItem *>> mindMapImporter::importBytes(const QByteArray &bytes, const QString &filePath,
+                                                                 outlineItem *parent, importJob &job)
 {
-    if (text.isEmpty()) {
-        job.fail(title(), Tr::tr("There is nothing to import."));
-        return std::nullopt;
-    }
-    return importBytes(text.toUtf8(), parent, job);
-}
-
-std::optional<QList<outlineItem *>> mindMapImporter::importBytes(const QByteArray &bytes, outlineItem *parent,
-                                                                 importJob &job)
-{
+    Q_UNUSED(filePath);
     QString error;
     std::unique_ptr<importedXml> doc(importedXml::parse(bytes, &error));
     xmlNodePtr node = doc ? importedXml::firstElement(doc->root(), "node") : nullptr;
     if (!node) {
         const QString text = Tr::tr("This does not appear to be a valid Mind Map file.");
-        job.fail(title(), error.isEmpty() ? text : text + QLatin1Char('\n') + error);
+        job.fail(failureTitle(), error.isEmpty() ? text : text + QLatin1Char('\n') + error);
         return std::nullopt;
     }
     QList<outlineItem *> items;

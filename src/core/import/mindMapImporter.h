@@ -3,13 +3,13 @@
 // notes and link become the item's notes, and its tips (nodes without
 // children) become texts or stay folders, as the writer chooses.
 
-#include "core/import/abstractImporter.h"
+#include "core/import/fileImporter.h"
 
 #include <libxml/tree.h>
 
 #include <functional>
 
-class mindMapImporter : public abstractImporter
+class mindMapImporter : public fileImporter
 {
 public:
     using htmlConverter = std::function<QString(const QString &html)>;
@@ -19,19 +19,17 @@ public:
     QString name() const override { return QStringLiteral("Mind Map"); }
     QString fileFormat() const override;
     QString icon() const override { return QStringLiteral("text-x-opml+xml"); }
-    QString engine() const override { return QStringLiteral("Internal"); }
-
-    std::optional<QList<outlineItem *>> startImport(const QString &filePath, outlineItem *parent,
-                                                    importJob &job) override;
-    // Reads `text` instead of a file; an empty text imports nothing.
-    std::optional<QList<outlineItem *>> importText(const QString &text, outlineItem *parent, importJob &job);
 
     // How rich content is turned into plain text and into Markdown; pandoc
     // (or Qt's rich text without it) unless replaced.
     void setHtmlConverters(htmlConverter toPlainText, htmlConverter toMarkdown);
 
+protected:
+    QString failureTitle() const override;
+    std::optional<QList<outlineItem *>> importBytes(const QByteArray &bytes, const QString &filePath,
+                                                    outlineItem *parent, importJob &job) override;
+
 private:
-    std::optional<QList<outlineItem *>> importBytes(const QByteArray &bytes, outlineItem *parent, importJob &job);
     bool parseNode(xmlNodePtr node, outlineItem *parent, int depth, importJob &job, QList<outlineItem *> &items);
 
     htmlConverter _toPlainText;

@@ -2,7 +2,6 @@
 
 #include "core/base/enums.h"
 #include "core/import/importJob.h"
-#include "core/import/importedText.h"
 #include "core/import/importedXml.h"
 #include "core/import/outlineImport.h"
 #include "core/models/outlineItem.h"
@@ -18,50 +17,34 @@ struct Tr
 };
 } // namespace
 
-static QString title()
-{
-    return Tr::tr("OPML Import");
-}
-
 QString opmlImporter::fileFormat() const
 {
     return Tr::tr("OPML Files (*.opml *.xml)");
 }
 
-std::optional<QList<outlineItem *>> opmlImporter::startImport(const QString &filePath, outlineItem *parent,
-                                                              importJob &job)
+QString opmlImporter::failureTitle() const
 {
-    QByteArray bytes;
-    QString error;
-    if (!importedText::readFile(filePath, &bytes, &error)) {
-        job.fail(title(), Tr::tr("File open failed.") + QLatin1Char('\n') + error);
-        return std::nullopt;
-    }
-    return importBytes(bytes, parent, job);
+    return Tr::tr("OPML Import");
 }
 
-std::optional<QList<outlineItem *>> opmlImporter::importText(const QString &text, outlineItem *parent,
-                                                             importJob &job)
+QString opmlImporter::readFailure(const QString &reason) const
 {
-    if (text.isEmpty()) {
-        job.fail(title(), Tr::tr("There is nothing to import."));
-        return std::nullopt;
-    }
-    return importBytes(text.toUtf8(), parent, job);
+    return Tr::tr("File open failed.") + QLatin1Char('\n') + reason;
 }
 
-std::optional<QList<outlineItem *>> opmlImporter::importBytes(const QByteArray &bytes, outlineItem *parent,
-                                                              importJob &job)
+std::optional<QList<outlineItem *>> opmlImporter::importBytes(const QByteArray &bytes, const QString &filePath,
+                                                              outlineItem *parent, importJob &job)
 {
+    Q_UNUSED(filePath);
     QString error;
     std::unique_ptr<importedXml> doc(importedXml::parse(bytes, &error));
     if (!doc) {
-        job.fail(title(), Tr::tr("This does not appear to be a valid OPML file.") + QLatin1Char('\n') + error);
+        job.fail(failureTitle(), Tr::tr("This does not appear to be a valid OPML file.") + QLatin1Char('\n') + error);
         return std::nullopt;
     }
     xmlNodePtr body = importedXml::firstElement(doc->root(), "body");
     if (!body) {
-        job.fail(title(), Tr::tr("This does not appear to be a valid OPML file."));
+        job.fail(failureTitle(), Tr::tr("This does not appear to be a valid OPML file."));
         return std::nullopt;
     }
     QList<outlineItem *> items;

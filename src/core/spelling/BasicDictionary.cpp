@@ -79,11 +79,8 @@ void BasicDictionary::openCustomWords(const QString &library)
     _custom = std::make_unique<customWordList>(resourcesFolder(library) + QLatin1Char('/') + _name
                                                    + QStringLiteral(".json.gz"),
                                                customWordList::gzipJson);
-}
-
-QStringList BasicDictionary::customWords() const
-{
-    return _custom ? _custom->words() : QStringList();
+    for (const QString &word : _custom->words())
+        customWordAdded(word);
 }
 
 bool BasicDictionary::isCustomWord(const QString &word)

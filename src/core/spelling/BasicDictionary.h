@@ -39,6 +39,25 @@ public:
     explicit BasicDictionary(const QString &name);
     ~BasicDictionary() override;
 
+    // The library of back end `D`, from its libraryName, its static
+    // isInstalled, getDefaultDictionary and availableDictionaries, and its
+    // constructor from a dictionary name (a dictionary that is not isValid()
+    // is not handed out).
+    template <typename D> static library libraryOf(const QString &url)
+    {
+        library l;
+        l.name = D::libraryName;
+        l.url = url;
+        l.isInstalled = &D::isInstalled;
+        l.defaultDictionary = &D::getDefaultDictionary;
+        l.availableDictionaries = &D::availableDictionaries;
+        l.create = [](const QString &name) -> std::shared_ptr<BasicDictionary> {
+            auto d = std::make_shared<D>(name);
+            return d->isValid() ? d : nullptr;
+        };
+        return l;
+    }
+
     // The dictionary's name within its back end ("en_US").
     const QString &name() const { return _name; }
 
@@ -70,15 +89,14 @@ protected:
     // edges already removed).
     virtual bool accepts(const QString &word) = 0;
     // The custom word list in the gzip form, in the back end's folder; the
-    // frequency and SymSpell back ends keep their custom words there.
+    // frequency and SymSpell back ends keep their custom words there. Each
+    // of its words is handed to customWordAdded.
     void openCustomWords(const QString &library);
     // Custom words change: the back end updates its own word index.
     virtual void customWordAdded(const QString &lowerWord) { Q_UNUSED(lowerWord); }
     virtual void customWordRemoved(const QString &lowerWord) { Q_UNUSED(lowerWord); }
     // Every answer kept so far is forgotten.
     void forgetAnswers();
-    // The words of the custom list, lower-cased.
-    QStringList customWords() const;
     void setProblem(const QString &problem) { _problem = problem; }
 
 private:

@@ -12,17 +12,7 @@ const QString EnchantDictionary::libraryName = QStringLiteral("Enchant");
 
 BasicDictionary::library EnchantDictionary::type()
 {
-    library l;
-    l.name = libraryName;
-    l.url = QStringLiteral("https://rrthomas.github.io/enchant/");
-    l.isInstalled = &EnchantDictionary::isInstalled;
-    l.defaultDictionary = &EnchantDictionary::getDefaultDictionary;
-    l.availableDictionaries = &EnchantDictionary::availableDictionaries;
-    l.create = [](const QString &tag) -> std::shared_ptr<BasicDictionary> {
-        auto d = std::make_shared<EnchantDictionary>(tag);
-        return d->isValid() ? d : nullptr;
-    };
-    return l;
+    return libraryOf<EnchantDictionary>(QStringLiteral("https://rrthomas.github.io/enchant/"));
 }
 
 #ifdef NARRIX_HAVE_ENCHANT

@@ -36,17 +36,7 @@ QString sourceOf(const QString &listPath)
 
 BasicDictionary::library SymSpellDictionary::type()
 {
-    library l;
-    l.name = libraryName;
-    l.url = QStringLiteral("https://github.com/wolfgarbe/SymSpell");
-    l.isInstalled = &SymSpellDictionary::isInstalled;
-    l.defaultDictionary = &SymSpellDictionary::getDefaultDictionary;
-    l.availableDictionaries = &SymSpellDictionary::availableDictionaries;
-    l.create = [](const QString &name) -> std::shared_ptr<BasicDictionary> {
-        auto d = std::make_shared<SymSpellDictionary>(name);
-        return d->isValid() ? d : nullptr;
-    };
-    return l;
+    return libraryOf<SymSpellDictionary>(QStringLiteral("https://github.com/wolfgarbe/SymSpell"));
 }
 
 bool SymSpellDictionary::isInstalled()
@@ -80,12 +70,10 @@ SymSpellDictionary::SymSpellDictionary(const QString &name)
 {
     if (!isSafeName(this->name()))
         return;
-    openCustomWords(libraryName);
     _index = std::make_unique<symSpell>(maxEditDistance);
     if (!loadIndex())
         qCInfo(lcSpelling) << "SymSpell" << this->name() << "holds only its custom words";
-    for (const QString &w : customWords())
-        _index->createEntry(w, customWordCount);
+    openCustomWords(libraryName);
 }
 
 SymSpellDictionary::~SymSpellDictionary() = default;

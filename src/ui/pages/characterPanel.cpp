@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,32 +28,15 @@ characterPanel::characterPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("characterPanel"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitterPersos"));
-
-    auto *left = new QWidget(splitter);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    _filter = pageWidgets::filterEdit(left, QStringLiteral("txtPersosFilter"));
-    _list = new characterTreeView(left);
+    _list = new characterTreeView;
     _list->setObjectName(QStringLiteral("lstCharacters"));
-    leftLayout->addWidget(_filter);
-    leftLayout->addWidget(_list, 1);
-    leftLayout->addLayout(pageWidgets::addRemoveRow(left, QStringLiteral("btnAddPerso"), QStringLiteral("btnRmPerso"),
-                                                    &_add, &_remove));
-
-    _tabs = new QTabWidget(splitter);
-    _tabs->setObjectName(QStringLiteral("tabPersos"));
-    _tabs->addTab(basicTab(), tr("Basic info"));
-    _tabs->addTab(summaryTab(), tr("Summary"));
-    _tabs->addTab(notesTab(), tr("Notes"));
-    _tabs->addTab(detailsTab(), tr("Detailed info"));
-    _tabs->setEnabled(false);
-    splitter->setStretchFactor(0, 25);
-    splitter->setStretchFactor(1, 75);
-    layout->addWidget(splitter);
+    QWidget *left = pageWidgets::listColumn(_list, QStringLiteral("txtPersosFilter"), &_filter,
+                                            QStringLiteral("btnAddPerso"), QStringLiteral("btnRmPerso"), &_add, &_remove);
+    _tabs = pageWidgets::entryTabs(QStringLiteral("tabPersos"), {{basicTab(), tr("Basic info")},
+                                                                 {summaryTab(), tr("Summary")},
+                                                                 {notesTab(), tr("Notes")},
+                                                                 {detailsTab(), tr("Detailed info")}});
+    pageWidgets::splitPage(this, QStringLiteral("splitterPersos"), {{left, 25}, {_tabs, 75}});
 
     connect(_filter, &QLineEdit::textChanged, _list, &characterTreeView::setFilter);
     connect(_add, &QPushButton::clicked, this, &characterPanel::addCharacter);

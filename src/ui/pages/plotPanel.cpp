@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -38,22 +37,15 @@ plotPanel::plotPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("plotPanel"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitterPlots"));
-    splitter->addWidget(listColumn());
-    _tabs = new QTabWidget(splitter);
-    _tabs->setObjectName(QStringLiteral("tabPlot"));
-    _tabs->addTab(basicTab(), tr("Basic info"));
-    _tabs->addTab(stepsTab(), tr("Resolution steps"));
-    _tabs->setEnabled(false);
-    splitter->addWidget(_tabs);
-    splitter->addWidget(bookSummaryBox());
-    splitter->setStretchFactor(0, 20);
-    splitter->setStretchFactor(1, 60);
-    splitter->setStretchFactor(2, 30);
-    layout->addWidget(splitter);
+    _plots = new plotTreeView;
+    _plots->setObjectName(QStringLiteral("lstPlots"));
+    _plots->setHeaderHidden(true);
+    QWidget *left = pageWidgets::listColumn(_plots, QStringLiteral("txtPlotFilter"), &_filter,
+                                            QStringLiteral("btnAddPlot"), QStringLiteral("btnRmPlot"), &_addPlot,
+                                            &_removePlot);
+    _tabs = pageWidgets::entryTabs(QStringLiteral("tabPlot"),
+                                   {{basicTab(), tr("Basic info")}, {stepsTab(), tr("Resolution steps")}});
+    pageWidgets::splitPage(this, QStringLiteral("splitterPlots"), {{left, 20}, {_tabs, 60}, {bookSummaryBox(), 30}});
 
     connect(_filter, &QLineEdit::textChanged, _plots, &plotTreeView::setFilter);
     connect(_plots, &QTreeWidget::currentItemChanged, this, &plotPanel::changeCurrentPlot);
@@ -63,22 +55,6 @@ plotPanel::plotPanel(QWidget *parent)
     connect(_removeStep, &QPushButton::clicked, this, &plotPanel::removeSubPlot);
     connect(_removePerso, &QPushButton::clicked, this, &plotPanel::removePlotPerso);
     connect(_steps, &QTableView::clicked, this, &plotPanel::changeCurrentSubPlot);
-}
-
-QWidget *plotPanel::listColumn()
-{
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    _filter = pageWidgets::filterEdit(column, QStringLiteral("txtPlotFilter"));
-    _plots = new plotTreeView(column);
-    _plots->setObjectName(QStringLiteral("lstPlots"));
-    _plots->setHeaderHidden(true);
-    layout->addWidget(_filter);
-    layout->addWidget(_plots, 1);
-    layout->addLayout(pageWidgets::addRemoveRow(column, QStringLiteral("btnAddPlot"), QStringLiteral("btnRmPlot"),
-                                                &_addPlot, &_removePlot));
-    return column;
 }
 
 QWidget *plotPanel::basicTab()

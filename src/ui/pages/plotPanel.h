@@ -85,7 +85,6 @@ public slots:
     void updateSubPlotView();
 
 private:
-    QWidget *listColumn();
     QWidget *basicTab();
     QWidget *stepsTab();
     QWidget *bookSummaryBox();

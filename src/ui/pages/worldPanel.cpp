@@ -11,14 +11,11 @@
 
 #include <QAction>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -26,28 +23,14 @@ worldPanel::worldPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("worldPanel"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitterWorld"));
-
-    auto *left = new QWidget(splitter);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    _filter = pageWidgets::filterEdit(left, QStringLiteral("txtWorldFilter"));
-    _tree = new QTreeView(left);
+    _tree = new QTreeView;
     _tree->setObjectName(QStringLiteral("treeWorld"));
-    auto *buttons = pageWidgets::addRemoveRow(left, QStringLiteral("btnAddWorld"), QStringLiteral("btnRmWorld"), &_add,
-                                              &_remove);
-    _fill = new QPushButton(tr("Populates with empty data"), left);
+    _fill = new QPushButton(tr("Populates with empty data"));
     _fill->setObjectName(QStringLiteral("btnWorldEmptyData"));
-    buttons->addWidget(_fill);
-    leftLayout->addWidget(_filter);
-    leftLayout->addWidget(_tree, 1);
-    leftLayout->addLayout(buttons);
+    QWidget *left = pageWidgets::listColumn(_tree, QStringLiteral("txtWorldFilter"), &_filter,
+                                            QStringLiteral("btnAddWorld"), QStringLiteral("btnRmWorld"), &_add, &_remove,
+                                            _fill);
 
-    _tabs = new QTabWidget(splitter);
-    _tabs->setObjectName(QStringLiteral("tabWorld"));
     auto *general = new QWidget;
     auto *generalForm = new QFormLayout(general);
     _name = new lineEditView(general);
@@ -73,12 +56,8 @@ worldPanel::worldPanel(QWidget *parent)
         _editors << editor;
         _editorColumns << f.column;
     }
-    _tabs->addTab(general, tr("General"));
-    _tabs->addTab(more, tr("More"));
-    _tabs->setEnabled(false);
-    splitter->setStretchFactor(0, 25);
-    splitter->setStretchFactor(1, 75);
-    layout->addWidget(splitter);
+    _tabs = pageWidgets::entryTabs(QStringLiteral("tabWorld"), {{general, tr("General")}, {more, tr("More")}});
+    pageWidgets::splitPage(this, QStringLiteral("splitterWorld"), {{left, 25}, {_tabs, 75}});
 
     connect(_filter, &QLineEdit::textChanged, this, &worldPanel::applyFilter);
     connect(_add, &QPushButton::clicked, this, &worldPanel::addEntry);

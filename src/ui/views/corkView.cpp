@@ -10,10 +10,9 @@
 #include <QMouseEvent>
 
 corkView::corkView(QWidget *parent)
-    : QListView(parent)
+    : dndItemView(parent)
     , outlineBasics(this)
     , _delegate(new corkDelegate(this))
-    , _dnd(this)
 {
     setResizeMode(QListView::Adjust);
     setWrapping(true);
@@ -88,29 +87,4 @@ void corkView::mouseReleaseEvent(QMouseEvent *event)
 {
     QListView::mouseReleaseEvent(event);
     showPopupMenu(event);
-}
-
-void corkView::dragEnterEvent(QDragEnterEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QListView::dragEnterEvent(event); });
-}
-
-void corkView::dragMoveEvent(QDragMoveEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QListView::dragMoveEvent(event); });
-}
-
-void corkView::dropEvent(QDropEvent *event)
-{
-    if (_dnd.dropEvent(event, dropIndicatorPosition())) {
-        stopAutoScroll();
-        setState(NoState);
-        return;
-    }
-    QListView::dropEvent(event);
-}
-
-void corkView::startDrag(Qt::DropActions supportedActions)
-{
-    _dnd.startDrag(supportedActions);
 }

@@ -12,7 +12,7 @@
 
 class corkDelegate;
 
-class corkView : public QListView, public outlineBasics
+class corkView : public dndItemView<QListView>, public outlineBasics
 {
     Q_OBJECT
     Q_INTERFACES(documentActions)
@@ -28,18 +28,11 @@ public:
     // Sets the card size (percent) and lays the cards out again.
     void setCorkSizeFactor(int percent);
 
-    dndView *dragAndDrop() { return &_dnd; }
-
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     corkDelegate *_delegate;
-    dndView _dnd;
 };

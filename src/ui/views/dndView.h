@@ -9,8 +9,8 @@
 // the items away from their own project. The view that starts a drag never
 // removes anything itself.
 //
-// Not a QObject: a view class combines it with its Qt view class and calls
-// it from its event handlers.
+// Not a QObject: dndItemView below combines it with a Qt view class and
+// calls it from the view's event handlers.
 
 #include <QAbstractItemView>
 #include <QDragMoveEvent>
@@ -53,4 +53,41 @@ private:
     void chooseAction(QDropEvent *event, const QObject *source) const;
 
     QAbstractItemView *_view;
+};
+
+// A Qt item view (QTreeView, QListView...) whose drags and drops go through
+// a dndView: the outline views derive from it.
+template <typename View> class dndItemView : public View
+{
+public:
+    explicit dndItemView(QWidget *parent = nullptr)
+        : View(parent)
+        , _dnd(this)
+    {
+    }
+
+    dndView *dragAndDrop() { return &_dnd; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        _dnd.dragMoveEvent(event, [&] { View::dragEnterEvent(event); });
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        _dnd.dragMoveEvent(event, [&] { View::dragMoveEvent(event); });
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        if (!_dnd.dropEvent(event, this->dropIndicatorPosition())) {
+            View::dropEvent(event);
+            return;
+        }
+        this->stopAutoScroll();
+        this->setState(View::NoState);
+    }
+    void startDrag(Qt::DropActions supportedActions) override { _dnd.startDrag(supportedActions); }
+
+private:
+    dndView _dnd;
 };

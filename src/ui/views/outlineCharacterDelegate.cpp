@@ -4,14 +4,13 @@
 #include "core/models/Character.h"
 #include "core/models/characterModel.h"
 #include "core/base/styleColors.h"
-#include "ui/views/delegateHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardItemModel>
 
 outlineCharacterDelegate::outlineCharacterDelegate(characterModel *characters, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : outlineComboDelegate(parent)
     , _characters(characters)
 {
 }
@@ -29,7 +28,7 @@ QSize outlineCharacterDelegate::sizeHint(const QStyleOptionViewItem &option, con
 {
     const QModelIndex character = characterIndex(index);
     const QSize hint = QStyledItemDelegate::sizeHint(option, character.isValid() ? character : index);
-    return delegateHelpers::withArrowRoom(hint, 100, 200);
+    return withArrowRoom(hint, 100, 200);
 }
 
 void outlineCharacterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -51,23 +50,11 @@ void outlineCharacterDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     initStyleOption(&opt, character);
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
     if (!character.data().toString().isEmpty())
-        delegateHelpers::drawComboArrow(painter, option);
+        drawComboArrow(painter, option);
 }
 
-QWidget *outlineCharacterDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                                const QModelIndex &index) const
+void outlineCharacterDelegate::fillCombo(QComboBox *combo, const QModelIndex &index) const
 {
-    Q_UNUSED(option);
-    Q_UNUSED(index);
-    return delegateHelpers::comboEditor(parent, const_cast<outlineCharacterDelegate *>(this));
-}
-
-void outlineCharacterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo)
-        return;
-    combo->clear();
     combo->addItem(QIcon::fromTheme(QStringLiteral("dialog-no")), tr("None"));
     auto *list = qobject_cast<QStandardItemModel *>(combo->model());
     const QStringList groups{tr("Main"), tr("Secondary"), tr("Minor")};
@@ -90,9 +77,7 @@ void outlineCharacterDelegate::setEditorData(QWidget *editor, const QModelIndex 
     combo->setCurrentIndex(current >= 0 && !index.data().toString().isEmpty() ? current : 0);
 }
 
-void outlineCharacterDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+QString outlineCharacterDelegate::chosenValue(const QComboBox *combo) const
 {
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    if (combo)
-        model->setData(index, combo->currentData().toString());
+    return combo->currentData().toString();
 }

@@ -1,13 +1,11 @@
 #include "ui/views/outlineLabelDelegate.h"
 
-#include "ui/views/delegateHelpers.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardItemModel>
 
 outlineLabelDelegate::outlineLabelDelegate(QStandardItemModel *labels, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : outlineComboDelegate(parent)
     , _labels(labels)
 {
 }
@@ -29,7 +27,7 @@ QSize outlineLabelDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
     initStyleOption(&opt, label.isValid() ? label : index);
     QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     const QSize hint = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), option.widget);
-    return delegateHelpers::withArrowRoom(hint, 50, 150);
+    return withArrowRoom(hint, 50, 150);
 }
 
 void outlineLabelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -47,33 +45,15 @@ void outlineLabelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
     const QString value = index.data().toString().trimmed();
     if (label.isValid() && !value.isEmpty() && value != QLatin1String("0"))
-        delegateHelpers::drawComboArrow(painter, option);
+        drawComboArrow(painter, option);
 }
 
-QWidget *outlineLabelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                            const QModelIndex &index) const
+void outlineLabelDelegate::fillCombo(QComboBox *combo, const QModelIndex &index) const
 {
-    Q_UNUSED(option);
-    Q_UNUSED(index);
-    return delegateHelpers::comboEditor(parent, const_cast<outlineLabelDelegate *>(this));
-}
-
-void outlineLabelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo)
-        return;
-    combo->clear();
     for (int row = 0; _labels && row < _labels->rowCount(); ++row) {
         const QStandardItem *item = _labels->item(row);
         combo->addItem(item ? item->icon() : QIcon(), item ? item->text() : QString());
     }
     const QModelIndex label = labelIndex(index);
     combo->setCurrentIndex(label.isValid() ? label.row() : 0);
-}
-
-void outlineLabelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
-{
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        model->setData(index, QString::number(combo->currentIndex()));
 }

@@ -16,9 +16,8 @@
 
 outlineView::outlineView(QWidget *parent, characterModel *characters, QStandardItemModel *labels,
                          QStandardItemModel *status)
-    : QTreeView(parent)
+    : dndItemView(parent)
     , outlineBasics(this)
-    , _dnd(this)
     , _characters(characters)
     , _labels(labels)
     , _status(status)
@@ -125,31 +124,6 @@ void outlineView::hideColumns()
     for (int column = 0; column < model()->columnCount(); ++column)
         setColumnHidden(column, !shown.contains(column));
     _fitTimer.start();
-}
-
-void outlineView::dragEnterEvent(QDragEnterEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QTreeView::dragEnterEvent(event); });
-}
-
-void outlineView::dragMoveEvent(QDragMoveEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QTreeView::dragMoveEvent(event); });
-}
-
-void outlineView::dropEvent(QDropEvent *event)
-{
-    if (_dnd.dropEvent(event, dropIndicatorPosition())) {
-        stopAutoScroll();
-        setState(NoState);
-        return;
-    }
-    QTreeView::dropEvent(event);
-}
-
-void outlineView::startDrag(Qt::DropActions supportedActions)
-{
-    _dnd.startDrag(supportedActions);
 }
 
 void outlineView::mouseReleaseEvent(QMouseEvent *event)

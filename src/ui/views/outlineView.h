@@ -16,7 +16,7 @@
 class QStandardItemModel;
 class characterModel;
 
-class outlineView : public QTreeView, public outlineBasics
+class outlineView : public dndItemView<QTreeView>, public outlineBasics
 {
     Q_OBJECT
     Q_INTERFACES(documentActions)
@@ -34,13 +34,7 @@ public:
     // Shows exactly the columns listed in "outlineViewColumns".
     void hideColumns();
 
-    dndView *dragAndDrop() { return &_dnd; }
-
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -48,7 +42,6 @@ private:
     // Fits the columns sized by their contents to the rows in sight.
     void fitColumns();
 
-    dndView _dnd;
     QPointer<characterModel> _characters;
     QPointer<QStandardItemModel> _labels;
     QPointer<QStandardItemModel> _status;

@@ -9,9 +9,8 @@
 #include <QMouseEvent>
 
 treeView::treeView(QWidget *parent)
-    : QTreeView(parent)
+    : dndItemView(parent)
     , outlineBasics(this)
-    , _dnd(this)
 {
     setHeaderHidden(true);
     // One line per item: heights are not asked of every title on each change.
@@ -80,31 +79,6 @@ void treeView::addViewEntries(QMenu *menu, QAction *before, const QModelIndex &u
     connect(collapseAll, &QAction::triggered, this, &QTreeView::collapseAll);
     menu->insertActions(before, {expandAll, collapseAll});
     menu->insertSeparator(before);
-}
-
-void treeView::dragEnterEvent(QDragEnterEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QTreeView::dragEnterEvent(event); });
-}
-
-void treeView::dragMoveEvent(QDragMoveEvent *event)
-{
-    _dnd.dragMoveEvent(event, [&] { QTreeView::dragMoveEvent(event); });
-}
-
-void treeView::dropEvent(QDropEvent *event)
-{
-    if (_dnd.dropEvent(event, dropIndicatorPosition())) {
-        stopAutoScroll();
-        setState(NoState);
-        return;
-    }
-    QTreeView::dropEvent(event);
-}
-
-void treeView::startDrag(Qt::DropActions supportedActions)
-{
-    _dnd.startDrag(supportedActions);
 }
 
 void treeView::mouseReleaseEvent(QMouseEvent *event)

@@ -9,7 +9,7 @@
 
 #include <QTreeView>
 
-class treeView : public QTreeView, public outlineBasics
+class treeView : public dndItemView<QTreeView>, public outlineBasics
 {
     Q_OBJECT
     Q_INTERFACES(documentActions)
@@ -23,18 +23,11 @@ public:
     void expandCurrentIndex(const QModelIndex &index = QModelIndex());
     void collapseCurrentIndex(const QModelIndex &index = QModelIndex());
 
-    dndView *dragAndDrop() { return &_dnd; }
-
 protected:
     void addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void setExpandedRecursively(const QModelIndex &index, bool expanded);
 
-    dndView _dnd;
 };
