@@ -103,8 +103,11 @@ void tst_projectDocument::startsEmpty()
         QVERIFY(doc.models().mdlOutline && doc.models().mdlStatus);
         QCOMPARE(doc.models().mdlOutline->rootItem->childCount(), 0);
         QCOMPARE(currentModels(), &doc.models());
-        // Nowhere to save to.
+        // Nowhere to save to; a project made in memory comes in by adopt().
         QVERIFY(!doc.save());
+        QVERIFY(!doc.saveAs(path("Nothing.tvr")));
+        QVERIFY(!QFileInfo::exists(path("Nothing.tvr")));
+        QVERIFY(!doc.isOpen());
     }
     // A document no longer there is no longer the current project.
     QCOMPARE(currentModels(), nullptr);

@@ -257,7 +257,8 @@ bool projectDocument::save()
 
 bool projectDocument::saveAs(const QString &path)
 {
-    if (path.isEmpty())
+    // A project made in memory comes in through adopt().
+    if (path.isEmpty() || !isOpen())
         return false;
     if (path == _path)
         return save();

@@ -99,7 +99,7 @@ public:
     // Saves under `path`, which becomes the project's path once written; a
     // whole copy was written, so the project no longer counts as read with
     // problems. The folder save's cache is cleared before writing under a
-    // new name, and again after a failure.
+    // new name, and again after a failure. False while no project is open.
     bool saveAs(const QString &path);
 
     // Empty models, no path, the folder save's cache cleared, the state
