@@ -2691,6 +2691,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>projectDocument</name>
+    <message>
+        <source>The project {} could not be written.</source>
+        <translation>Le projet {} n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The project {} was read with problems and is not saved over its file without the writer&apos;s consent.</source>
+        <translation>Le projet {} a été lu avec des problèmes&#xa0;; il n’est pas enregistré par-dessus son fichier sans l’accord de l’auteur.</translation>
+    </message>
+</context>
+<context>
     <name>projectFolder</name>
     <message>
         <source>The project folder %1 cannot be found.</source>
@@ -2774,10 +2785,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>WARNING: Project {} not saved.</source>
         <translation>ATTENTION&#xa0;: projet {} non enregistré.</translation>
-    </message>
-    <message>
-        <source>The project {} could not be written.</source>
-        <translation>Le projet {} n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Project {} saved.</source>

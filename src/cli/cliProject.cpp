@@ -2,67 +2,24 @@
 
 #include "cli/cli.h"
 #include "cli/cliArguments.h"
-#include "core/storage/projectStorage.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/characterModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/worldModel.h"
-#include "core/settings/projectSettings.h"
 
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTextStream>
 
 
-namespace {
-// Collects what the core reports about the project while it is read (duplicate
-// IDs, a missing point-of-view character...) as notes of the project, instead
-// of letting it reach the terminal as log lines.
-class diagnosticsCapture
-{
-public:
-    diagnosticsCapture()
-    {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&diagnosticsCapture::handle);
-    }
-    ~diagnosticsCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        const bool ours = context.category && QByteArray(context.category).startsWith("narrix.");
-        if (s_active && ours && type != QtDebugMsg) {
-            s_active->lines << message.trimmed();
-            return;
-        }
-        if (s_active && s_active->m_previous)
-            s_active->m_previous(type, context, message);
-    }
-    static diagnosticsCapture *s_active;
-    QtMessageHandler m_previous = nullptr;
-};
-diagnosticsCapture *diagnosticsCapture::s_active = nullptr;
-} // namespace
-
 cliProject::cliProject() = default;
 
-cliProject::~cliProject()
-{
-    if (currentModels() == &models)
-        setCurrentModels(nullptr);
-}
+cliProject::~cliProject() = default;
 
 int cliProject::open(const QString &projectPath, QTextStream &err)
 {
     const QFileInfo fi(projectPath);
-    path = fi.absoluteFilePath();
     if (!fi.exists()) {
         err << "narrix-cli: " << projectPath << ": no such project\n";
         return cliFailed;
@@ -71,55 +28,49 @@ int cliProject::open(const QString &projectPath, QTextStream &err)
         err << "narrix-cli: " << projectPath << ": is a folder; give the project file (.tvr) beside it\n";
         return cliFailed;
     }
-    settings::reset();
-    models.createEmpty(&m_owner);
-    setCurrentModels(&models);
+    projectDocument::openOptions options;
+    // The core's warnings become notes of the project instead of log lines.
+    options.captureDiagnostics = true;
+    const projectDocument::openResult result = m_document.open(fi.absoluteFilePath(), options);
 
-    QStringList printed;
-    loadResult result;
-    {
-        diagnosticsCapture capture;
-        result = loadProject(path, &models);
-        printed = capture.lines;
-    }
-
-    if (!result.ok) {
-        for (const QString &m : result.messages)
+    if (!result.ok()) {
+        for (const QString &m : result.load.messages)
             err << "narrix-cli: " << m << '\n';
-        if (result.messages.isEmpty())
+        if (result.load.messages.isEmpty())
             err << "narrix-cli: " << projectPath << ": the project cannot be read\n";
-        for (const QString &line : qAsConst(printed))
+        for (const QString &line : result.diagnostics)
             err << "narrix-cli: " << line << '\n';
         return cliFailed;
     }
-    missing = result.missing;
-    notes = result.messages + result.warnings;
-    notes += printed;
-    for (const QString &name : qAsConst(missing))
+    m_missing = result.load.missing;
+    m_notes = result.load.messages + result.load.warnings;
+    m_notes += result.diagnostics;
+    for (const QString &name : qAsConst(m_missing))
         err << "narrix-cli: " << name << " wasn't found in project file.\n";
-    for (const QString &note : qAsConst(notes))
+    for (const QString &note : qAsConst(m_notes))
         err << "narrix-cli: " << note << '\n';
-    return missing.isEmpty() && notes.isEmpty() ? cliOk : cliProblems;
+    return m_missing.isEmpty() && m_notes.isEmpty() ? cliOk : cliProblems;
 }
 
 bool cliProject::save(const QString &newPath, QString *error)
 {
-    if (!newPath.isEmpty() && newPath != path) {
-        // What the writer knows about the old folder says nothing about the new one.
-        clearSaveCache();
-        path = newPath;
-    }
-    return saveProject(path, std::nullopt, &models, error);
+    // The verbs that save refuse a project read with problems unless --force
+    // was given: reaching here is the writer's consent.
+    m_document.allowSavingOverProblems();
+    const bool saved = newPath.isEmpty() ? m_document.save() : m_document.saveAs(newPath);
+    if (!saved && error)
+        *error = m_document.saveFailure();
+    return saved;
 }
 
 outlineItem *cliProject::root() const
 {
-    return static_cast<outlineItem *>(models.mdlOutline->rootItem);
+    return static_cast<outlineItem *>(models().mdlOutline->rootItem);
 }
 
 QString cliProject::info(int column) const
 {
-    const QStandardItem *cell = models.mdlFlatData->item(0, column);
+    const QStandardItem *cell = models().mdlFlatData->item(0, column);
     return cell ? cell->text() : QString();
 }
 
@@ -144,12 +95,13 @@ projectCounts cliProject::counts() const
 {
     projectCounts c;
     countOutline(root(), c);
-    c.characters = models.mdlCharacter->rowCount();
-    c.plots = models.mdlPlots->rowCount();
-    c.world = countRows(models.mdlWorld->invisibleRootItem());
+    const projectModels &m = models();
+    c.characters = m.mdlCharacter->rowCount();
+    c.plots = m.mdlPlots->rowCount();
+    c.world = countRows(m.mdlWorld->invisibleRootItem());
     // Row 0 of both lists is the empty "none" entry.
-    c.labels = qMax(0, models.mdlLabels->rowCount() - 1);
-    c.statuses = qMax(0, models.mdlStatus->rowCount() - 1);
+    c.labels = qMax(0, m.mdlLabels->rowCount() - 1);
+    c.statuses = qMax(0, m.mdlStatus->rowCount() - 1);
     return c;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// Opening a project for a verb: new empty models registered as the current
-// set, the project settings back to their defaults, and the project read by
-// the same storage code as the program. Whatever the core code prints on
-// standard output while reading (duplicate IDs...) is moved to standard error
-// and counts as a problem, so that a verb's own output stays clean.
+// Opening a project for a verb: a projectDocument of the core (the program's
+// own lifecycle: the project settings back to their defaults, the project read
+// into new models registered as the current set). What the core reports while
+// reading (duplicate IDs...) is collected as notes and printed on standard
+// error, where it counts as a problem, so that a verb's own output stays clean.
 
 #include "core/models/projectModels.h"
+#include "core/project/projectDocument.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -35,13 +35,18 @@ public:
     // Reads the project; reports on `err` and returns cliOk, cliProblems or cliFailed.
     int open(const QString &projectPath, QTextStream &err);
 
-    QString path;        // absolute path of the project file
-    QStringList missing; // expected files that were not found
-    QStringList notes;   // other things reported while reading
-    projectModels models;
+    // Absolute path of the project file (once opened).
+    QString path() const { return m_document.path(); }
+    // Expected files that were not found.
+    const QStringList &missing() const { return m_missing; }
+    // Other things reported while reading.
+    const QStringList &notes() const { return m_notes; }
+    const projectModels &models() const { return m_document.models(); }
 
     // Saves through the program's writer, to `newPath` when given (the
     // project then lives there), in the layout of the setting "saveToZip".
+    // A project read with problems is saved too: the verbs refuse it
+    // themselves unless told to go on (--force).
     bool save(const QString &newPath, QString *error);
 
     outlineItem *root() const;
@@ -50,7 +55,9 @@ public:
     projectCounts counts() const;
 
 private:
-    QObject m_owner;
+    projectDocument m_document;
+    QStringList m_missing;
+    QStringList m_notes;
 };
 
 // Checks that exactly one positional argument (the project) was given, and

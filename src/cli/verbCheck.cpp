@@ -79,16 +79,16 @@ QString quoted(const QString &title)
 
 QList<problem> checker::run()
 {
-    for (const QString &name : project.missing)
+    for (const QString &name : project.missing())
         add(QStringLiteral("missing-file"), QStringLiteral("%1 is missing").arg(name));
-    for (const QString &note : project.notes)
+    for (const QString &note : project.notes())
         add(QStringLiteral("load-warning"), note);
     walkOutline(project.root());
     duplicateIDs(QStringLiteral("outline items"), outlineOwners);
     characters();
     plots();
     QMap<QString, QStringList> worldOwners;
-    world(project.models.mdlWorld->invisibleRootItem(), worldOwners);
+    world(project.models().mdlWorld->invisibleRootItem(), worldOwners);
     duplicateIDs(QStringLiteral("world entries"), worldOwners);
     revisions();
     return problems;
@@ -100,12 +100,12 @@ void checker::walkOutline(const outlineItem *item)
         const outlineItem *child = item->childItem(row);
         outlineOwners[child->ID()] << quoted(child->title());
         const QString pov = child->POV();
-        if (!pov.isEmpty() && !project.models.mdlCharacter->getCharacterByID(pov))
+        if (!pov.isEmpty() && !project.models().mdlCharacter->getCharacterByID(pov))
             add(QStringLiteral("unknown-character"),
                 QStringLiteral("the point of view of %1 (ID %2) is character %3, which does not exist")
                     .arg(quoted(child->title()), child->ID(), pov));
-        rangeOf(child, Outline::label, project.models.mdlLabels, QStringLiteral("label"), QStringLiteral("labels"));
-        rangeOf(child, Outline::status, project.models.mdlStatus, QStringLiteral("status"), QStringLiteral("statuses"));
+        rangeOf(child, Outline::label, project.models().mdlLabels, QStringLiteral("label"), QStringLiteral("labels"));
+        rangeOf(child, Outline::status, project.models().mdlStatus, QStringLiteral("status"), QStringLiteral("statuses"));
         walkOutline(child);
     }
 }
@@ -140,7 +140,7 @@ void checker::duplicateIDs(const QString &what, const QMap<QString, QStringList>
 void checker::characters()
 {
     QMap<QString, QStringList> owners;
-    const characterModel *m = project.models.mdlCharacter;
+    const characterModel *m = project.models().mdlCharacter;
     for (int row = 0; row < m->rowCount(); ++row)
         owners[m->ID(row)] << quoted(m->name(row));
     duplicateIDs(QStringLiteral("characters"), owners);
@@ -149,14 +149,14 @@ void checker::characters()
 void checker::plots()
 {
     QMap<QString, QStringList> owners;
-    const plotModel *m = project.models.mdlPlots;
+    const plotModel *m = project.models().mdlPlots;
     for (int row = 0; row < m->rowCount(); ++row) {
         const QString name = m->index(row, Plot::name).data().toString();
         owners[m->index(row, Plot::ID).data().toString()] << quoted(name);
         const QModelIndex chars = m->index(row, Plot::characters);
         for (int c = 0; c < m->rowCount(chars); ++c) {
             const QString id = m->index(c, 0, chars).data().toString();
-            if (!id.isEmpty() && !project.models.mdlCharacter->getCharacterByID(id))
+            if (!id.isEmpty() && !project.models().mdlCharacter->getCharacterByID(id))
                 add(QStringLiteral("unknown-character"),
                     QStringLiteral("the plot %1 names character %2, which does not exist").arg(quoted(name), id));
         }
@@ -178,7 +178,7 @@ void checker::world(const QStandardItem *item, QMap<QString, QStringList> &owner
 
 QByteArray checker::revisionsXml() const
 {
-    QFile file(project.path);
+    QFile file(project.path());
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     const QByteArray bytes = file.readAll();
@@ -191,7 +191,7 @@ QByteArray checker::revisionsXml() const
                 return e.data;
         return QByteArray();
     }
-    const QFileInfo fi(project.path);
+    const QFileInfo fi(project.path());
     QFile xml(QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral("/revisions.xml")));
     return xml.open(QIODevice::ReadOnly) ? xml.readAll() : QByteArray();
 }
@@ -212,7 +212,7 @@ void checker::revisions()
             if (reader.name() == QLatin1String("outlineItem"))
                 ids << reader.attributes().value(QLatin1String("ID")).toString();
             else if (reader.name() == QLatin1String("revision") && !ids.isEmpty() && !ids.last().isEmpty()
-                     && !project.models.mdlOutline->getItemByID(ids.last()))
+                     && !project.models().mdlOutline->getItemByID(ids.last()))
                 ++orphans[ids.last()];
         } else if (reader.isEndElement() && reader.name() == QLatin1String("outlineItem") && !ids.isEmpty()) {
             ids.removeLast();
@@ -244,11 +244,11 @@ static int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
         out << QString::fromUtf8(
             QJsonDocument(QJsonObject{{"clean", problems.isEmpty()}, {"problems", list}}).toJson(QJsonDocument::Indented));
     } else if (problems.isEmpty()) {
-        out << project.path << ": no problems found\n";
+        out << project.path() << ": no problems found\n";
     } else {
         for (const problem &p : problems)
             out << p.kind << ": " << p.message << '\n';
-        out << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " found in " << project.path << '\n';
+        out << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " found in " << project.path() << '\n';
     }
     return problems.isEmpty() ? cliOk : cliProblems;
 }

@@ -110,7 +110,7 @@ static int convertWithPandoc(const abstractPlainText *format, const QString &sou
         err << "narrix-cli compile: " << (kind == exportErrorKind::warning ? "pandoc: " : "") << text.trimmed() << '\n';
     });
     const pandocExporter::result r = format->convert(source, settings, format->isFileFormat() ? outputFile : QString(),
-                                                      pandocExporter::bookInfo::of(&project.models));
+                                                      pandocExporter::bookInfo::of(&project.models()));
     setExportErrorHandler({});
     if (!r.ok)
         return cliFailed;
@@ -173,7 +173,7 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
     if (status == cliFailed)
         return status;
 
-    if (a.isSet(QStringLiteral("--output")) && exportTarget::insideProject(a.value(QStringLiteral("--output")), project.path)) {
+    if (a.isSet(QStringLiteral("--output")) && exportTarget::insideProject(a.value(QStringLiteral("--output")), project.path())) {
         err << "narrix-cli compile: " << a.value(QStringLiteral("--output"))
             << " is the project or lies in its folder; choose another output file\n";
         return cliFailed;

@@ -149,14 +149,14 @@ static int runImport(const QStringList &args, QTextStream &out, QTextStream &err
     if (status == cliFailed)
         return status;
     if (status == cliProblems && !dryRun && !a.isSet(QStringLiteral("--force"))) {
-        err << "narrix-cli import: " << project.path
+        err << "narrix-cli import: " << project.path()
             << " was read with problems; nothing imported (use --force to import and save what could be read)\n";
         return cliProblems;
     }
 
     importJob job;
     outlineImport run(*importer, o);
-    const bool built = run.build(a.positional().at(1), project.models.mdlOutline, job);
+    const bool built = run.build(a.positional().at(1), project.models().mdlOutline, job);
     for (const QString &note : job.notes())
         err << "narrix-cli import: note: " << note << '\n';
     if (!built) {
@@ -168,11 +168,11 @@ static int runImport(const QStringList &args, QTextStream &out, QTextStream &err
         return status;
     }
     QString error;
-    if (!run.insertInto(project.models.mdlOutline, job) || !project.save(QString(), &error)) {
+    if (!run.insertInto(project.models().mdlOutline, job) || !project.save(QString(), &error)) {
         err << "narrix-cli import: " << (job.failed() ? job.errorText() : error) << '\n';
         return cliFailed;
     }
-    out << "Imported " << run.items().size() << " items into " << project.path << '\n';
+    out << "Imported " << run.items().size() << " items into " << project.path() << '\n';
     return status;
 }
 

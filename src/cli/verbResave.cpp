@@ -62,7 +62,7 @@ static int runResave(const QStringList &args, QTextStream &out, QTextStream &err
     if (status == cliFailed)
         return status;
     if (status == cliProblems && !force) {
-        err << "narrix-cli resave: " << project.path
+        err << "narrix-cli resave: " << project.path()
             << " was read with problems; nothing saved (use --force to save what could be read)\n";
         return cliProblems;
     }

@@ -60,7 +60,7 @@ static int runSearch(const QStringList &args, QTextStream &out, QTextStream &err
     if (status == cliFailed)
         return status;
     const QList<outlineSearch::result> found =
-        outlineSearch::run(project.models, a.positional().at(1), outlineSearch::columns(options),
+        outlineSearch::run(project.models(), a.positional().at(1), outlineSearch::columns(options),
                            a.isSet(QStringLiteral("--case-sensitive")));
 
     if (a.isSet(QStringLiteral("--json"))) {

@@ -172,7 +172,7 @@ static int runSpell(const QStringList &args, QTextStream &out, QTextStream &err)
     if (a.isSet(QStringLiteral("--json")))
         printJson(out, dictName, s.found);
     else
-        printText(out, project.path, dictName, s.found);
+        printText(out, project.path(), dictName, s.found);
     return s.found.isEmpty() && opened == cliOk ? cliOk : cliProblems;
 }
 

@@ -87,7 +87,7 @@ static int runStats(const QStringList &args, QTextStream &out, QTextStream &err)
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
     } else {
         const QString title = project.info(0);
-        out << (title.isEmpty() ? QFileInfo(project.path).completeBaseName() : title) << "  " << root->stats() << '\n';
+        out << (title.isEmpty() ? QFileInfo(project.path()).completeBaseName() : title) << "  " << root->stats() << '\n';
         printTree(out, root, 1);
     }
     return status;

@@ -1,11 +1,6 @@
 #include "ui/session/projectSession.h"
 
 #include "core/base/functions.h"
-#include "core/storage/projectStorage.h"
-#include "core/models/characterModel.h"
-#include "core/models/outlineModel.h"
-#include "core/models/plotModel.h"
-#include "core/models/worldModel.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/base/pendingEditor.h"
@@ -18,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardItemModel>
 #include <QTimer>
 
 namespace {
@@ -26,19 +20,6 @@ namespace {
 QString fill(QString text, const QString &value)
 {
     return text.replace(QLatin1String("{}"), value);
-}
-
-QList<QAbstractItemModel *> modelList(const projectModels &m)
-{
-    return {m.mdlOutline, m.mdlCharacter, m.mdlPlots, m.mdlWorld, m.mdlFlatData, m.mdlLabels, m.mdlStatus};
-}
-
-void freeModels(const projectModels &m)
-{
-    for (QAbstractItemModel *model : modelList(m)) {
-        if (model)
-            model->deleteLater();
-    }
 }
 
 void rememberLastProject(const QString &path)
@@ -51,23 +32,21 @@ void rememberLastProject(const QString &path)
 projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , _dialogParent(dialogParent)
+    , _document(new projectDocument(this))
 {
-    _models.createEmpty(this);
-    setCurrentModels(&_models);
-    connectModelChanges();
+    connect(_document, &projectDocument::modelsReplaced, this, &projectSession::modelsReplaced);
+    connect(_document, &projectDocument::stateChanged, this, &projectSession::saveStateChanged);
+    // Every model change pushes the pause-save back.
+    connect(_document, &projectDocument::contentsChanged, this, &projectSession::startTimerNoChanges);
 
     _saveTimer = new QTimer(this);
     _saveTimerNoChanges = new QTimer(this);
     _saveTimerNoChanges->setSingleShot(true);
-    connect(_saveTimer, &QTimer::timeout, this, [this] { save(_path, saveKind::automatic); });
-    connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_path, saveKind::automatic); });
+    connect(_saveTimer, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
+    connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
 }
 
-projectSession::~projectSession()
-{
-    if (currentModels() == &_models)
-        setCurrentModels(nullptr);
-}
+projectSession::~projectSession() = default;
 
 QWidget *projectSession::dialogParent() const
 {
@@ -78,47 +57,7 @@ QWidget *projectSession::dialogParent() const
 
 void projectSession::loadEmptyDatas()
 {
-    projectModels next;
-    next.createEmpty(this);
-    replaceModels(next);
-}
-
-void projectSession::replaceModels(const projectModels &next)
-{
-    const projectModels old = _models;
-    _models = next;
-    setCurrentModels(&_models);
-    connectModelChanges();
-    emit modelsReplaced();
-    // Every view has been rebound by now; editors that still hold an index
-    // of the old models see it become invalid when they are freed.
-    freeModels(old);
-}
-
-void projectSession::connectModelChanges()
-{
-    for (const QMetaObject::Connection &c : qAsConst(_modelConnections))
-        disconnect(c);
-    _modelConnections.clear();
-    // Any change counts: new, removed and moved rows as well as edited cells.
-    for (QAbstractItemModel *model : modelList(_models)) {
-        if (!model)
-            continue;
-        _modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, &projectSession::modelChanged)
-                          << connect(model, &QAbstractItemModel::rowsInserted, this, &projectSession::modelChanged)
-                          << connect(model, &QAbstractItemModel::rowsRemoved, this, &projectSession::modelChanged)
-                          << connect(model, &QAbstractItemModel::rowsMoved, this, &projectSession::modelChanged)
-                          << connect(model, &QAbstractItemModel::modelReset, this, &projectSession::modelChanged);
-    }
-}
-
-void projectSession::modelChanged()
-{
-    if (!_modified) {
-        _modified = true;
-        emit saveStateChanged();
-    }
-    startTimerNoChanges();
+    _document->replaceWithEmptyModels();
 }
 
 void projectSession::startTimerNoChanges()
@@ -154,23 +93,6 @@ void projectSession::applySaveSettings()
         _saveTimerNoChanges->stop();
 }
 
-void projectSession::setSaveFailure(const QString &failure)
-{
-    if (_saveFailure == failure)
-        return;
-    _saveFailure = failure;
-    emit saveStateChanged();
-}
-
-void projectSession::resetState()
-{
-    _modified = false;
-    _readWithProblems = false;
-    _consentToSave = false;
-    _saveFailure.clear();
-    emit saveStateChanged();
-}
-
 // ---------------------------------------------------------------- opening
 
 bool projectSession::loadProject(const QString &project, bool loadFromFile)
@@ -185,33 +107,23 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     if (loadFromFile && isOpen() && !closeProject())
         return false;
 
-    bool problems = false;
     if (loadFromFile) {
-        settings::reset();
-        // Read into a set of its own: a file that is no project leaves the
-        // (empty) models of the welcome page as they were.
-        projectModels next;
-        next.createEmpty(this);
-        setCurrentModels(&next);
-        const loadResult result = ::loadProject(project, &next);
-        setCurrentModels(&_models);
-        if (!result.ok) {
-            freeModels(next);
+        // A file that is no project leaves the (empty) models of the welcome
+        // page as they were.
+        const projectDocument::openResult result = _document->open(project);
+        if (!result.ok()) {
             dialogs::critical(dialogParent(), tr("Error"),
                               fill(tr("The project {} could not be opened."), project) + QLatin1Char('\n') +
-                                  result.messages.join(QLatin1Char('\n')));
+                                  result.load.messages.join(QLatin1Char('\n')));
             statusMessage(fill(tr("Project {} not loaded."), project), 5000, 3);
             return false;
         }
-        replaceModels(next);
-        problems = reportLoad(project, result);
+        reportLoad(project, result.load);
+    } else {
+        // A project made from a template exists only in memory until saved.
+        _document->adopt(project);
     }
 
-    _path = project;
-    resetState();
-    _readWithProblems = problems;
-    // A project made from a template exists only in memory until saved.
-    _modified = !loadFromFile;
     configureTimers();
     rememberLastProject(project);
     emit projectOpened(project);
@@ -219,7 +131,7 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     return true;
 }
 
-bool projectSession::reportLoad(const QString &project, const loadResult &result)
+void projectSession::reportLoad(const QString &project, const loadResult &result)
 {
     for (const QString &name : result.missing)
         dialogs::critical(dialogParent(), tr("Error"), fill(tr(" * {} wasn't found in project file."), name));
@@ -232,7 +144,6 @@ bool projectSession::reportLoad(const QString &project, const loadResult &result
         statusMessage(fill(tr("Project {} loaded with some errors."), project), 5000, 3);
     else
         statusMessage(fill(tr("Project {} loaded."), project), 2000);
-    return problems;
 }
 
 // ---------------------------------------------------------------- saving
@@ -261,7 +172,7 @@ void projectSession::submitEditors()
 projectSession::saveOutcome projectSession::askConsent(saveKind kind)
 {
     if (kind == saveKind::automatic) {
-        setSaveFailure(tr("The project was read with problems and is not saved over its file automatically. "
+        _document->setSaveFailure(tr("The project was read with problems and is not saved over its file automatically. "
                           "Use Save to replace it, or Save as... to keep it."));
         return saveOutcome::failed;
     }
@@ -270,7 +181,7 @@ projectSession::saveOutcome projectSession::askConsent(saveKind kind)
     request.title = tr("Warning");
     request.text = fill(tr("The project {} was read with problems. Saving it writes what could be read over the "
                            "file, and what could not be read is lost from it."),
-                        QFileInfo(_path).fileName());
+                        QFileInfo(_document->path()).fileName());
     request.buttons = QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel;
     request.buttonTexts.insert(QMessageBox::Save, tr("Save over it"));
     request.buttonTexts.insert(QMessageBox::SaveAll, tr("Save as..."));
@@ -281,7 +192,7 @@ projectSession::saveOutcome projectSession::askConsent(saveKind kind)
     request.defaultButton = QMessageBox::SaveAll;
     switch (dialogs::message(dialogParent(), request)) {
     case QMessageBox::Save:
-        _consentToSave = true;
+        _document->allowSavingOverProblems();
         return saveOutcome::saved;
     case QMessageBox::SaveAll:
         return _saveAsChooser && _saveAsChooser() ? saveOutcome::savedAs : saveOutcome::cancelled;
@@ -297,7 +208,8 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
     if (target.isEmpty())
         return saveOutcome::failed;
     submitEditors();
-    if (target == _path && needsConsentToSave()) {
+    const bool overItself = target == _document->path();
+    if (overItself && needsConsentToSave()) {
         const saveOutcome consent = askConsent(kind);
         // Saved elsewhere, closed without saving, cancelled or failed: this
         // file is not written.
@@ -305,22 +217,18 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
             return consent;
     }
 
-    QString error;
-    const bool saved = ::saveProject(target, std::nullopt, &_models, &error);
+    // Under another name the document clears the folder save's cache before
+    // and after a failure, and takes the new path once written.
+    const bool saved = overItself ? _document->save() : _document->saveAs(target);
     _saveTimerNoChanges->stop();
 
     const QString name = QFileInfo(target).fileName();
     if (!saved) {
         statusMessage(fill(tr("WARNING: Project {} not saved."), name), 5000, 3);
-        if (!error.isEmpty())
-            qCWarning(lcUi).noquote() << error;
-        setSaveFailure(error.isEmpty() ? fill(tr("The project {} could not be written."), name) : error);
+        qCWarning(lcUi).noquote() << _document->saveFailure();
         return saveOutcome::failed;
     }
     statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
-    _modified = false;
-    _saveFailure.clear();
-    emit saveStateChanged();
     return saveOutcome::saved;
 }
 
@@ -328,21 +236,15 @@ bool projectSession::saveDatas(const QString &projectName)
 {
     if (!isOpen())
         return false;
-    if (projectName.isEmpty() || projectName == _path) {
-        const saveOutcome outcome = save(_path, saveKind::interactive);
+    if (projectName.isEmpty() || projectName == _document->path()) {
+        const saveOutcome outcome = save(_document->path(), saveKind::interactive);
         return outcome == saveOutcome::saved || outcome == saveOutcome::savedAs;
     }
 
-    // Under a new name nothing is known about what the new folder holds.
-    clearSaveCache();
-    if (save(projectName, saveKind::interactive) != saveOutcome::saved) {
-        // What was learnt about the new place says nothing about the old one.
-        clearSaveCache();
+    // The document now holds the project under its new path, which no
+    // longer counts as read with problems.
+    if (save(projectName, saveKind::interactive) != saveOutcome::saved)
         return false;
-    }
-    _path = projectName;
-    // A whole copy was written: the new file holds everything there is.
-    _readWithProblems = false;
     rememberLastProject(projectName);
     emit projectPathChanged(projectName);
     return true;
@@ -355,7 +257,7 @@ bool projectSession::saveAs(const QString &chosenName)
     // The file dialog confirmed the name typed; the name saved may differ.
     const QString file = withProjectExtension(chosenName);
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    const bool replaces = QFileInfo::exists(file) && absolute != QFileInfo(_path).absoluteFilePath();
+    const bool replaces = QFileInfo::exists(file) && absolute != QFileInfo(_document->path()).absoluteFilePath();
     if (replaces) {
         const auto answer = dialogs::warning(dialogParent(), tr("Warning"),
                                              fill(tr("Overwrite existing project {} ?"), file),
@@ -377,7 +279,7 @@ bool projectSession::closeProject()
     emit aboutToClose();
     // Closing always saves. When that fails the project stays open with its
     // edits in memory, so the writer can save it elsewhere.
-    switch (save(_path, saveKind::closing)) {
+    switch (save(_document->path(), saveKind::closing)) {
     case saveOutcome::saved:
     case saveOutcome::savedAs:
     case saveOutcome::discarded:
@@ -387,20 +289,18 @@ bool projectSession::closeProject()
     case saveOutcome::failed:
         dialogs::critical(dialogParent(), tr("Error"),
                           fill(tr("The project {} could not be saved, so it stays open with your changes."),
-                               QDir::toNativeSeparators(_path)) +
-                              QLatin1String("\n\n") + _saveFailure + QLatin1String("\n\n") +
+                               QDir::toNativeSeparators(_document->path())) +
+                              QLatin1String("\n\n") + _document->saveFailure() + QLatin1String("\n\n") +
                               tr("Use \"Save as...\" to save it elsewhere."));
         return false;
     }
 
     emit projectClosing();
-    _path.clear();
     rememberLastProject(QString());
-    loadEmptyDatas();
     _saveTimer->stop();
     _saveTimerNoChanges->stop();
-    ::clearSaveCache();
-    resetState();
+    // Empty models, no path, the folder save's cache cleared, the state reset.
+    _document->close();
     emit projectClosed();
     return true;
 }
@@ -414,17 +314,17 @@ bool projectSession::prepareQuit()
 
     saveOutcome outcome = saveOutcome::discarded;
     if (settings::value(QStringLiteral("saveOnQuit")).toBool()) {
-        outcome = save(_path, saveKind::closing);
-    } else if (_modified) {
+        outcome = save(_document->path(), saveKind::closing);
+    } else if (isModified()) {
         const auto answer = dialogs::warning(
             dialogParent(), tr("Warning"),
             fill(tr("The project {} has changes that are not saved. Save them before quitting?"),
-                 QFileInfo(_path).fileName()),
+                 QFileInfo(_document->path()).fileName()),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Cancel)
             return false;
         if (answer == QMessageBox::Save)
-            outcome = save(_path, saveKind::closing);
+            outcome = save(_document->path(), saveKind::closing);
     }
 
     switch (outcome) {
@@ -439,7 +339,8 @@ bool projectSession::prepareQuit()
     }
     const auto answer = dialogs::warning(
         dialogParent(), tr("Warning"),
-        fill(tr("The project {} could not be saved. Quit anyway and lose the changes since the last save?"), _path),
+        fill(tr("The project {} could not be saved. Quit anyway and lose the changes since the last save?"),
+             _document->path()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }

@@ -1,17 +1,17 @@
 #pragma once
-// The open project: its seven models, its path, its two save timers, whether
-// it holds changes that are not on disk, and its life (open, save, save as,
-// close, quit) with every question these may ask. The main window shows a
-// session and asks it; nothing else owns a project.
+// The open project of the window: a projectDocument (the models, the path,
+// the modified state and the lifecycle, in the core), the two save timers,
+// and the life of the project (open, save, save as, close, quit) with every
+// question, report and status message these may bring. The main window shows
+// a session and asks it; nothing else owns a project.
 //
-// Models are replaced as a whole on every open and close. The session
-// announces the new set (modelsReplaced) so that every view rebinds, and only
-// then frees the old set.
+// Models are replaced as a whole on every open and close. The document
+// announces the new set (modelsReplaced, passed on) so that every view
+// rebinds, and only then frees the old set.
 
 #include "core/models/projectModels.h"
+#include "core/project/projectDocument.h"
 
-#include <QList>
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,7 +20,6 @@
 
 class QTimer;
 class QWidget;
-struct loadResult;
 
 class projectSession : public QObject
 {
@@ -30,17 +29,19 @@ public:
     explicit projectSession(QWidget *dialogParent, QObject *parent = nullptr);
     ~projectSession() override;
 
-    const projectModels &models() const { return _models; }
+    // The project itself; the session is its only owner.
+    projectDocument *document() const { return _document; }
+    const projectModels &models() const { return _document->models(); }
     // Path of the open project; empty while none is open.
-    QString currentProject() const { return _path; }
-    bool isOpen() const { return !_path.isEmpty(); }
+    QString currentProject() const { return _document->path(); }
+    bool isOpen() const { return _document->isOpen(); }
     // True while the models hold changes that were not saved.
-    bool isModified() const { return _modified; }
+    bool isModified() const { return _document->isModified(); }
     // Why the last save failed; empty when it succeeded (or none was tried).
-    QString saveFailure() const { return _saveFailure; }
+    QString saveFailure() const { return _document->saveFailure(); }
     // True while the project was read with problems and the writer has not
     // agreed to save it over its source.
-    bool needsConsentToSave() const { return _readWithProblems && !_consentToSave; }
+    bool needsConsentToSave() const { return _document->needsConsentToSave(); }
     QTimer *saveTimer() const { return _saveTimer; }
     QTimer *saveTimerNoChanges() const { return _saveTimerNoChanges; }
 
@@ -108,24 +109,13 @@ private:
     // The writer's choice for a project read with problems; `saved` means
     // saving over it was allowed.
     saveOutcome askConsent(saveKind kind);
-    bool reportLoad(const QString &project, const loadResult &result);
-    void replaceModels(const projectModels &next);
-    void connectModelChanges();
+    void reportLoad(const QString &project, const loadResult &result);
     void configureTimers();
-    void modelChanged();
-    void setSaveFailure(const QString &failure);
-    void resetState();
     QWidget *dialogParent() const;
 
     QPointer<QWidget> _dialogParent;
-    projectModels _models;
-    QString _path;
-    bool _modified = false;
-    bool _readWithProblems = false;
-    bool _consentToSave = false;
-    QString _saveFailure;
+    projectDocument *_document = nullptr;
     saveAsChooser _saveAsChooser;
     QTimer *_saveTimer = nullptr;
     QTimer *_saveTimerNoChanges = nullptr;
-    QList<QMetaObject::Connection> _modelConnections;
 };

@@ -1,0 +1,143 @@
+#pragma once
+// One open project without a window: its seven models, its path, whether it
+// holds changes that are not on disk, whether it was read with problems (and
+// whether the writer agreed to save over it all the same), why the last save
+// failed, and its life: open, adopt (a new project made in memory), save,
+// save as, close. The window's projectSession and narrix-cli's cliProject
+// both hold one; the questions, messages and timers stay with them.
+//
+// The models are replaced as a whole on every open and close: the document
+// registers the new set as the current one (currentModels()), emits
+// modelsReplaced so that every view rebinds, and only then frees the old set
+// (deleteLater). Reading happens into a set of its own, so that a file that
+// is no project leaves the models as they were.
+//
+// Every open goes through one private place (read) and every save through
+// another (write): what later comes to the lifecycle (a lock file, a check for
+// outside changes, backups) belongs there.
+
+#include "core/models/projectModels.h"
+#include "core/storage/loadResult.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class projectDocument : public QObject
+{
+    Q_OBJECT
+public:
+    struct openOptions {
+        // Collect the warnings and errors of the logging categories
+        // "narrix.*" raised while reading in openResult::diagnostics, instead
+        // of letting them reach the message handler (narrix-cli reports them
+        // as notes of the project).
+        bool captureDiagnostics = false;
+    };
+
+    struct openResult {
+        // What the storage reported: load.ok is false when nothing was opened
+        // (load.messages tells why); otherwise the missing files, the files
+        // that could not be read and the warnings.
+        loadResult load;
+        // The captured log messages, with openOptions::captureDiagnostics.
+        QStringList diagnostics;
+
+        bool ok() const { return load.ok; }
+        // Expected files missing or files that could not be read: saving over
+        // such a project needs the writer's consent. Warnings do not count.
+        bool readWithProblems() const { return load.ok && (!load.missing.isEmpty() || !load.messages.isEmpty()); }
+    };
+
+    // Starts with empty models, registered as the current set, and no path.
+    explicit projectDocument(QObject *parent = nullptr);
+    ~projectDocument() override;
+
+    const projectModels &models() const { return _models; }
+    // Path of the open project; empty while none is open.
+    QString path() const { return _path; }
+    bool isOpen() const { return !_path.isEmpty(); }
+    // True while the models hold changes that were not saved.
+    bool isModified() const { return _modified; }
+    // True when the open project was read with problems (see openResult).
+    bool readWithProblems() const { return _readWithProblems; }
+    // True while the project was read with problems and the writer has not
+    // agreed to save it over its source.
+    bool needsConsentToSave() const { return _readWithProblems && !_consentToSave; }
+    // The writer agrees to save what could be read over the project's file.
+    void allowSavingOverProblems();
+    // What reading the open project reported; empty for a project adopted,
+    // and while none is open.
+    const openResult &openReport() const { return _openReport; }
+    // Why the last save failed; empty when it succeeded (or none was tried).
+    QString saveFailure() const { return _saveFailure; }
+    // Records why a save did not happen when the caller itself declined to
+    // try (an automatic save of a project waiting for consent); an empty
+    // reason clears it.
+    void setSaveFailure(const QString &reason);
+
+    // Resets the project settings and reads the project at `path` into new
+    // models. On success they replace the current ones as a whole, the path
+    // is `path`, nothing is modified, and the consent is cleared. On failure
+    // the models, the path and the state stay as they were (the project
+    // settings are reset all the same). Whatever is open is dropped without
+    // being saved: saving first is the caller's business.
+    openResult open(const QString &path, const openOptions &options);
+    openResult open(const QString &path);
+    // The models as they are (a new project the caller filled, from a
+    // template) become the project at `path`, which exists only in memory
+    // until saved: it starts modified.
+    void adopt(const QString &path);
+    // Replaces the models by new empty ones; the path and the state stay.
+    void replaceWithEmptyModels();
+
+    // Saves to the project's path. Refused (false, with the reason) while
+    // the project needs consent to be saved.
+    bool save();
+    // Saves under `path`, which becomes the project's path once written; a
+    // whole copy was written, so the project no longer counts as read with
+    // problems. The folder save's cache is cleared before writing under a
+    // new name, and again after a failure. False while no project is open.
+    bool saveAs(const QString &path);
+
+    // Empty models, no path, the folder save's cache cleared, the state
+    // reset. Nothing is saved.
+    void close();
+
+signals:
+    // The models changed as a whole: views bind to models() now.
+    void modelsReplaced();
+    // Any change of a model (cells, rows, resets), whether or not it made
+    // the project modified.
+    void contentsChanged();
+    // isModified(), readWithProblems(), needsConsentToSave() or saveFailure() changed.
+    void stateChanged();
+    // The project's path changed (open, adopt, save as, close).
+    void pathChanged(const QString &path);
+    // A project was opened or adopted.
+    void opened(const QString &path);
+    // The project was closed; the models are empty.
+    void closed();
+
+private:
+    // The one place where a project is read, and the one where it is written.
+    openResult read(const QString &path, const openOptions &options, projectModels *into);
+    bool write(const QString &target);
+
+    void replaceModels(const projectModels &next);
+    void connectModelChanges();
+    void modelChanged();
+    void setPath(const QString &path);
+    void resetState();
+
+    projectModels _models;
+    QString _path;
+    bool _modified = false;
+    bool _readWithProblems = false;
+    bool _consentToSave = false;
+    QString _saveFailure;
+    openResult _openReport;
+    QList<QMetaObject::Connection> _modelConnections;
+};
