@@ -2,6 +2,7 @@
 
 #include "core/base/functions.h"
 #include "core/settings/projectSettings.h"
+#include "core/storage/projectStorage.h"
 #include "ui/base/dialogs.h"
 #include "ui/base/pendingEditor.h"
 #include "ui/base/uiLog.h"
