@@ -71,7 +71,7 @@ int cliProject::open(const QString &projectPath, QTextStream &err)
         err << "narrix-cli: " << projectPath << ": is a folder; give the project file (.tvr) beside it\n";
         return cliFailed;
     }
-    settings::reset();
+    projectSettings::instance()->reset();
     models.createEmpty(&m_owner);
     setCurrentModels(&models);
 

@@ -62,6 +62,9 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     _saveTimerNoChanges->setSingleShot(true);
     connect(_saveTimer, &QTimer::timeout, this, [this] { save(_path, saveKind::automatic); });
     connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_path, saveKind::automatic); });
+
+    connect(projectSettings::instance(), &projectSettings::changed, this, &projectSession::settingChanged);
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &projectSession::applySaveSettings);
 }
 
 projectSession::~projectSession()
@@ -122,11 +125,24 @@ void projectSession::modelChanged()
     startTimerNoChanges();
 }
 
+// A project setting is part of the project: changing one is an edit, except
+// for what the window records on closing, and for what the window puts right
+// as the project opens.
+void projectSession::settingChanged(projectSettings::key k)
+{
+    using key = projectSettings::key;
+    if (k == key::autoSave || k == key::autoSaveDelay || k == key::autoSaveNoChanges || k == key::autoSaveNoChangesDelay)
+        applySaveSettings();
+    if (k == key::lastTab || k == key::openIndexes || !isOpen() || _opening)
+        return;
+    modelChanged();
+}
+
 void projectSession::startTimerNoChanges()
 {
     if (!isOpen())
         return;
-    if (settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
+    if (projectSettings::instance()->autoSaveNoChanges())
         _saveTimerNoChanges->start();
 }
 
@@ -138,20 +154,21 @@ void projectSession::configureTimers()
 
 void projectSession::applySaveSettings()
 {
-    const int periodic = toInt(settings::value(QStringLiteral("autoSaveDelay"))) * 60 * 1000;
+    const projectSettings *settings = projectSettings::instance();
+    const int periodic = settings->autoSaveDelay() * 60 * 1000;
     // Setting the interval of a running timer would start its wait again.
     if (_saveTimer->interval() != periodic)
         _saveTimer->setInterval(periodic);
-    if (isOpen() && settings::value(QStringLiteral("autoSave")).toBool()) {
+    if (isOpen() && settings->autoSave()) {
         if (!_saveTimer->isActive())
             _saveTimer->start();
     } else {
         _saveTimer->stop();
     }
-    const int pause = toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))) * 1000;
+    const int pause = settings->autoSaveNoChangesDelay() * 1000;
     if (_saveTimerNoChanges->interval() != pause)
         _saveTimerNoChanges->setInterval(pause);
-    if (!settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
+    if (!settings->autoSaveNoChanges())
         _saveTimerNoChanges->stop();
 }
 
@@ -188,7 +205,7 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
 
     bool problems = false;
     if (loadFromFile) {
-        settings::reset();
+        projectSettings::instance()->reset();
         // Read into a set of its own: a file that is no project leaves the
         // (empty) models of the welcome page as they were.
         projectModels next;
@@ -215,7 +232,9 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     _modified = !loadFromFile;
     configureTimers();
     rememberLastProject(project);
+    _opening = true;
     emit projectOpened(project);
+    _opening = false;
     emit saveStateChanged();
     return true;
 }
@@ -414,7 +433,7 @@ bool projectSession::prepareQuit()
     emit aboutToClose();
 
     saveOutcome outcome = saveOutcome::discarded;
-    if (settings::value(QStringLiteral("saveOnQuit")).toBool()) {
+    if (projectSettings::instance()->saveOnQuit()) {
         outcome = save(_path, saveKind::closing);
     } else if (_modified) {
         const auto answer = dialogs::warning(

@@ -9,6 +9,7 @@
 // then frees the old set.
 
 #include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -34,7 +35,8 @@ public:
     // Path of the open project; empty while none is open.
     QString currentProject() const { return _path; }
     bool isOpen() const { return !_path.isEmpty(); }
-    // True while the models hold changes that were not saved.
+    // True while the models or the project settings hold changes that were
+    // not saved (the tabs and page recorded on closing are no change).
     bool isModified() const { return _modified; }
     // Why the last save failed; empty when it succeeded (or none was tried).
     QString saveFailure() const { return _saveFailure; }
@@ -70,9 +72,9 @@ public:
     void loadEmptyDatas();
     // Asks every editor to write what it holds back into the models.
     void submitEditors();
-    // The saving settings changed: both timers take the new delays, the
-    // periodic save runs only while "autoSave" is on and the pause-save is
-    // dropped when "autoSaveNoChanges" is off.
+    // The saving settings changed (the session follows them): both timers
+    // take the new delays, the periodic save runs only while "autoSave" is on
+    // and the pause-save is dropped when "autoSaveNoChanges" is off.
     void applySaveSettings();
 
 public slots:
@@ -113,6 +115,7 @@ private:
     void connectModelChanges();
     void configureTimers();
     void modelChanged();
+    void settingChanged(projectSettings::key k);
     void setSaveFailure(const QString &failure);
     void resetState();
     QWidget *dialogParent() const;
@@ -123,6 +126,9 @@ private:
     bool _modified = false;
     bool _readWithProblems = false;
     bool _consentToSave = false;
+    // True while the window sets up a project just opened: what it puts
+    // right in the settings then is no edit.
+    bool _opening = false;
     QString _saveFailure;
     saveAsChooser _saveAsChooser;
     QTimer *_saveTimer = nullptr;
