@@ -573,6 +573,7 @@ QVariant projectSettings::entry(key k, const QString &name) const
 void projectSettings::store(key k, const QVariant &value, bool differs)
 {
     _values.insert(keyName(k), value);
+    _editor.reset();
     if (differs)
         emit changed(k, QString());
 }
@@ -582,6 +583,7 @@ void projectSettings::storeEntry(key k, const QString &name, const QVariant &val
     QVariantMap map = stored(k).toMap();
     map.insert(name, value);
     _values.insert(keyName(k), map);
+    _editor.reset();
     if (differs)
         emit changed(k, name);
 }
@@ -765,7 +767,15 @@ void projectSettings::setOutlineColumns(const QList<int> &columns)
     store(key::outlineViewColumns, list, columns != outlineColumns());
 }
 
+// Read for every paragraph highlighted: kept until the map changes.
 textEditorSettings projectSettings::textEditor() const
+{
+    if (!_editor)
+        _editor = readTextEditor();
+    return *_editor;
+}
+
+textEditorSettings projectSettings::readTextEditor() const
 {
     const QVariantMap m = stored(key::textEditor).toMap();
     const auto text = [&m](const char *name) { return m.value(QLatin1String(name)).toString(); };
@@ -825,6 +835,7 @@ void projectSettings::setTextEditor(const textEditorSettings &e)
     if (names.isEmpty())
         return;
     _values.insert(kTextEditor, m);
+    _editor.reset();
     if (e.cursorNotBlinking != was.cursorNotBlinking)
         applyCursorFlash();
     for (const QString &name : qAsConst(names))
@@ -1031,6 +1042,7 @@ void projectSettings::reset()
     _values = defaultValues();
     _rules = defaultRules();
     fillEditorColours(_values);
+    _editor.reset();
     // The previous project may have stopped the cursor blinking.
     applyCursorFlash();
     announceReplaced(dictionaryBefore);
@@ -1040,6 +1052,7 @@ void projectSettings::initDefaultValues()
 {
     const textEditorSettings was = textEditor();
     fillEditorColours(_values);
+    _editor.reset();
     const textEditorSettings now = textEditor();
     if (now.background != was.background)
         emit changed(key::textEditor, QStringLiteral("background"));
@@ -1090,6 +1103,7 @@ void projectSettings::takeOver(const QVariantMap &stored, const std::optional<st
         _values.insert(key, v);
     }
     _lastLoaded = stored;
+    _editor.reset();
     // A project without an editor map leaves the blinking as it is.
     if (stored.contains(kTextEditor) && isMap(stored.value(kTextEditor)))
         applyCursorFlash();

@@ -257,10 +257,13 @@ private:
     // The set was replaced: announces it.
     void announceReplaced(const QString &dictionaryBefore);
     void applyCursorFlash() const;
+    textEditorSettings readTextEditor() const;
 
     QVariantMap _values;
     QList<revisionRule> _rules;
     QVariantMap _lastLoaded;
     int _defaultCursorFlashTime = 1000;
     QString _sessionDictionary;
+    // textEditor() as last read, until the stored map changes.
+    mutable std::optional<textEditorSettings> _editor;
 };
