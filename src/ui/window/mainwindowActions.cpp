@@ -56,6 +56,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -535,22 +536,19 @@ void MainWindow::generateViewMenu()
 
 void MainWindow::updateViewMenuChecks()
 {
+    // The entries in force, in the form of the entries' data: "<view>,<part>,<source>".
     const projectSettings *settings = projectSettings::instance();
+    QSet<QString> chosen;
+    for (settingsView v : {settingsView::tree, settingsView::cork, settingsView::outline}) {
+        for (settingsPart p : {settingsPart::icon, settingsPart::text, settingsPart::background, settingsPart::border,
+                               settingsPart::corner})
+            chosen << QStringLiteral("%1,%2,%3")
+                          .arg(projectSettings::viewName(v), projectSettings::partName(p), settings->colouring(v, p));
+    }
     for (QMenu *viewMenu : qAsConst(_viewSubmenus)) {
         for (QAction *a : viewMenu->findChildren<QAction *>()) {
-            // "<view>,<part>,<source>"
-            const QStringList data = a->data().toString().split(QLatin1Char(','));
-            if (data.size() != 3)
-                continue;
-            for (settingsView v : {settingsView::tree, settingsView::cork, settingsView::outline}) {
-                if (projectSettings::viewName(v) != data.at(0))
-                    continue;
-                for (settingsPart p : {settingsPart::icon, settingsPart::text, settingsPart::background,
-                                       settingsPart::border, settingsPart::corner}) {
-                    if (projectSettings::partName(p) == data.at(1))
-                        a->setChecked(settings->colouring(v, p) == data.at(2));
-                }
-            }
+            if (a->isCheckable())
+                a->setChecked(chosen.contains(a->data().toString()));
         }
     }
 }
