@@ -42,7 +42,7 @@ namespace {
 std::unique_ptr<project> open(const QString &file)
 {
     auto p = std::make_unique<project>();
-    settings::reset();
+    projectSettings::instance()->reset();
     setCurrentModels(&p->m);
     const loadResult r = loadProject(file, &p->m);
     if (!r.ok)
@@ -95,9 +95,9 @@ int main(int argc, char **argv)
     compileSettings().save(settingsFile);
     if (given.isEmpty()) {
         project generated;
-        settings::reset();
+        projectSettings::instance()->reset();
         projectGenerator::generate(&generated.m);
-        settings::setValue(QStringLiteral("saveToZip"), true);
+        projectSettings::instance()->setSaveToZip(true);
         QString error;
         if (!saveProject(zipProject, std::nullopt, &generated.m, &error)) {
             std::fprintf(stderr, "saving %s: %s\n", qPrintable(zipProject), qPrintable(error));

@@ -47,8 +47,8 @@ int main(int argc, char **argv)
     size.wordsPerText = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     project p;
     projectGenerator::generate(&p.m, size);
-    settings::reset();
-    settings::setValue(QStringLiteral("folderView"), QStringLiteral("text"));
+    projectSettings::instance()->reset();
+    projectSettings::instance()->setFolderView(QStringLiteral("text"));
     out << "A folder of " << size.textsPerChapter << " texts of " << size.wordsPerText << " words\n";
 
     mainEditor area;

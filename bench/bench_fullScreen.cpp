@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     out.flush();
 
     project p;
-    settings::reset();
+    projectSettings::instance()->reset();
     auto *item = new outlineItem(p.m.mdlOutline, QStringLiteral("The whole text"), QStringLiteral("md"), QString(),
                                  p.m.mdlOutline->rootItem);
     item->setData(Outline::text, QString::fromUtf8(bytes));

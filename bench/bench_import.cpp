@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
     project p;
     setCurrentModels(&p.m);
-    settings::reset();
+    projectSettings::instance()->reset();
 
     QTemporaryDir tmp;
     QString bookPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

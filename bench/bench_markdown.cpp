@@ -87,9 +87,9 @@ static bool writeProject(const QString &path, const QString &text)
     auto *item = new outlineItem(m.mdlOutline, QStringLiteral("The whole text"), QStringLiteral("md"), QString(),
                                  m.mdlOutline->rootItem);
     item->setData(Outline::text, text);
-    settings::reset();
-    settings::setValue(QStringLiteral("openIndexes"), QVariantList{0, QVariantList{item->ID()}, QVariant()});
-    settings::setValue(QStringLiteral("lastTab"), 6);
+    projectSettings::instance()->reset();
+    projectSettings::instance()->setOpenIndexes(QVariantList{0, QVariantList{item->ID()}, QVariant()});
+    projectSettings::instance()->setLastTab(6);
     return saveProject(path, std::nullopt, &m);
 }
 
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
 
     // The Markdown editor of the scenes on the same text.
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         MDEditView md;
         md.resize(1000, 800);
         md.show();
@@ -177,15 +177,17 @@ int main(int argc, char **argv)
         out << "MDEditView, load + highlight until the text can be typed in: " << ms(mdReady.drawn)
             << " ms (CPU time " << ms(mdReady.drawnCpu) << " ms)\n";
         waitUntilComplete(md);
-        const QList<QPair<QString, QPair<QVariant, QVariant>>> modes{
-            {QStringLiteral("plain"), {false, false}},
-            {QStringLiteral("typewriter"), {true, false}},
+        const QList<QPair<QString, QPair<bool, QString>>> modes{
+            {QStringLiteral("plain"), {false, QString()}},
+            {QStringLiteral("typewriter"), {true, QString()}},
             {QStringLiteral("focus sentence"), {false, QStringLiteral("sentence")}},
             {QStringLiteral("focus paragraph"), {false, QStringLiteral("paragraph")}},
         };
         for (const auto &[name, mode] : modes) {
-            settings::setValue(QStringLiteral("textEditor"), QStringLiteral("alwaysCenter"), mode.first);
-            settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), mode.second);
+            textEditorSettings editor = projectSettings::instance()->textEditor();
+            editor.alwaysCenter = mode.first;
+            editor.focusMode = mode.second;
+            projectSettings::instance()->setTextEditor(editor);
             const auto mdTyping = typeInTheMiddle(md, keys);
             out << "MDEditView keystroke, " << name << " (median of " << keys << "): "
                 << QString::number(mdTyping.first, 'f', 3) << " ms (CPU time " << QString::number(mdTyping.second, 'f', 3)
@@ -197,7 +199,7 @@ int main(int argc, char **argv)
             typed.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, keys);
             typed.removeSelectedText();
         }
-        settings::reset();
+        projectSettings::instance()->reset();
     }
 
     // The same in a text of a long scene (the first 50 KB), for comparison.

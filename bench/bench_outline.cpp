@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    settings::reset(); // revisions kept and thinned, as in a new project
+    projectSettings::instance()->reset(); // revisions kept and thinned, as in a new project
     QTextStream out(stdout);
 
     const QString textA = words(1000, QStringLiteral("alpha"));

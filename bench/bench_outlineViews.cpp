@@ -34,7 +34,7 @@ static void expandAndPaint(QTreeView &view)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    settings::reset();
+    projectSettings::instance()->reset();
     const int runs = 3;
 
     // Reference: a standard item model of the same shape.
@@ -71,9 +71,10 @@ int main(int argc, char **argv)
     setCurrentModels(&p.m);
 
     // Every tint on.
-    settings::setViewSetting(QStringLiteral("Outline"), QStringLiteral("Background"), QStringLiteral("Label"));
-    settings::setViewSetting(QStringLiteral("Outline"), QStringLiteral("Icon"), QStringLiteral("POV"));
-    settings::setViewSetting(QStringLiteral("Outline"), QStringLiteral("Text"), QStringLiteral("Progress"));
+    projectSettings *settings = projectSettings::instance();
+    settings->setColouring(projectSettings::view::outline, projectSettings::viewPart::background, QStringLiteral("Label"));
+    settings->setColouring(projectSettings::view::outline, projectSettings::viewPart::icon, QStringLiteral("POV"));
+    settings->setColouring(projectSettings::view::outline, projectSettings::viewPart::text, QStringLiteral("Progress"));
     const long before = rssKiB();
     outlineView table(nullptr, p.m.mdlCharacter, p.m.mdlLabels, p.m.mdlStatus);
     table.resize(1200, 800);
@@ -95,8 +96,8 @@ int main(int argc, char **argv)
     std::printf("outline table, memory added (RSS): %ld KiB\n", rssKiB() - before);
     table.hide();
 
-    settings::setViewSetting(QStringLiteral("Tree"), QStringLiteral("InfoFolder"), QStringLiteral("WC"));
-    settings::setViewSetting(QStringLiteral("Tree"), QStringLiteral("InfoText"), QStringLiteral("Progress"));
+    projectSettings::instance()->setTreeFolderInfo(QStringLiteral("WC"));
+    projectSettings::instance()->setTreeTextInfo(QStringLiteral("Progress"));
     treeView tree;
     tree.resize(400, 800);
     tree.setModel(p.m.mdlOutline);

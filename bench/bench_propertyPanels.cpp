@@ -26,7 +26,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    settings::reset();
+    projectSettings::instance()->reset();
     const int runs = 3;
 
     project p;

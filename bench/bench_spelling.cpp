@@ -69,7 +69,7 @@ void spellFromTheCommandLine(QTextStream &out, const QString &dict, const QStrin
     {
         auto p = std::make_unique<::project>();
         projectGenerator::generate(&p->m);
-        settings::setValue(QStringLiteral("saveToZip"), true);
+        projectSettings::instance()->setSaveToZip(true);
         if (!saveProject(project, std::nullopt, &p->m)) {
             out << "narrix-cli spell: the generated project cannot be saved\n";
             return;

@@ -35,8 +35,8 @@ int main(int argc, char **argv)
     }
     const QString dict = args.size() > 1 ? args.at(1) : Spellchecker::getDefaultDictionary();
     setSpellDictionaryProvider([](const QString &n) -> spellDictionaryPtr { return Spellchecker::getDictionary(n); });
-    settings::setValue(QStringLiteral("spellcheck"), true);
-    settings::setValue(QStringLiteral("dict"), dict);
+    projectSettings::instance()->setSpellcheck(true);
+    projectSettings::instance()->setDictionary(dict);
 
     MainWindow *mw = single ? nullptr : new MainWindow;
     if (mw) {

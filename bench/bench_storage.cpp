@@ -34,7 +34,7 @@ namespace {
 std::unique_ptr<project> open(const QString &file)
 {
     auto p = std::make_unique<project>();
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
     const loadResult r = loadProject(file, &p->m);
     if (!r.ok || !r.missing.isEmpty() || !r.messages.isEmpty())
@@ -44,7 +44,7 @@ std::unique_ptr<project> open(const QString &file)
 
 bool save(project *p, const QString &file, bool zip)
 {
-    settings::setValue(QStringLiteral("saveToZip"), zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     if (!saveProject(file, std::nullopt, &p->m, &error)) {
         std::fprintf(stderr, "saving %s: %s\n", qPrintable(file), qPrintable(error));
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     auto generated = std::make_unique<project>();
-    settings::reset();
+    projectSettings::instance()->reset();
     projectGenerator::generate(&generated->m);
     const double generate = timer.nsecsElapsed() / 1e6;
     int words = 0;

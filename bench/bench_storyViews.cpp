@@ -77,8 +77,9 @@ static void benchCorkBoard()
     setCurrentModels(&p.m);
     for (abstractItem *scene : p.m.mdlOutline->rootItem->child(0)->children())
         scene->setData(Outline::summaryFull, QStringLiteral("What happens here, in a few words that wrap."));
-    for (const char *part : {"Icon", "Text", "Background", "Border"})
-        settings::setViewSetting(QStringLiteral("Cork"), QLatin1String(part), QStringLiteral("POV"));
+    using part = projectSettings::viewPart;
+    for (part p : {part::icon, part::text, part::background, part::border})
+        projectSettings::instance()->setColouring(projectSettings::view::cork, p, QStringLiteral("POV"));
 
     const long before = rssKiB();
     corkView board;
@@ -162,7 +163,7 @@ static void benchStoryline()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    settings::reset();
+    projectSettings::instance()->reset();
     benchCorkBoard();
     benchStoryline();
     return 0;

@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    settings::reset();
+    projectSettings::instance()->reset();
     QTextStream out(stdout);
     // "bench_tools compare" measures the comparison only.
     if (!app.arguments().contains(QStringLiteral("compare")))

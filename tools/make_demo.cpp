@@ -560,13 +560,14 @@ int main(int argc, char **argv)
                                ? args.at(1)
                                : QStringLiteral(NARRIX_SOURCE_DIR "/sample-projects/The Salt Archive.tvr");
 
-    settings::reset();
-    settings::setValue(QStringLiteral("saveToZip"), true);
+    projectSettings::instance()->reset();
+    projectSettings::instance()->setSaveToZip(true);
     // Fixed rather than taken from this machine's font and palette.
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"),
-                       QFont(QStringLiteral("Sans Serif"), 12).toString());
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("background"), QStringLiteral("#ffffff"));
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("fontColor"), QStringLiteral("#000000"));
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    editor.font = QFont(QStringLiteral("Sans Serif"), 12).toString();
+    editor.background = QStringLiteral("#ffffff");
+    editor.fontColor = QStringLiteral("#000000");
+    projectSettings::instance()->setTextEditor(editor);
 
     projectModels models;
     models.createEmpty(&app);

@@ -79,13 +79,13 @@ static int runFrequency(const QStringList &args, QTextStream &out, QTextStream &
     if (status == cliFailed)
         return status;
 
-    const QString group = QStringLiteral("frequencyAnalyzer");
+    const frequencySettings stored = projectSettings::instance()->frequencyAnalyzer();
     const int minLength = a.isSet(QStringLiteral("--min-length"))
                               ? count(a.value(QStringLiteral("--min-length")))
-                              : settings::value(group, QStringLiteral("wordMin")).toInt();
+                              : stored.wordMin;
     const QString exclude = a.isSet(QStringLiteral("--exclude"))
                                 ? a.value(QStringLiteral("--exclude"))
-                                : settings::value(group, QStringLiteral("wordExclude")).toString();
+                                : stored.wordExclude;
 
     const QStringList texts = textOrder::texts(project.root());
     QVector<frequencyAnalysis::entry> entries =

@@ -67,9 +67,9 @@ static int runResave(const QStringList &args, QTextStream &out, QTextStream &err
         return cliProblems;
     }
     if (a.isSet(QStringLiteral("--zip")))
-        settings::setValue(QStringLiteral("saveToZip"), true);
+        projectSettings::instance()->setSaveToZip(true);
     else if (a.isSet(QStringLiteral("--folder")))
-        settings::setValue(QStringLiteral("saveToZip"), false);
+        projectSettings::instance()->setSaveToZip(false);
 
     QString error;
     if (!project.save(target, &error)) {

@@ -131,7 +131,7 @@ void printText(QTextStream &out, const QString &path, const QString &dictName, c
 QString chooseDictionary(const cliArguments &a, QTextStream &err)
 {
     if (!a.isSet(QStringLiteral("--dict"))) {
-        const QString name = Spellchecker::dictionaryInForce(settings::value(QStringLiteral("dict")).toString());
+        const QString name = Spellchecker::dictionaryInForce(projectSettings::instance()->dictionary());
         if (name.isEmpty())
             err << "narrix-cli spell: no spell-check dictionary is installed\n";
         return name;

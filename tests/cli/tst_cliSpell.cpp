@@ -56,15 +56,16 @@ class tst_cliSpell : public QObject
         QObject owner;
         projectModels m;
         m.createEmpty(&owner);
-        settings::reset();
-        settings::setValue("dict", dict);
+        projectSettings::instance()->reset();
+        if (dict.isValid()) // otherwise none is stored
+            projectSettings::instance()->setDictionary(dict.toString());
         auto *folder = new outlineItem(m.mdlOutline, "Chapter", "folder", QString(), m.mdlOutline->rootItem);
         for (const auto &t : texts) {
             auto *item = new outlineItem(m.mdlOutline, t.first, "md", QString(), folder);
             item->setData(Outline::text, t.second);
         }
         const QString path = work.filePath(name + ".tvr");
-        settings::setValue("saveToZip", true);
+        projectSettings::instance()->setSaveToZip(true);
         return saveProject(path, std::nullopt, &m) ? path : QString();
     }
 

@@ -574,7 +574,7 @@ private slots:
     void legacyProject()
     {
         const QString project = copyFixture("novel", "legacy-source");
-        settings::reset();
+        projectSettings::instance()->reset();
         QObject owner;
         projectModels models;
         models.createEmpty(&owner);

@@ -19,7 +19,7 @@ struct testProject {
 inline testProject *openProject(const QString &path, loadResult *result = nullptr)
 {
     auto *p = new testProject;
-    settings::reset();
+    projectSettings::instance()->reset();
     const loadResult r = loadProject(path, &p->m);
     if (result)
         *result = r;

@@ -58,7 +58,7 @@ void tst_projectDocument::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -128,7 +128,7 @@ void tst_projectDocument::openGood()
     if (zip) {
         projectDocument maker;
         QVERIFY(maker.open(project).ok());
-        settings::setValue("saveToZip", true);
+        projectSettings::instance()->setSaveToZip(true);
         QVERIFY(maker.saveAs(path("Zipped.tvr")));
         project = path("Zipped.tvr");
         QVERIFY(!QFileInfo::exists(path("Zipped")));
@@ -152,7 +152,7 @@ void tst_projectDocument::openGood()
     QVERIFY(!doc.needsConsentToSave());
     QVERIFY(doc.saveFailure().isEmpty());
     QCOMPARE(doc.openReport().load.missing, result.load.missing);
-    QCOMPARE(settings::value("saveToZip").toBool(), zip);
+    QCOMPARE(projectSettings::instance()->saveToZip(), zip);
 
     QCOMPARE(title(doc), QString("The Harbour"));
     QCOMPARE(doc.models().mdlOutline->rootItem->childCount(), 3);

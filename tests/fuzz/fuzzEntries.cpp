@@ -53,7 +53,7 @@ struct freshProject {
     projectModels models;
     explicit freshProject(bool filled = false)
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         clearSaveCache();
         models.createEmpty(&owner);
         setCurrentModels(&models);
@@ -164,10 +164,10 @@ int flatFiles(const uint8_t *data, size_t size)
 
 int settingsJson(const uint8_t *data, size_t size)
 {
-    settings::reset();
-    if (settings::load(bytes(data, size)))
-        settings::save();
-    settings::reset();
+    projectSettings::instance()->reset();
+    if (projectSettings::instance()->load(bytes(data, size)))
+        projectSettings::instance()->save();
+    projectSettings::instance()->reset();
     return 0;
 }
 
@@ -176,9 +176,9 @@ int pickle(const uint8_t *data, size_t size)
     QVariant value;
     if (pickleReader::read(bytes(data, size), &value))
         pickleReader::toPlain(value);
-    settings::reset();
-    settings::loadPickled(bytes(data, size));
-    settings::reset();
+    projectSettings::instance()->reset();
+    projectSettings::instance()->loadPickled(bytes(data, size));
+    projectSettings::instance()->reset();
     return 0;
 }
 

@@ -60,6 +60,13 @@ public:
     void removeWord(const QString &) override {}
 };
 
+void setFocusMode(const QString &unit)
+{
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    editor.focusMode = unit;
+    projectSettings::instance()->setTextEditor(editor);
+}
+
 } // namespace
 
 class tst_markdownHighlighter : public QObject
@@ -109,7 +116,7 @@ private:
 void tst_markdownHighlighter::init()
 {
     QStandardPaths::setTestModeEnabled(true);
-    settings::reset();
+    projectSettings::instance()->reset();
     setSpellDictionaryProvider(nullptr);
 }
 
@@ -220,7 +227,7 @@ static bool faded(const QTextCharFormat &fmt)
 
 void tst_markdownHighlighter::focusSentence()
 {
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("sentence"));
+    setFocusMode(QStringLiteral("sentence"));
     fixture f(QStringLiteral("A. B. C.\nnext"));
     QTextCursor c(f.view.document());
     c.setPosition(3); // in 'B'
@@ -234,7 +241,7 @@ void tst_markdownHighlighter::focusSentence()
 
 void tst_markdownHighlighter::focusParagraphRehighlightsTwoBlocks()
 {
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("paragraph"));
+    setFocusMode(QStringLiteral("paragraph"));
     fixture f(QStringLiteral("one\n\ntwo\n\nthree\n\nfour"), true);
     auto *counting = static_cast<countingHighlighter *>(f.hl);
     QVERIFY(!faded(f.at(0, 0)));
@@ -254,7 +261,7 @@ void tst_markdownHighlighter::focusParagraphRehighlightsTwoBlocks()
 
 void tst_markdownHighlighter::focusLine()
 {
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"), QStringLiteral("line"));
+    setFocusMode(QStringLiteral("line"));
     fixture f(QStringLiteral("first\nsecond"));
     QTextCursor c(f.view.document()->findBlockByNumber(1));
     f.view.setTextCursor(c);
@@ -332,7 +339,7 @@ void tst_markdownHighlighter::noSpellingWithoutProperty()
 {
     auto dict = std::make_shared<fakeDictionary>();
     setSpellDictionaryProvider([dict](const QString &) { return dict; });
-    settings::setValue(QStringLiteral("spellcheck"), true);
+    projectSettings::instance()->setSpellcheck(true);
     QTextEdit pane; // like the export preview: no spell-check property
     pane.setPlainText(QStringLiteral("wrod"));
     BasicHighlighter hl(&pane);

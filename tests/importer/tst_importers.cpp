@@ -138,7 +138,7 @@ private slots:
 void tst_importers::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     models.createEmpty(&owner);
     setCurrentModels(&models);
 }
@@ -610,7 +610,7 @@ void tst_importers::deepHeadingsStaySaveable()
     QVERIFY(outlineDepth(root()) <= maxOutlineLevels);
     QVERIFY(outlineDepth(root()) >= maxOutlineLevels - 1);
     QCOMPARE(job.notes().size(), 1);
-    settings::setValue(QStringLiteral("saveToZip"), true);
+    projectSettings::instance()->setSaveToZip(true);
     QString error;
     QVERIFY2(saveProject(tmp.filePath(QStringLiteral("deep.tvr")), 1, &models, &error), qPrintable(error));
 }

@@ -115,7 +115,7 @@ private slots:
 void tst_pandocImporters::initTestCase()
 {
     QVERIFY(tmp.isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     realPath = qgetenv("PATH");
     realPandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
     fakeDir = tmp.filePath(QStringLiteral("fake"));

@@ -20,7 +20,7 @@ class tst_abstractModel : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { settings::reset(); }
+    void init() { projectSettings::instance()->reset(); }
 
     void idsAreNotReusedUntilReload();
     void checkIDsAfterLoad_data();

@@ -28,7 +28,7 @@ class tst_outlineModel : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { settings::reset(); }
+    void init() { projectSettings::instance()->reset(); }
 
     void wordCounts_data();
     void wordCounts();
@@ -224,7 +224,8 @@ void tst_outlineModel::revisionsOnTextChange()
     QFETCH(bool, keep);
     QFETCH(bool, smartremove);
     QFETCH(QStringList, revisions);
-    settings::setValue("revisions", QVariantMap{{"keep", keep}, {"smartremove", smartremove}});
+    projectSettings::instance()->setKeepRevisions(keep);
+    projectSettings::instance()->setSmartRemove(smartremove);
     outlineModel model;
     auto t = tester(&model);
     outlineItem *s = add(model, "s");
@@ -244,7 +245,8 @@ void tst_outlineModel::revisionsOnTextChange()
 
 void tst_outlineModel::modelComparesBeforeRecording()
 {
-    settings::setValue("revisions", QVariantMap{{"keep", true}, {"smartremove", false}});
+    projectSettings::instance()->setKeepRevisions(true);
+    projectSettings::instance()->setSmartRemove(false);
     outlineModel model;
     auto t = tester(&model);
     outlineItem *s = add(model, "s", "md", nullptr, "same");
@@ -260,11 +262,11 @@ void tst_outlineModel::modelComparesBeforeRecording()
 }
 
 // Rules as "limit:spacing" pairs in stored order, "*" for any age; revisions as ages in seconds.
-static QList<settings::revisionRule> parseRules(const QString &text)
+static QList<revisionRule> parseRules(const QString &text)
 {
-    QList<settings::revisionRule> rules;
+    QList<revisionRule> rules;
     for (const QString &pair : text.split(',', Qt::SkipEmptyParts)) {
-        settings::revisionRule r;
+        revisionRule r;
         const QString limit = pair.section(':', 0, 0);
         if (limit != "*")
             r.limit = limit.toLongLong();
@@ -317,7 +319,7 @@ void tst_outlineModel::thinning()
 
 void tst_outlineModel::cleanRevisionsUsesProjectRules()
 {
-    settings::setRevisionRules(parseRules("600:60"));
+    projectSettings::instance()->setRevisionRules(parseRules("600:60"));
     outlineModel model;
     auto t = tester(&model);
     outlineItem *s = add(model, "s", "md", nullptr, "x");
@@ -484,7 +486,8 @@ void tst_outlineModel::legacyTypes()
     QFETCH(QString, text);
     QFETCH(QString, notes);
     QFETCH(QStringList, revisions);
-    settings::setValue("revisions", QVariantMap{{"keep", keep}, {"smartremove", false}});
+    projectSettings::instance()->setKeepRevisions(keep);
+    projectSettings::instance()->setSmartRemove(false);
     outlineItem item(nullptr, QString(), "folder", xml);
     QCOMPARE(item.type(), type);
     QCOMPARE(item.isText(), type == "md");

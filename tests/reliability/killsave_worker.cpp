@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     projectModels models;
     models.createEmpty(&owner);
     setCurrentModels(&models);
-    settings::reset();
+    projectSettings::instance()->reset();
     const loadResult result = loadProject(project, &models);
     if (!result.ok) {
         std::fprintf(stderr, "cannot load: %s\n", qPrintable(result.messages.join(QLatin1Char('\n'))));

@@ -60,7 +60,7 @@ void tst_failedSaves::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -82,7 +82,7 @@ QString tst_failedSaves::savedProject(bool zip, const QString &name)
     s.plots = 1;
     s.worldEntries = 2;
     projectGenerator::generate(&p.m, s);
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     const QString file = path(name);
     QDir().mkpath(QFileInfo(file).path());
     QString error;
@@ -178,7 +178,7 @@ void tst_failedSaves::failurePartWay()
 
     // Once the disk works again, the kept edits are saved.
     setCurrentModels(&p->m);
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QVERIFY2(saveProject(file, std::nullopt, &p->m, &error), qPrintable(error));
     clearSaveCache();
     QScopedPointer<testProject> saved(openProject(file));
@@ -254,7 +254,7 @@ void tst_failedSaves::everyRenameRefusedInTurn()
             QVERIFY2(difference.isEmpty(), qPrintable(step + ": " + difference));
             QVERIFY2(hiddenLeftovers(run).isEmpty(), qPrintable(step + ": " + hiddenLeftovers(run).join('\n')));
             setCurrentModels(&p->m);
-            settings::setValue("saveToZip", false);
+            projectSettings::instance()->setSaveToZip(false);
         }
         // The next save completes or replaces what the failed one left.
         QVERIFY2(saveProject(file, std::nullopt, &p->m, &error), qPrintable(step + ": " + error));

@@ -168,7 +168,7 @@ void tst_hostileProjects::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -222,7 +222,7 @@ void tst_hostileProjects::hostileContentStaysInside()
 
     // Save twice (the second time every item has a last path) and read back.
     const QString target = path("inner/deeper/Saved.tvr");
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     QVERIFY2(saveProject(target, std::nullopt, &first->m, &error), qPrintable(error));
     QVERIFY2(saveProject(target, std::nullopt, &first->m, &error), qPrintable(error));
@@ -236,7 +236,7 @@ void tst_hostileProjects::hostileContentStaysInside()
     COMPARE_DUMPS(canonicalDump(&second->m), loaded);
 
     // A save of the reloaded project (folder: moves and the cache in play).
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QVERIFY2(saveProject(target, std::nullopt, &second->m, &error), qPrintable(error));
     clearSaveCache();
     QScopedPointer<testProject> third(openProject(target, &result));
@@ -255,7 +255,7 @@ void tst_hostileProjects::fileNamesAreLimitedAndUnique()
     QVERIFY(QDir().mkpath(path("inner")));
     QVERIFY(zipArchive::write(path("inner/Hostile.tvr"), hostileEntries()));
     QScopedPointer<testProject> p(openProject(path("inner/Hostile.tvr")));
-    settings::setValue("saveToZip", false);
+    projectSettings::instance()->setSaveToZip(false);
     QString error;
     QVERIFY2(saveProject(path("inner/Folder.tvr"), std::nullopt, &p->m, &error), qPrintable(error));
 
@@ -316,7 +316,7 @@ void tst_hostileProjects::deepOutlineWithLongMultibyteTitles()
     QVERIFY(QDir().mkpath(path("inner/deeper")));
     const QStringList before = everything();
     const QString target = path("inner/deeper/Deep.tvr");
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     QVERIFY2(saveProject(target, std::nullopt, &p.m, &error), qPrintable(error));
     QVERIFY2(saveProject(target, std::nullopt, &p.m, &error), qPrintable(error));
@@ -368,7 +368,7 @@ void tst_hostileProjects::outlineTooDeepToReadBackIsNotSaved()
         parent->appendChild(item);
         parent = item;
         if (level == 10) {
-            settings::setValue("saveToZip", false);
+            projectSettings::instance()->setSaveToZip(false);
             QVERIFY(saveProject(path("Deep.tvr"), std::nullopt, &p.m));
         }
     }
@@ -397,7 +397,7 @@ void tst_hostileProjects::symbolicLinkOutOfTheFolderIsNotFollowed()
     auto *scene = new outlineItem(p.m.mdlOutline, QStringLiteral("Scene"), QStringLiteral("md"));
     folder->appendChild(scene);
     scene->setData(Outline::text, QStringLiteral("words"));
-    settings::setValue("saveToZip", false);
+    projectSettings::instance()->setSaveToZip(false);
     QVERIFY(QDir().mkpath(path("inner/Linked/outline")));
     QVERIFY(QFile::link(path("outside"), path("inner/Linked/outline/0-Part")));
     QString error;
@@ -556,7 +556,7 @@ void tst_hostileProjects::entityDeclarationsAreRefused()
         s.plots = 1;
         s.worldEntries = 2;
         projectGenerator::generate(&p.m, s);
-        settings::setValue("saveToZip", project == "zip");
+        projectSettings::instance()->setSaveToZip(project == "zip");
         projectFile = path("Novel.tvr");
         QVERIFY(saveProject(projectFile, std::nullopt, &p.m));
         clearSaveCache();

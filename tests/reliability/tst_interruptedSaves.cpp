@@ -119,7 +119,7 @@ void tst_interruptedSaves::init()
                     ? new QTemporaryDir(shm + QStringLiteral("/narrix-test-XXXXXX"))
                     : new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -388,7 +388,7 @@ void tst_interruptedSaves::leftoverTemporaryFilesAreRemoved()
         s.wordsPerText = 20;
         s.characters = 1;
         projectGenerator::generate(&p.m, s);
-        settings::setValue("saveToZip", zip);
+        projectSettings::instance()->setSaveToZip(zip);
         QVERIFY(saveProject(marker(), std::nullopt, &p.m));
     }
     clearSaveCache();

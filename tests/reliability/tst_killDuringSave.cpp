@@ -112,7 +112,7 @@ void tst_killDuringSave::killAtRandomMoments()
     QVERIFY(QDir().mkpath(QFileInfo(pristine).path()) && QDir().mkpath(QFileInfo(scratch).path()));
     {
         testProject p;
-        settings::reset();
+        projectSettings::instance()->reset();
         projectGenerator::size s;
         s.chapters = killsave::chapters;
         s.textsPerChapter = killsave::scenesPerChapter;
@@ -122,10 +122,10 @@ void tst_killDuringSave::killAtRandomMoments()
         s.worldEntries = 4;
         projectGenerator::generate(&p.m, s);
         QVERIFY(killsave::apply(p.m.mdlOutline, 0));
-        settings::setValue("saveToZip", zip);
+        projectSettings::instance()->setSaveToZip(zip);
         QVERIFY(saveProject(file, std::nullopt, &p.m));
         clearSaveCache();
-        settings::setValue("saveToZip", true);
+        projectSettings::instance()->setSaveToZip(true);
         QVERIFY(saveProject(pristine, std::nullopt, &p.m));
         clearSaveCache();
     }
@@ -137,7 +137,7 @@ void tst_killDuringSave::killAtRandomMoments()
             QScopedPointer<testProject> p(openProject(pristine));
             if (!killsave::apply(p->m.mdlOutline, n))
                 return QString();
-            settings::setValue("saveToZip", true);
+            projectSettings::instance()->setSaveToZip(true);
             saveProject(scratch, std::nullopt, &p->m);
             clearSaveCache();
             QScopedPointer<testProject> back(openProject(scratch));
@@ -221,7 +221,7 @@ void tst_killDuringSave::killAtRandomMoments()
     {
         clearSaveCache();
         QScopedPointer<testProject> p(openProject(file));
-        settings::setValue("saveToZip", zip);
+        projectSettings::instance()->setSaveToZip(zip);
         QString error;
         QVERIFY2(saveProject(file, std::nullopt, &p->m, &error), qPrintable(error));
         clearSaveCache();

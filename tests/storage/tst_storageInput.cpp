@@ -52,7 +52,7 @@ private:
 void tst_storageInput::init()
 {
     m_dir.reset(new QTemporaryDir);
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -77,7 +77,7 @@ QString tst_storageInput::savedSmall(bool zip)
     s.plots = 1;
     s.worldEntries = 3;
     projectGenerator::generate(&p.m, s);
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     const QString file = path(zip ? "Zip.tvr" : "Folder.tvr");
     if (!saveProject(file, std::nullopt, &p.m))
         qWarning("saving failed");
@@ -250,7 +250,7 @@ void tst_storageInput::badFolderFiles()
     if (file.startsWith("outline/"))
         QCOMPARE(p->m.mdlOutline->rootItem->child(0)->child(0)->title(), QString::fromUtf8("Sc\uFFFDne"));
     if (file == "settings.txt")
-        QCOMPARE(settings::value("saveToZip").toBool(), false);
+        QCOMPARE(projectSettings::instance()->saveToZip(), false);
 }
 
 void tst_storageInput::invalidUtf8InZip()
@@ -295,7 +295,7 @@ void tst_storageInput::storedPathsCannotLeaveProject()
     QScopedPointer<testProject> p(openProject(path("inner/Evil.tvr"), &result));
     QVERIFY(result.ok);
     QVERIFY(!result.warnings.isEmpty()); // the character entry is not in "characters"
-    settings::setValue("saveToZip", false);
+    projectSettings::instance()->setSaveToZip(false);
     QVERIFY(saveProject(path("inner/Evil.tvr"), std::nullopt, &p->m));
     // And once more, now that items carry their new paths.
     QVERIFY(saveProject(path("inner/Evil.tvr"), std::nullopt, &p->m));
@@ -307,7 +307,7 @@ void tst_storageInput::storedPathsCannotLeaveProject()
 
     // The legacy outline stores a last path "../../escape" for its folder.
     QScopedPointer<testProject> legacy(openProject(QStringLiteral(NARRIX_TEST_DATA "/storage/legacy.tvr")));
-    settings::setValue("saveToZip", false);
+    projectSettings::instance()->setSaveToZip(false);
     clearSaveCache();
     QVERIFY(saveProject(path("inner/Legacy.tvr"), std::nullopt, &legacy->m));
     for (const QString &f : everything())
@@ -357,8 +357,8 @@ void tst_storageInput::legacyProject()
     QCOMPARE(html->text().trimmed(), QString("Hello world"));
     QCOMPARE(html->data(Outline::notes).toString().trimmed(), QString("note"));
 
-    QCOMPARE(settings::value("corkSizeFactor").toInt(), 130);
-    QCOMPARE(settings::value("folderView").toString(), QString("outline"));
+    QCOMPARE(projectSettings::instance()->corkSizeFactor(), 130);
+    QCOMPARE(projectSettings::instance()->folderView(), QString("outline"));
 
     // Saving it writes format version 1.
     QVERIFY(saveProject(path("Old.tvr"), std::nullopt, &p->m));
@@ -394,9 +394,9 @@ void tst_storageInput::legacyRoundTrip()
     s.plots = 2;
     s.worldEntries = 12;
     projectGenerator::generate(&p.m, s);
-    settings::setValue("corkSizeFactor", 140);
-    settings::setValue("fullScreenTheme", QString::fromUtf8("Rêverie"));
-    const QString settingsBefore = settings::save();
+    projectSettings::instance()->setCorkSizeFactor(140);
+    projectSettings::instance()->setFullScreenTheme(QString::fromUtf8("Rêverie"));
+    const QString settingsBefore = projectSettings::instance()->save();
     QString error;
     QVERIFY2(saveProject(path("V0.tvr"), 0, &p.m, &error), qPrintable(error));
     QCOMPARE(projectVersion(path("V0.tvr")), 0);
@@ -407,7 +407,7 @@ void tst_storageInput::legacyRoundTrip()
     QVERIFY2(result.missing.isEmpty(), qPrintable(result.missing.join(", ")));
     QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join(", ")));
     COMPARE_DUMPS(projectDump::dump(&back->m), projectDump::dump(&p.m));
-    QCOMPARE(settings::save(), settingsBefore);
+    QCOMPARE(projectSettings::instance()->save(), settingsBefore);
 }
 
 // The cells of every table below item, nested ones included, as Qt holds them.

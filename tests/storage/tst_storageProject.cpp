@@ -69,7 +69,7 @@ private:
 void tst_storageProject::init()
 {
     m_dir.reset(new QTemporaryDir);
-    settings::reset();
+    projectSettings::instance()->reset();
     clearSaveCache();
 }
 
@@ -109,7 +109,7 @@ testProject *tst_storageProject::small()
 
 bool tst_storageProject::saveAs(testProject *p, const QString &file, bool zip)
 {
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     const bool ok = saveProject(file, std::nullopt, &p->m, &error);
     if (!ok)
@@ -142,7 +142,7 @@ void tst_storageProject::roundTrip()
     QScopedPointer<testProject> p(small());
     QVERIFY(saveAs(p.data(), path("Book.tvr"), zip));
     const QString before = projectDump::dump(&p->m);
-    const QString settingsBefore = settings::save();
+    const QString settingsBefore = projectSettings::instance()->save();
     clearSaveCache();
 
     loadResult result;
@@ -152,8 +152,8 @@ void tst_storageProject::roundTrip()
     QVERIFY2(result.messages.isEmpty(), qPrintable(result.messages.join("\n")));
     QVERIFY(result.warnings.isEmpty());
     COMPARE_DUMPS(projectDump::dump(&back->m), before);
-    QCOMPARE(settings::save(), settingsBefore);
-    QCOMPARE(settings::value("saveToZip").toBool(), zip);
+    QCOMPARE(projectSettings::instance()->save(), settingsBefore);
+    QCOMPARE(projectSettings::instance()->saveToZip(), zip);
     // The items know where they were read from.
     QCOMPARE(item(back.data(), "1")->_lastPath, QString("outline/0-Chapter_1"));
 }
@@ -261,7 +261,7 @@ void tst_storageProject::exactBytes()
     QCOMPARE(written, expected);
     for (const QString &f : qAsConst(written)) {
         if (f == "settings.txt") {
-            QCOMPARE(fileText(path("Tiny/settings.txt")), settings::save());
+            QCOMPARE(fileText(path("Tiny/settings.txt")), projectSettings::instance()->save());
             continue;
         }
         QByteArray got, want;
@@ -307,7 +307,7 @@ void tst_storageProject::revisionsFileFollowsSetting()
     QScopedPointer<testProject> p(small());
     QVERIFY(saveAs(p.data(), path("Book.tvr"), false));
     QVERIFY(QFileInfo::exists(path("Book/revisions.xml")));
-    settings::setValue("revisions", "keep", false);
+    projectSettings::instance()->setKeepRevisions(false);
     QVERIFY(saveAs(p.data(), path("Book.tvr"), false));
     QVERIFY(!QFileInfo::exists(path("Book/revisions.xml")));
     QVERIFY(saveAs(p.data(), path("Zip.tvr"), true));
@@ -677,7 +677,7 @@ void tst_storageProject::unwritableLocation()
     before.sort();
 
     QScopedPointer<testProject> p(small());
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     QVERIFY(!saveProject(path(project), std::nullopt, &p->m, &error));
     QVERIFY(!error.isEmpty());
@@ -726,7 +726,7 @@ void tst_storageProject::failedWriteKeepsPreviousProject()
     rlimit limited = old;
     limited.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    settings::setValue("saveToZip", zip);
+    projectSettings::instance()->setSaveToZip(zip);
     QString error;
     const bool saved = saveProject(path("Book.tvr"), std::nullopt, &big->m, &error);
     setrlimit(RLIMIT_FSIZE, &old);

@@ -130,7 +130,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        settings::reset();
+        projectSettings::instance()->reset();
         locker::setScreensProvider(nullptr);
         dir = new QTemporaryDir;
         path = dir->filePath("nested.tvr");
@@ -314,9 +314,8 @@ private slots:
         mw = new MainWindow;
         mw->show();
         QVERIFY(mw->session()->loadProject(path));
-        const QVariantMap stored = settings::value("fullscreenSettings").toMap();
-        QCOMPARE(stored.value(QStringLiteral("autohide-bottom")).toBool(), false);
-        QCOMPARE(stored.value(QStringLiteral("bottom-clock")).toBool(), false);
+        QCOMPARE(projectSettings::instance()->fullScreenOption("autohide-bottom"), std::optional<bool>(false));
+        QCOMPARE(projectSettings::instance()->fullScreenOption("bottom-clock"), std::optional<bool>(false));
         w = openFullScreen("Scene 1");
         QVERIFY(w);
         moveMouse(w, w->rect().center());
@@ -346,7 +345,7 @@ private slots:
         menuEntry(settingsMenu, "Title: Show Full Path")->trigger();
         QTRY_COMPARE(w->pathWidget()->buttons().size(), 1);
         QCOMPARE(w->pathWidget()->buttons().first()->text(), QString("Scene 1"));
-        QVERIFY(!settings::value("fullscreenSettings").toMap().value(QStringLiteral("title-show-full-path"), true).toBool());
+        QVERIFY(!projectSettings::instance()->fullScreenOption("title-show-full-path").value_or(true));
     }
 
     void newTextAfterTheCurrentOne()
@@ -496,7 +495,7 @@ private slots:
         const int dusk = chooser->findData("dusk");
         QVERIFY(dusk >= 0);
         chooser->setCurrentIndex(dusk);
-        QCOMPARE(settings::value("fullScreenTheme").toString(), QString("dusk"));
+        QCOMPARE(projectSettings::instance()->fullScreenTheme(), QString("dusk"));
         QVERIFY(w->themePath().endsWith("/dusk.theme"));
         QCOMPARE(w->editor()->geometry(), themeEditorGeometry(w->themeDatas(), themeTextRect(w->themeDatas(), w->rect())));
         QCOMPARE(w->background().size(), w->size());
@@ -509,7 +508,7 @@ private slots:
     // theme still shows the editor.
     void unknownAndHostileThemes()
     {
-        settings::setValue("fullScreenTheme", QString("no such theme"));
+        projectSettings::instance()->setFullScreenTheme(QString("no such theme"));
         fullScreenEditor *w = openFullScreen("Scene 1");
         QVERIFY(w);
         QVERIFY(!w->themePath().isEmpty());
@@ -528,7 +527,7 @@ private slots:
             file.setValue("Background/ImageFile", "hostile.theme");
             file.setValue("Background/Type", 5);
         }
-        settings::setValue("fullScreenTheme", QString("hostile"));
+        projectSettings::instance()->setFullScreenTheme(QString("hostile"));
         w = openFullScreen("Scene 1");
         QVERIFY(w);
         QVERIFY(w->themePath().endsWith("/hostile.theme"));

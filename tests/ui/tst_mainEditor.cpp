@@ -123,7 +123,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        settings::reset();
+        projectSettings::instance()->reset();
         dir = new QTemporaryDir;
         path = dir->filePath("generated.tvr");
         QObject owner;
@@ -278,7 +278,7 @@ private slots:
         QFETCH(QStringList, top);
         QFETCH(QStringList, second);
         area()->closeAllTabs();
-        settings::setValue("openIndexes", saved);
+        projectSettings::instance()->setOpenIndexes(saved);
         area()->loadProjectSettings();
         QCOMPARE(tabTitles(area()->topPane()->tab), top);
         tabSplitter *pane = area()->topPane()->secondTab;
@@ -330,7 +330,7 @@ private slots:
         QTest::mouseClick(area()->btnRedacFolderText, Qt::LeftButton);
         QVERIFY(!area()->sldCorkSizeFactor->isVisibleTo(area()));
         QCOMPARE(area()->currentEditor()->stack->currentIndex(), int(editorWidget::folderPage));
-        QCOMPARE(settings::value("folderView").toString(), QString("text"));
+        QCOMPARE(projectSettings::instance()->folderView(), QString("text"));
         // Going up from a folder shows its parent, the root.
         QTest::mouseClick(area()->btnGoUp, Qt::LeftButton);
         QVERIFY(!area()->currentEditor()->currentIndex.isValid());

@@ -20,14 +20,18 @@
 #include "ui/base/pendingEditor.h"
 #include "ui/widgets/statusLabel.h"
 #include "ui/pages/welcome.h"
+#include "ui/settings/settingsWindow.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -90,6 +94,10 @@ struct onDisk : projectModels {
 
 } // namespace
 
+// A change made to the project settings.
+using settingChange = std::function<void(projectSettings *)>;
+Q_DECLARE_METATYPE(settingChange)
+
 class tst_mainWindow : public QObject
 {
     Q_OBJECT
@@ -125,15 +133,25 @@ class tst_mainWindow : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The size of the editor font a project kept as a folder holds.
+    static int editorFontSizeIn(const QString &settingsFile)
+    {
+        const QJsonObject stored = QJsonDocument::fromJson(bytesOf(settingsFile)).object();
+        QFont font;
+        font.fromString(stored.value("textEditor").toObject().value("font").toString());
+        return font.pointSize();
+    }
+
     // A new project made from the "Novel" template and written by closing it.
-    QString makeProject(const QString &name, bool zip = true, int noChangesDelay = 5)
+    QString makeProject(const QString &name, bool zip = true, int noChangesDelay = 5, bool saveOnQuit = true)
     {
         const QString path = dir->filePath(name);
         QTreeWidgetItem *novel = mw->welcome()->tree->findItems("Novel", Qt::MatchExactly | Qt::MatchRecursive).first();
         mw->welcome()->changeTemplate(novel, 0);
         mw->welcome()->createFile(path, true);
-        settings::setValue("saveToZip", zip);
-        settings::setValue("autoSaveNoChangesDelay", noChangesDelay);
+        projectSettings::instance()->setSaveToZip(zip);
+        projectSettings::instance()->setAutoSaveNoChangesDelay(noChangesDelay);
+        projectSettings::instance()->setSaveOnQuit(saveOnQuit);
         mw->session()->models().mdlFlatData->setItem(0, 0, new QStandardItem("First title"));
         if (!mw->session()->closeProject())
             return QString();
@@ -452,9 +470,8 @@ private slots:
         QFETCH(int, reply);
         QFETCH(bool, quits);
         QFETCH(QString, onDiskTitle);
-        const QString path = makeProject("Quit.tvr");
+        const QString path = makeProject("Quit.tvr", true, 5, false);
         mw->session()->loadProject(path);
-        settings::setValue("saveOnQuit", false);
         // Nothing changed yet: no question.
         QVERIFY(!mw->session()->isModified());
         setTitle("Unsaved edit");
@@ -470,12 +487,90 @@ private slots:
 
     void unchangedProjectQuitsWithoutAQuestion()
     {
-        const QString path = makeProject("Calm.tvr");
+        const QString path = makeProject("Calm.tvr", true, 5, false);
         mw->session()->loadProject(path);
-        settings::setValue("saveOnQuit", false);
         messages.clear();
         QVERIFY(mw->close());
         QVERIFY(messages.isEmpty());
+    }
+
+    // The editor font chosen in the settings window belongs to the project:
+    // with "saveOnQuit" it is saved on quitting, without it quitting asks
+    // about it as about any unsaved change.
+    void editorFontIsAChangeOfTheProject_data()
+    {
+        QTest::addColumn<bool>("saveOnQuit");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved on quit") << true << int(QMessageBox::Ok) << 0 << true;
+        QTest::newRow("asked, saved") << false << int(QMessageBox::Save) << 1 << true;
+        QTest::newRow("asked, discarded") << false << int(QMessageBox::Discard) << 1 << false;
+    }
+    void editorFontIsAChangeOfTheProject()
+    {
+        QFETCH(bool, saveOnQuit);
+        QFETCH(int, reply);
+        QFETCH(int, questions);
+        QFETCH(bool, saved);
+        const QString path = makeProject("Font.tvr", false, 5, saveOnQuit);
+        const QString stored = dir->filePath("Font/settings.txt");
+        const int before = editorFontSizeIn(stored);
+        QVERIFY(before > 0 && before != 37);
+        mw->session()->loadProject(path);
+        QVERIFY(!mw->session()->isModified());
+
+        mw->settingsWindow(settingsWindow::Views);
+        auto *size = mw->findChild<settingsWindow *>()->findChild<QSpinBox *>("spnEditorFontSize");
+        QVERIFY(size);
+        size->setValue(37);
+        QVERIFY(mw->session()->isModified());
+        mw->session()->saveTimerNoChanges()->stop();
+
+        messages.clear();
+        answer = QMessageBox::StandardButton(reply);
+        QVERIFY(mw->close());
+        QCOMPARE(messages.size(), questions);
+        if (questions)
+            QCOMPARE(messages.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(editorFontSizeIn(stored), saved ? 37 : before);
+    }
+
+    // Every change of a project setting is a change of the project, which
+    // the pause-save then writes; what the window records on closing (the
+    // page, the open tabs) and a value set to what it is are not.
+    void settingChangesChangeTheProject_data()
+    {
+        QTest::addColumn<settingChange>("change");
+        QTest::addColumn<bool>("changes");
+        using view = projectSettings::view;
+        using part = projectSettings::viewPart;
+        QTest::newRow("full-screen theme") << settingChange([](projectSettings *s) { s->setFullScreenTheme("dusk"); })
+                                           << true;
+        QTest::newRow("card style") << settingChange([](projectSettings *s) { s->setCorkStyle("old"); }) << true;
+        QTest::newRow("tree colouring")
+            << settingChange([](projectSettings *s) { s->setColouring(view::tree, part::icon, "POV"); }) << true;
+        QTest::newRow("revision rules")
+            << settingChange([](projectSettings *s) { s->setRevisionRules({{600, 30}}); }) << true;
+        QTest::newRow("spell check") << settingChange([](projectSettings *s) { s->setSpellcheck(true); }) << true;
+        QTest::newRow("one file") << settingChange([](projectSettings *s) { s->setSaveToZip(false); }) << true;
+        QTest::newRow("page recorded") << settingChange([](projectSettings *s) { s->setLastTab(3); }) << false;
+        QTest::newRow("tabs recorded")
+            << settingChange([](projectSettings *s) { s->setOpenIndexes(QVariantList{0, QVariantList{}}); }) << false;
+        QTest::newRow("the same card style")
+            << settingChange([](projectSettings *s) { s->setCorkStyle(s->corkStyle()); }) << false;
+    }
+    void settingChangesChangeTheProject()
+    {
+        QFETCH(settingChange, change);
+        QFETCH(bool, changes);
+        const QString path = makeProject("Setting.tvr");
+        mw->session()->loadProject(path);
+        QVERIFY(!mw->session()->isModified());
+        QVERIFY(!mw->session()->saveTimerNoChanges()->isActive());
+        change(projectSettings::instance());
+        QCOMPARE(mw->session()->isModified(), changes);
+        QCOMPARE(mw->session()->saveTimerNoChanges()->isActive(), changes);
     }
 
     // A failed automatic save leaves a mark that stays until a save works.
@@ -635,7 +730,7 @@ private slots:
 
         // Switched off in the project settings: no save after a pause.
         mw->session()->saveTimerNoChanges()->stop();
-        settings::setValue("autoSaveNoChanges", false);
+        projectSettings::instance()->setAutoSaveNoChanges(false);
         setTitle("Yet another");
         QVERIFY(!mw->session()->saveTimerNoChanges()->isActive());
     }
@@ -658,8 +753,8 @@ private slots:
     {
         const QString path = dir->filePath("Periodic.tvr");
         mw->welcome()->createFile(path, true);
-        settings::setValue("autoSave", true);
-        settings::setValue("autoSaveDelay", 2);
+        projectSettings::instance()->setAutoSave(true);
+        projectSettings::instance()->setAutoSaveDelay(2);
         QVERIFY(mw->session()->closeProject());
         mw->session()->loadProject(path);
         QVERIFY(mw->session()->saveTimer()->isActive());
@@ -673,7 +768,7 @@ private slots:
     {
         const QString path = makeProject("Close.tvr");
         mw->session()->loadProject(path);
-        settings::setValue("saveOnQuit", false);
+        projectSettings::instance()->setSaveOnQuit(false);
         setTitle("Saved on close");
         QVERIFY(mw->session()->closeProject());
         QCOMPARE(onDisk(path).title(), QString("Saved on close"));
@@ -688,9 +783,8 @@ private slots:
     void closingTheWindow()
     {
         QFETCH(bool, saveOnQuit);
-        const QString path = makeProject("Quit.tvr");
+        const QString path = makeProject("Quit.tvr", true, 5, saveOnQuit);
         mw->session()->loadProject(path);
-        settings::setValue("saveOnQuit", saveOnQuit);
         mw->tabMain()->setCurrentIndex(MainWindow::TabWorld);
         setTitle("Changed before quitting");
         answer = QMessageBox::Discard; // when asked about the unsaved change
@@ -698,7 +792,7 @@ private slots:
         const onDisk disk(path);
         QCOMPARE(disk.title(), saveOnQuit ? QString("Changed before quitting") : QString("First title"));
         if (saveOnQuit)
-            QCOMPARE(toInt(settings::value("lastTab")), int(MainWindow::TabWorld));
+            QCOMPARE(projectSettings::instance()->lastTab(), int(MainWindow::TabWorld));
         // The project stays the last one, for the next start.
         QCOMPARE(QSettings().value("lastProject").toString(), path);
         QSettings store;
@@ -853,13 +947,13 @@ private slots:
             mw->welcome()->tree->findItems("Research paper", Qt::MatchExactly | Qt::MatchRecursive).first();
         mw->welcome()->changeTemplate(paper, 0);
         mw->welcome()->createFile(dir->filePath("Paper"), true);
-        QCOMPARE(settings::value("viewMode").toString(), QString("simple"));
+        QCOMPARE(projectSettings::instance()->viewMode(), QString("simple"));
         QVERIFY(mw->action("actModeSimple")->isChecked());
         QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabRedac));
         QVERIFY(!mw->dckNavigation()->isVisible());
         mw->action("actModeFiction")->trigger();
         QVERIFY(mw->dckNavigation()->isVisible());
-        QCOMPARE(settings::value("viewMode").toString(), QString("fiction"));
+        QCOMPARE(projectSettings::instance()->viewMode(), QString("fiction"));
     }
 
     void viewMenuStoresTheChoice()
@@ -877,8 +971,17 @@ private slots:
         QVERIFY(corner->isChecked()); // the default corner colour
         QVERIFY(!border->isChecked());
         border->trigger();
-        QCOMPARE(settings::viewSetting("Cork", "Border").toString(), QString("Label"));
+        QCOMPARE(projectSettings::instance()->colouring(projectSettings::view::cork, projectSettings::viewPart::border),
+                 QString("Label"));
         QVERIFY(border->isChecked());
+        // Chosen elsewhere (the settings window), the menu shows it too.
+        projectSettings::instance()->setColouring(projectSettings::view::cork, projectSettings::viewPart::border,
+                                                  "Compile");
+        QVERIFY(!border->isChecked());
+        bool compileChecked = false;
+        for (QAction *a : mw->menu("menuView")->findChildren<QAction *>())
+            compileChecked |= a->data().toString() == "Cork,Border,Compile" && a->isChecked();
+        QVERIFY(compileChecked);
     }
 
     void commandLineProjectOpensWhenShown()

@@ -52,8 +52,8 @@ class tst_revisionsPanel : public QObject
 private slots:
     void init()
     {
-        settings::reset();
-        settings::initDefaultValues();
+        projectSettings::instance()->reset();
+        projectSettings::instance()->initDefaultValues();
         model = new outlineModel(this);
         panel = new revisionsPanel;
         panel->setModel(model);
@@ -139,10 +139,8 @@ private slots:
     {
         QFETCH(bool, keep);
         QFETCH(bool, smartremove);
-        QVariantMap revisions = settings::value("revisions").toMap();
-        revisions["keep"] = keep;
-        revisions["smartremove"] = smartremove;
-        settings::setValue("revisions", revisions);
+        projectSettings::instance()->setKeepRevisions(keep);
+        projectSettings::instance()->setSmartRemove(smartremove);
 
         outlineItem *s = addText("S", "current words");
         // A revision kept seconds ago: the thinning keeps one per minute.
@@ -272,9 +270,7 @@ private slots:
     // another item's does not.
     void refreshesAfterChanges()
     {
-        QVariantMap revisions = settings::value("revisions").toMap();
-        revisions["smartremove"] = false;
-        settings::setValue("revisions", revisions);
+        projectSettings::instance()->setSmartRemove(false);
         outlineItem *s = addText("S", "one");
         outlineItem *other = addText("O", "other");
         panel->setCurrentModelIndex(s->index());

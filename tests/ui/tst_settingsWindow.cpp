@@ -20,6 +20,7 @@
 #include "ui/editors/mainEditor.h"
 #include "core/settings/themeValues.h"
 #include "ui/views/MDEditView.h"
+#include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"
 
 #include <QCheckBox>
@@ -34,12 +35,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -192,7 +196,13 @@ private slots:
         QTest::keyClicks(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(line->text(), QString::number(stored));
-        QCOMPARE(toInt(settings::value(key)), stored);
+        const projectSettings *settings = projectSettings::instance();
+        QCOMPARE(key == "autoSaveDelay" ? settings->autoSaveDelay() : settings->autoSaveNoChangesDelay(), stored);
+        // The session's timers follow the delays.
+        if (key == "autoSaveDelay")
+            QCOMPARE(mw->session()->saveTimer()->interval(), stored * 60 * 1000);
+        else
+            QCOMPARE(mw->session()->saveTimerNoChanges()->interval(), stored * 1000);
         reopen();
         QCOMPARE(control<QLineEdit>(qPrintable(field))->text(), QString::number(stored));
     }
@@ -206,9 +216,9 @@ private slots:
         auto *zip = control<QCheckBox>("chkSaveToZip");
         const bool zipped = zip->isChecked();
         zip->click();
-        QCOMPARE(settings::value("saveToZip").toBool(), !zipped);
+        QCOMPARE(projectSettings::instance()->saveToZip(), !zipped);
         QCOMPARE(delay->text(), QString("1"));
-        QCOMPARE(toInt(settings::value("autoSaveDelay")), 1);
+        QCOMPARE(projectSettings::instance()->autoSaveDelay(), 1);
     }
 
     // The count shown is the period divided by the stored spacing, rounded:
@@ -271,7 +281,7 @@ private slots:
         control<QSpinBox>(qPrintable(QString("spnRevisions%1").arg(rule)))->setValue(count);
         const std::optional<qint64> wanted = hasLimit ? std::optional<qint64>(limit) : std::nullopt;
         bool found = false;
-        for (const settings::revisionRule &r : settings::revisionRules()) {
+        for (const revisionRule &r : projectSettings::instance()->revisionRules()) {
             if (r.limit == wanted) {
                 QCOMPARE(r.spacing, spacing);
                 found = true;
@@ -295,13 +305,13 @@ private slots:
     {
         QFETCH(int, reply);
         QFETCH(bool, kept);
-        QVERIFY(settings::value("revisions", "keep").toBool());
+        QVERIFY(projectSettings::instance()->keepRevisions());
         auto *keep = control<QCheckBox>("chkRevisionsKeep");
         QVERIFY(keep->isChecked());
         answer = QMessageBox::StandardButton(reply);
         keep->click();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(settings::value("revisions", "keep").toBool(), kept);
+        QCOMPARE(projectSettings::instance()->keepRevisions(), kept);
         QCOMPARE(keep->isChecked(), kept);
         QCOMPARE(control<QGroupBox>("chkRevisionRemove")->isEnabled(), kept);
 
@@ -310,7 +320,7 @@ private slots:
         if (!kept) {
             keep->click();
             QVERIFY(messages.isEmpty());
-            QVERIFY(settings::value("revisions", "keep").toBool());
+            QVERIFY(projectSettings::instance()->keepRevisions());
         }
     }
 
@@ -318,54 +328,73 @@ private slots:
     // box's value, 500 when nothing else was chosen.
     void maxWidth()
     {
-        settings::setValue("textEditor", "maxWidth", 0);
+        textEditorSettings editor = projectSettings::instance()->textEditor();
+        editor.maxWidth = 0;
+        projectSettings::instance()->setTextEditor(editor);
         reopen(settingsWindow::Views);
         auto *on = control<QCheckBox>("chkEditorMaxWidth");
         auto *width = control<QSpinBox>("spnEditorMaxWidth");
         QVERIFY(!on->isChecked());
         QCOMPARE(width->value(), 500);
         on->setChecked(true);
-        QCOMPARE(settings::value("textEditor", "maxWidth").toInt(), 500);
+        QCOMPARE(projectSettings::instance()->textEditor().maxWidth, 500);
         width->setValue(640);
-        QCOMPARE(settings::value("textEditor", "maxWidth").toInt(), 640);
+        QCOMPARE(projectSettings::instance()->textEditor().maxWidth, 640);
         on->setChecked(false);
-        QCOMPARE(settings::value("textEditor", "maxWidth").toInt(), 0);
+        QCOMPARE(projectSettings::instance()->textEditor().maxWidth, 0);
     }
 
-    // Controls of the views page and the value each stores.
+    // Controls of the views page and the value each stores, as the project
+    // file holds it.
     void viewControlsStore_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("subKey");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("single spacing") << "cmbEditorLineSpacing" << 0 << "textEditor" << "lineSpacing" << QVariant(100);
-        QTest::newRow("double spacing") << "cmbEditorLineSpacing" << 2 << "textEditor" << "lineSpacing" << QVariant(200);
-        QTest::newRow("focus on sentences") << "cmbEditorFocusMode" << 1 << "textEditor" << "focusMode"
-                                            << QVariant("sentence");
-        QTest::newRow("no focus mode") << "cmbEditorFocusMode" << 0 << "textEditor" << "focusMode" << QVariant(false);
-        QTest::newRow("justified") << "cmbEditorAlignment" << 3 << "textEditor" << "textAlignment" << QVariant(3);
-        QTest::newRow("tree icons by label") << "cmbTreeIcon" << 2 << "viewSettings" << "Tree" << QVariant("Label");
-        QTest::newRow("card borders by compile") << "cmbCorkBorder" << 4 << "viewSettings" << "Cork" << QVariant("Compile");
+        QTest::newRow("single spacing") << "cmbEditorLineSpacing" << 0 << "textEditor/lineSpacing" << QVariant(100);
+        QTest::newRow("double spacing") << "cmbEditorLineSpacing" << 2 << "textEditor/lineSpacing" << QVariant(200);
+        QTest::newRow("focus on sentences") << "cmbEditorFocusMode" << 1 << "textEditor/focusMode" << QVariant("sentence");
+        QTest::newRow("no focus mode") << "cmbEditorFocusMode" << 0 << "textEditor/focusMode" << QVariant(false);
+        QTest::newRow("justified") << "cmbEditorAlignment" << 3 << "textEditor/textAlignment" << QVariant(3);
+        QTest::newRow("tree icons by label") << "cmbTreeIcon" << 2 << "viewSettings/Tree/Icon" << QVariant("Label");
+        QTest::newRow("card borders by compile") << "cmbCorkBorder" << 4 << "viewSettings/Cork/Border"
+                                                 << QVariant("Compile");
     }
     void viewControlsStore()
     {
         QFETCH(QString, name);
         QFETCH(int, index);
-        QFETCH(QString, key);
-        QFETCH(QString, subKey);
+        QFETCH(QString, path);
         QFETCH(QVariant, stored);
         auto *box = control<QComboBox>(qPrintable(name));
         // Start from another entry, so that choosing `index` is a change.
         box->setCurrentIndex(index == 0 ? 1 : 0);
         box->setCurrentIndex(index);
-        if (key == "viewSettings") {
-            const QString part = name.mid(QString(subKey).size() + 3);
-            QCOMPARE(settings::viewSetting(subKey, part).toString(), stored.toString());
-        } else {
-            QCOMPARE(settings::value(key, subKey).toString(), stored.toString());
+        QJsonValue value = QJsonDocument::fromJson(projectSettings::instance()->save().toUtf8()).object();
+        for (const QString &key : path.split('/'))
+            value = value.toObject().value(key);
+        QCOMPARE(value, QJsonValue::fromVariant(stored));
+    }
+
+    // The views follow what the controls store: the tree's icon size, the
+    // outline tables' columns.
+    void viewsFollowTheControls()
+    {
+        reopen(settingsWindow::Views);
+        control<QSlider>("sldTreeIconSize")->setValue(40);
+        QCOMPARE(mw->editorTab()->treeRedacOutline()->iconSize(), QSize(40, 40));
+        auto *goal = control<QCheckBox>("chkOutlineGoal");
+        const bool shown = goal->isChecked();
+        goal->click();
+        int tables = 0;
+        for (outlineView *table : mw->findChildren<outlineView *>()) {
+            if (!table->model())
+                continue;
+            QCOMPARE(table->isColumnHidden(Outline::goal), shown);
+            ++tables;
         }
+        QVERIFY(tables > 0);
     }
 
     // A proportional spacing keeps its own value; a stored value that is
@@ -377,7 +406,7 @@ private slots:
         spacing->setCurrentIndex(3);
         QVERIFY(value->isEnabled());
         value->setValue(130);
-        QCOMPARE(settings::value("textEditor", "lineSpacing").toInt(), 130);
+        QCOMPARE(projectSettings::instance()->textEditor().lineSpacing, 130);
         reopen(settingsWindow::Views);
         QCOMPARE(control<QComboBox>("cmbEditorLineSpacing")->currentIndex(), 3);
         QCOMPARE(control<QSpinBox>("spnEditorLineSpacing")->value(), 130);
@@ -404,7 +433,7 @@ private slots:
         QVERIFY(!editor->styleSheet().contains("font-size: 37pt"));
         control<QSpinBox>("spnEditorFontSize")->setValue(37);
         QFont stored;
-        stored.fromString(settings::value("textEditor", "font").toString());
+        stored.fromString(projectSettings::instance()->textEditor().font);
         QCOMPARE(stored.pointSize(), 37);
         QTRY_VERIFY(editor->styleSheet().contains("font-size: 37pt"));
     }
@@ -474,7 +503,7 @@ private slots:
     void corkBackgroundAdded()
     {
         QFETCH(bool, picture);
-        settings::setValue("corkBackground", "image", "");
+        projectSettings::instance()->setCorkBackgroundImage("");
         reopen(settingsWindow::Views);
         chosenFile = dir->filePath("paper.png");
         if (picture) {
@@ -492,13 +521,13 @@ private slots:
         emit box->activated(box->count() - 1);
         if (picture) {
             QVERIFY(messages.isEmpty());
-            QCOMPARE(settings::value("corkBackground", "image").toString(), QString("paper.png"));
+            QCOMPARE(projectSettings::instance()->corkBackgroundImage(), QString("paper.png"));
             QVERIFY(QFile::exists(QDir(backgrounds()).filePath("paper.png")));
             QCOMPARE(QFileInfo(box->currentData().toString()).fileName(), QString("paper.png"));
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.first().text, QString("Unable to load selected file"));
-            QCOMPARE(settings::value("corkBackground", "image").toString(), QString());
+            QCOMPARE(projectSettings::instance()->corkBackgroundImage(), QString());
             QCOMPARE(box->currentIndex(), 0);
             QVERIFY(!QFile::exists(QDir(backgrounds()).filePath("paper.png")));
         }
@@ -555,13 +584,13 @@ private slots:
         QFETCH(bool, editable);
         writeTheme("mine.theme", {{"Name", "Mine"}});
         writeTheme("mine2.theme", {{"Name", "Mine too"}});
-        settings::setValue("fullScreenTheme", stored);
+        projectSettings::instance()->setFullScreenTheme(stored);
         reopen(settingsWindow::Fullscreen);
         auto *list = control<QListWidget>("lstThemes");
         QCOMPARE(QFileInfo(list->currentItem()->data(Qt::UserRole).toString()).fileName(), selected);
         QCOMPARE(control<QPushButton>("btnThemeEdit")->isEnabled(), editable);
         QCOMPARE(control<QPushButton>("btnThemeRemove")->isEnabled(), editable);
-        QCOMPARE(settings::value("fullScreenTheme").toString(), stored);
+        QCOMPARE(projectSettings::instance()->fullScreenTheme(), stored);
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem *entry = list->item(row);
             const bool mine = entry->data(Qt::UserRole).toString().startsWith(themes());
@@ -572,9 +601,9 @@ private slots:
 
         // Choosing a theme stores its file's base name.
         list->setCurrentRow(0);
-        QCOMPARE(settings::value("fullScreenTheme").toString(), QFileInfo(list->item(0)->data(Qt::UserRole).toString()).completeBaseName());
+        QCOMPARE(projectSettings::instance()->fullScreenTheme(), QFileInfo(list->item(0)->data(Qt::UserRole).toString()).completeBaseName());
         list->setCurrentRow(list->count() - 1);
-        QCOMPARE(settings::value("fullScreenTheme").toString(), QString("mine2"));
+        QCOMPARE(projectSettings::instance()->fullScreenTheme(), QString("mine2"));
     }
 
     void newThemesNumbered()
@@ -610,7 +639,7 @@ private slots:
         QVariantMap expected = original;
         expected.remove("Name");
         QCOMPARE(values, expected);
-        QCOMPARE(settings::value("fullScreenTheme").toString(), QString("spacedreams_1"));
+        QCOMPARE(projectSettings::instance()->fullScreenTheme(), QString("spacedreams_1"));
         QCOMPARE(list->currentItem()->text(), QString("Space dreams (copy)"));
         QVERIFY(control<QPushButton>("btnThemeEdit")->isEnabled());
     }
@@ -628,7 +657,7 @@ private slots:
         QFETCH(int, reply);
         QFETCH(bool, kept);
         const QString path = writeTheme("mine.theme", {{"Name", "Mine"}});
-        settings::setValue("fullScreenTheme", "mine");
+        projectSettings::instance()->setFullScreenTheme("mine");
         reopen(settingsWindow::Fullscreen);
         answer = QMessageBox::StandardButton(reply);
         control<QPushButton>("btnThemeRemove")->click();
@@ -651,7 +680,7 @@ private slots:
         QFETCH(bool, apply);
         const QString path = writeTheme("mine.theme", {{"Name", "Mine"}});
         const QByteArray before = bytesOf(path);
-        settings::setValue("fullScreenTheme", "mine");
+        projectSettings::instance()->setFullScreenTheme("mine");
         reopen(settingsWindow::Fullscreen);
         window()->resize(900, 760);
         control<QPushButton>("btnThemeEdit")->click();
@@ -690,7 +719,7 @@ private slots:
     void themeEditorRanges()
     {
         writeTheme("mine.theme", {{"Name", "Mine"}});
-        settings::setValue("fullScreenTheme", "mine");
+        projectSettings::instance()->setFullScreenTheme("mine");
         reopen(settingsWindow::Fullscreen);
         for (const themeRange &r : themeRanges()) {
             const QString name = "spnTheme_" + QString(r.key).replace('/', '_');
@@ -710,7 +739,7 @@ private slots:
                                                        {"Foreground/Opacity", "900"}, {"Text/Color", "no colour"},
                                                        {"Text/Font", "Sans,-1,40,5,50,0,0,0,0,0"},
                                                        {"Spacings/LineSpacing", "0"}});
-        settings::setValue("fullScreenTheme", "mine");
+        projectSettings::instance()->setFullScreenTheme("mine");
         reopen(settingsWindow::Fullscreen);
         control<QPushButton>("btnThemeEdit")->click();
         QCOMPARE(control<QSpinBox>("spnTheme_Foreground_Width")->value(), 300);

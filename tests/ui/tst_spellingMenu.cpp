@@ -102,7 +102,7 @@ class tst_spellingMenu : public QObject
     }
     textEditView *editor(const QString &text)
     {
-        auto *v = new textEditView(mw, QModelIndex(), QString(), settings::value("spellcheck").toBool(), true);
+        auto *v = new textEditView(mw, QModelIndex(), QString(), projectSettings::instance()->spellcheck(), true);
         v->setPlainText(text);
         return v;
     }
@@ -116,7 +116,7 @@ private slots:
     }
     void init()
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         setSessionDictionary(QString());
         Spellchecker::clearImplementations();
     }
@@ -167,7 +167,7 @@ private slots:
         Spellchecker::registerImplementation(fakeLibrary("Alpha", true, {"en", "fr"}));
         Spellchecker::registerImplementation(fakeLibrary("Beta", true, {}));
         Spellchecker::registerImplementation(fakeLibrary("Gamma", false, {"en"}, ">= 6.3.8"));
-        settings::setValue("dict", stored);
+        projectSettings::instance()->setDictionary(stored.toString());
         makeWindow();
         QVERIFY(mw->action("actSpellcheck")->isVisible());
         QVERIFY(!mw->action("actInstallGamma"));
@@ -183,12 +183,12 @@ private slots:
     {
         Spellchecker::registerImplementation(fakeLibrary("Alpha", true, {"en", "fr"}));
         makeWindow();
-        settings::setValue("spellcheck", true);
+        projectSettings::instance()->setSpellcheck(true);
         textEditView *before = editor("a wrod");
-        settings::setValue("dict", "Enchant:xx_YY");
+        projectSettings::instance()->setDictionary("Enchant:xx_YY");
         mw->updateMenuDict();
-        QCOMPARE(settings::value("dict").toString(), QString("Enchant:xx_YY"));
-        QVERIFY(settings::save().contains("Enchant:xx_YY"));
+        QCOMPARE(projectSettings::instance()->dictionary(), QString("Enchant:xx_YY"));
+        QVERIFY(projectSettings::instance()->save().contains("Enchant:xx_YY"));
         QCOMPARE(before->currentDict, QString("Alpha:en"));
         QVERIFY(before->spellcheck && before->_dict);
         textEditView *after = editor("a wrod");
@@ -200,13 +200,13 @@ private slots:
     void choosingAndSwitchingReachEveryEditor()
     {
         Spellchecker::registerImplementation(fakeLibrary("Alpha", true, {"en", "fr"}));
-        settings::setValue("dict", "Alpha:en");
+        projectSettings::instance()->setDictionary("Alpha:en");
         makeWindow();
         textEditView *a = editor("a wrod");
         textEditView *b = editor("known wrod");
         QVERIFY(!a->spellcheck && !underlinedAt(*a, 3));
         mw->action("actSpellcheck")->trigger();
-        QVERIFY(settings::value("spellcheck").toBool());
+        QVERIFY(projectSettings::instance()->spellcheck());
         QVERIFY(a->spellcheck && b->spellcheck);
         QVERIFY(underlinedAt(*a, 3) && underlinedAt(*b, 7) && !underlinedAt(*b, 1));
 
@@ -215,7 +215,7 @@ private slots:
             fr = x->text() == QLatin1String("fr") ? x : fr;
         QVERIFY(fr);
         fr->trigger();
-        QCOMPARE(settings::value("dict").toString(), QString("Alpha:fr"));
+        QCOMPARE(projectSettings::instance()->dictionary(), QString("Alpha:fr"));
         QCOMPARE(a->currentDict, QString("Alpha:fr"));
         QCOMPARE(b->_dict, std::static_pointer_cast<spellDictionary>(Spellchecker::getDictionary("Alpha:fr")));
         QCOMPARE(editor("x")->currentDict, QString("Alpha:fr"));
@@ -223,13 +223,18 @@ private slots:
         mw->action("actSpellcheck")->trigger();
         QVERIFY(!a->spellcheck && !b->spellcheck);
         QVERIFY(!underlinedAt(*a, 3));
+
+        // Set elsewhere than in the menu, the editors and the menu follow.
+        projectSettings::instance()->setSpellcheck(true);
+        QVERIFY(mw->action("actSpellcheck")->isChecked());
+        QVERIFY(a->spellcheck && underlinedAt(*a, 3));
     }
 
     void addToDictionaryInEveryEditor()
     {
         Spellchecker::registerImplementation(fakeLibrary("Alpha", true, {"en", "fr"}));
-        settings::setValue("dict", "Alpha:en");
-        settings::setValue("spellcheck", true);
+        projectSettings::instance()->setDictionary("Alpha:en");
+        projectSettings::instance()->setSpellcheck(true);
         makeWindow();
         textEditView *a = editor("one wrod\nknown");
         textEditView *b = editor("known\nother Wrod and wrod");

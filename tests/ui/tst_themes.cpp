@@ -102,7 +102,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(writablePath(QStringLiteral("resources"))).removeRecursively();
     }
-    void init() { settings::reset(); }
+    void init() { projectSettings::instance()->reset(); }
 
     void geometry_data()
     {

@@ -47,9 +47,9 @@ class tst_toolPanels : public QObject
         QObject owner;
         projectModels m;
         m.createEmpty(&owner);
-        settings::reset();
-        settings::initDefaultValues();
-        settings::setValue("saveToZip", false);
+        projectSettings::instance()->reset();
+        projectSettings::instance()->initDefaultValues();
+        projectSettings::instance()->setSaveToZip(false);
         for (const auto &t : texts) {
             auto *item = new outlineItem(nullptr, t.first, "md");
             item->setData(Outline::text, t.second);
@@ -164,8 +164,7 @@ private slots:
     {
         const QString path = makeProject("opts", {{"A", "said the old man"}, {"B", "said the old man"}});
         QVERIFY(mw->session()->loadProject(path));
-        settings::setValue("frequencyAnalyzer", QVariantMap{{"wordMin", 4}, {"wordExclude", "said"},
-                                                            {"phraseMin", 0}, {"phraseMax", 99}});
+        projectSettings::instance()->setFrequencyAnalyzer({4, "said", 0, 99});
         mw->frequencyAnalyzer();
         auto *analyzer = mw->findChild<frequencyAnalyzer *>();
         QCOMPARE(analyzer->wordMinimum()->value(), 4);
@@ -180,8 +179,8 @@ private slots:
         analyzer->phraseMinimum()->setValue(9);
         QCOMPARE(analyzer->phraseMinimum()->value(), 3);
         analyzer->phraseMinimum()->setValue(2);
-        QCOMPARE(settings::value("frequencyAnalyzer", "phraseMin").toInt(), 2);
-        QCOMPARE(settings::value("frequencyAnalyzer", "phraseMax").toInt(), 3);
+        QCOMPARE(projectSettings::instance()->frequencyAnalyzer().phraseMin, 2);
+        QCOMPARE(projectSettings::instance()->frequencyAnalyzer().phraseMax, 3);
 
         analyzer->analyzePhrasesButton()->click();
         QCOMPARE(rows(analyzer->phraseTable()), 5);
@@ -189,7 +188,7 @@ private slots:
         analyzer->analyzeWordsButton()->click();
         QCOMPARE(rows(analyzer->wordTable()), 0); // "said" excluded, "the", "old", "man" too short
         analyzer->wordMinimum()->setValue(3);
-        QCOMPARE(settings::value("frequencyAnalyzer", "wordMin").toInt(), 3);
+        QCOMPARE(projectSettings::instance()->frequencyAnalyzer().wordMin, 3);
         analyzer->analyzeWordsButton()->click();
         QCOMPARE(rows(analyzer->wordTable()), 3);
         QCOMPARE(analyzer->wordTable()->model()->headerData(0, Qt::Horizontal).toString(), QString("Word"));

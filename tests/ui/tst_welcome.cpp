@@ -390,7 +390,7 @@ private slots:
         QTemporaryDir dir;
         w->createFile(dir.filePath("New"));
         QCOMPARE(mw->session()->currentProject(), dir.filePath("New.tvr"));
-        QCOMPARE(settings::value("viewMode").toString(), viewMode);
+        QCOMPARE(projectSettings::instance()->viewMode(), viewMode);
 
         abstractItem *root = mw->session()->models().mdlOutline->rootItem;
         const int top = folders ? folders : texts;

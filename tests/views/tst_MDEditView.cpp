@@ -72,7 +72,7 @@ class tst_MDEditView : public QObject
 private slots:
     void initTestCase()
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         qRegisterMetaType<formatActions::format>();
     }
 
@@ -89,7 +89,7 @@ private slots:
     {
         delete view;
         delete model;
-        settings::reset();
+        projectSettings::instance()->reset();
     }
 
     void returnKey_data()
@@ -325,7 +325,9 @@ private slots:
 
     void typewriterKeepsCursorCentred()
     {
-        settings::setValue("textEditor", "alwaysCenter", true);
+        textEditorSettings editor = projectSettings::instance()->textEditor();
+        editor.alwaysCenter = true;
+        projectSettings::instance()->setTextEditor(editor);
         QString text;
         for (int i = 0; i < 200; ++i)
             text += QString("line %1\n").arg(i);
@@ -351,7 +353,9 @@ private slots:
     void focusModeFollowsTheCursor()
     {
         QFETCH(QString, unit);
-        settings::setValue("textEditor", "focusMode", unit);
+        textEditorSettings editor = projectSettings::instance()->textEditor();
+        editor.focusMode = unit;
+        projectSettings::instance()->setTextEditor(editor);
         load("First one.\n\nSecond one.", 0);
         QTextCursor c = view->textCursor();
         c.setPosition(2);

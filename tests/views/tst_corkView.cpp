@@ -31,6 +31,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -169,7 +171,7 @@ private slots:
         dialogs::setMessageHandler([](const dialogs::messageRequest &) { return QMessageBox::Ok; });
     }
 
-    void init() { settings::reset(); }
+    void init() { projectSettings::instance()->reset(); }
 
     void sizeHint_data()
     {
@@ -192,13 +194,32 @@ private slots:
         QFETCH(int, factor);
         QFETCH(QSize, size);
         QFETCH(int, iconSize);
-        settings::setValue("corkStyle", style);
+        projectSettings::instance()->setCorkStyle(style);
         board b;
         b.view.setCorkSizeFactor(factor);
         QCOMPARE(b.view.delegate()->sizeHint(QStyleOptionViewItem(), b.p.s1->index()), size);
         // The view lays the cards out again at the new size.
         QTRY_COMPARE(b.cell(b.p.s2).size(), size);
         QCOMPARE(b.layout(b.p.s2).icon.size(), QSize(iconSize, iconSize));
+    }
+
+    // A board follows the project settings as they change: the card size
+    // and style lay the cards out again, the background is renewed.
+    void boardFollowsTheSettings()
+    {
+        board b;
+        QCOMPARE(b.cell(b.p.s2).size(), QSize(300, 210));
+        projectSettings *settings = projectSettings::instance();
+        settings->setCorkSizeFactor(150);
+        QTRY_COMPARE(b.cell(b.p.s2).size(), QSize(450, 315));
+        settings->setCorkStyle("old");
+        QTRY_COMPARE(b.cell(b.p.s2).size(), QSize(450, 300));
+        settings->setCorkBackgroundColor("#123456");
+        QVERIFY(b.view.styleSheet().contains("#123456"));
+        // A new set (another project) is followed as a whole.
+        settings->reset();
+        QTRY_COMPARE(b.cell(b.p.s2).size(), QSize(300, 210));
+        QVERIFY(!b.view.styleSheet().contains("#123456"));
     }
 
     void editorByMousePosition_data()
@@ -221,7 +242,7 @@ private slots:
         QFETCH(corkDelegate::field, where);
         QFETCH(int, column);
         QFETCH(bool, multiline);
-        settings::setValue("corkStyle", style);
+        projectSettings::instance()->setCorkStyle(style);
         board b;
         b.p.s2->setData(Outline::summarySentence, "A line");
         b.p.s2->setData(Outline::summaryFull, "All of it");
@@ -322,7 +343,7 @@ private slots:
         QCOMPARE(reddish(plain, withLabel.card), 0);
 
         // "Text" on "Compile": the title of a text whose folder is left out is faded.
-        settings::setViewSetting("Cork", "Text", "Compile");
+        projectSettings::instance()->setColouring(projectSettings::view::cork, projectSettings::viewPart::text, "Compile");
         const QRect title = delegate.layout(rect, lineHeight(), p.s2).title;
         QVERIFY(darkest(renderCard(delegate, p.s2->index()), title) > 90);
         QVERIFY(darkest(renderCard(delegate, p.loose->index()), title) < 40);
@@ -333,7 +354,7 @@ private slots:
         QCOMPARE(plain.pixelColor(tab).alpha(), 0);
 
         // Old style: only a folder with children has the stack of cards behind it.
-        settings::setValue("corkStyle", "old");
+        projectSettings::instance()->setCorkStyle("old");
         const QRect oldRect(QPoint(0, 0), delegate.sizeHint(QStyleOptionViewItem(), p.s1->index()));
         const corkDelegate::cardLayout old = delegate.layout(oldRect, lineHeight(), p.ch2);
         const QPoint below(old.item.center().x(), old.item.bottom() + 3);
@@ -381,7 +402,8 @@ private slots:
                 f.write(content);
             }
         }
-        settings::setValue("corkBackground", QVariantMap{{"color", color}, {"image", name}});
+        projectSettings::instance()->setCorkBackgroundColor(color);
+        projectSettings::instance()->setCorkBackgroundImage(name);
         outlineProject p;
         corkView view;
         view.resize(400, 300);
@@ -414,11 +436,14 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(int, factor);
         QFETCH(QString, corner);
-        QVERIFY(settings::load(stored));
+        QVERIFY(projectSettings::instance()->load(stored));
         corkDelegate::repairProjectSettings();
-        QCOMPARE(toInt(settings::value("corkSizeFactor")), factor);
-        QCOMPARE(settings::viewSetting("Cork", "Corner").toString(), corner);
-        QVERIFY(!settings::viewSetting("Cork", "Border").toString().isEmpty());
+        QCOMPARE(projectSettings::instance()->corkSizeFactor(), factor);
+        QCOMPARE(projectSettings::instance()->colouring(projectSettings::view::cork, projectSettings::viewPart::corner),
+                 corner);
+        QVERIFY(!projectSettings::instance()
+                     ->colouring(projectSettings::view::cork, projectSettings::viewPart::border)
+                     .isEmpty());
     }
 
     // In the main window: a project saved with a card size out of range and
@@ -439,25 +464,32 @@ private slots:
             projectGenerator::generate(&models, size);
             setCurrentModels(&models);
             fixtures::folder(*models.mdlOutline, "Inner", models.mdlOutline->rootItem->child(0));
-            settings::setValue("corkSizeFactor", 10000);
-            QVariantMap view = settings::value("viewSettings").toMap();
-            QVariantMap cork = view.value("Cork").toMap();
+            // The stored form with no corner colouring, as a damaged project
+            // would hold it.
+            projectSettings::instance()->setCorkSizeFactor(10000);
+            projectSettings::instance()->setFolderView("cork");
+            QJsonObject stored = QJsonDocument::fromJson(projectSettings::instance()->save().toUtf8()).object();
+            QJsonObject view = stored.value("viewSettings").toObject();
+            QJsonObject cork = view.value("Cork").toObject();
             cork.remove("Corner");
             view.insert("Cork", cork);
-            settings::setValue("viewSettings", view);
-            settings::setValue("folderView", "cork");
+            stored.insert("viewSettings", view);
+            QVERIFY(projectSettings::instance()->load(QJsonDocument(stored).toJson()));
             QVERIFY(saveProject(path, std::nullopt, &models));
             setCurrentModels(nullptr);
         }
-        settings::reset();
+        projectSettings::instance()->reset();
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         QVERIFY(mw.session()->loadProject(path));
         mainEditor *area = mw.editorTab()->mainEditor();
+        // Put right as it opens, the project has no change of its own yet.
+        QVERIFY(!mw.session()->isModified());
         QCOMPARE(area->sldCorkSizeFactor->value(), 200);
-        QCOMPARE(toInt(settings::value("corkSizeFactor")), 200);
-        QCOMPARE(settings::viewSetting("Cork", "Corner").toString(), QString("Label"));
+        QCOMPARE(projectSettings::instance()->corkSizeFactor(), 200);
+        QCOMPARE(projectSettings::instance()->colouring(projectSettings::view::cork, projectSettings::viewPart::corner),
+                 QString("Label"));
         bool cornerChecked = false;
         for (QAction *a : mw.menu("menuView")->findChildren<QAction *>())
             cornerChecked |= a->data().toString() == "Cork,Corner,Label" && a->isChecked();

@@ -121,7 +121,7 @@ private slots:
 void tst_editorDocumentLayout::init()
 {
     QStandardPaths::setTestModeEnabled(true);
-    settings::reset();
+    projectSettings::instance()->reset();
 }
 
 void tst_editorDocumentLayout::positionsAndHits_data()

@@ -106,7 +106,7 @@ private slots:
 
     void init()
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         p = std::make_unique<outlineProject>();
     }
     void cleanup() { p.reset(); }
@@ -200,7 +200,8 @@ private slots:
         QFETCH(QString, background);
         QFETCH(bool, selected);
         QFETCH(bool, tinted);
-        settings::setViewSetting("Outline", "Background", background);
+        projectSettings::instance()->setColouring(projectSettings::view::outline, projectSettings::viewPart::background,
+                                                  background);
         p->s1->setData(Outline::label, "1"); // red
         outlineTitleDelegate delegate;
         const QImage image = render(delegate, p->s1->index(), selected);
@@ -210,7 +211,8 @@ private slots:
 
     void excludedTitlesAreFaded()
     {
-        settings::setViewSetting("Outline", "Text", "Compile");
+        projectSettings::instance()->setColouring(projectSettings::view::outline, projectSettings::viewPart::text,
+                                                  "Compile");
         p->s1->setData(Outline::title, "MMMMMMMM");
         p->s2->setData(Outline::title, "MMMMMMMM");
         outlineTitleDelegate delegate;
@@ -330,7 +332,10 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, item);
         QFETCH(QString, extra);
-        settings::setViewSetting("Tree", key, value);
+        if (key == "InfoFolder")
+            projectSettings::instance()->setTreeFolderInfo(value);
+        else
+            projectSettings::instance()->setTreeTextInfo(value);
         p->part->setData(Outline::goal, 20);
         p->s1->setData(Outline::summarySentence, "At the harbour.");
         QCOMPARE(treeTitleDelegate::infoText(p->byTitle(item)), extra);
@@ -338,8 +343,8 @@ private slots:
 
     void treeInfoIsDrawnLighter()
     {
-        settings::setViewSetting("Tree", "InfoFolder", "Count");
-        settings::setViewSetting("Tree", "Text", "Nothing");
+        projectSettings::instance()->setTreeFolderInfo("Count");
+        projectSettings::instance()->setColouring(projectSettings::view::tree, projectSettings::viewPart::text, "Nothing");
         treeTitleDelegate delegate;
         const QImage image = render(delegate, p->ch1->index());
         bool lighter = false;

@@ -98,7 +98,7 @@ private slots:
 
     void init()
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         p = std::make_unique<outlineProject>();
         checkQuestions.clear();
         checkReply = {QMessageBox::Yes, false};
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(q.buttonTexts.value(QMessageBox::NoButton), QString("&Don't show this warning in the future."));
         QCOMPARE(first->model() == nullptr, removed);
         const bool dontShow = removed && tick;
-        QCOMPARE(settings::value("dontShowDeleteWarning").toBool(), dontShow);
+        QCOMPARE(projectSettings::instance()->dontShowDeleteWarning(), dontShow);
         // Once told, later deletes remove at once.
         p->select(tree, {"Loose"});
         tree->deleteItems();
@@ -636,8 +636,8 @@ private slots:
     {
         for (int c = 0; c < p->m.mdlOutline->columnCount(); ++c)
             QCOMPARE(table->isColumnHidden(c), !QList<int>({0, 5, 8, 9, 11, 12, 13, 7}).contains(c));
-        settings::setValue("outlineViewColumns", QVariantList{0, 11});
-        table->hideColumns();
+        // The table follows the setting.
+        projectSettings::instance()->setOutlineColumns({0, 11});
         QVERIFY(table->isColumnHidden(Outline::label));
         QVERIFY(!table->isColumnHidden(Outline::wordCount));
         for (int c = 1; c < p->m.mdlOutline->columnCount(); ++c)

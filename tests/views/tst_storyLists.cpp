@@ -49,7 +49,7 @@ class tst_storyLists : public QObject
 private slots:
     void init()
     {
-        settings::reset();
+        projectSettings::instance()->reset();
         p = std::make_unique<outlineProject>();
         projectGenerator::fillPlots(&p->m, 3, 3);
         // Plot 0 main, plot 1 secondary, plot 2 minor.

@@ -97,7 +97,7 @@ private:
 void tst_textEditView::init()
 {
     QStandardPaths::setTestModeEnabled(true);
-    settings::reset();
+    projectSettings::instance()->reset();
     setSpellDictionaryProvider(nullptr);
 }
 
@@ -280,10 +280,12 @@ void tst_textEditView::appearanceOfOutlineTexts()
     QFETCH(int, alignment);
     QFETCH(QString, entry);
     QFETCH(int, expectedAlignment);
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("maxWidth"), maxWidth);
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("textAlignment"), alignment);
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("cursorWidth"), 3);
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"), QFont(QStringLiteral("DejaVu Sans"), 14).toString());
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    editor.maxWidth = maxWidth;
+    editor.textAlignment = alignment;
+    editor.cursorWidth = 3;
+    editor.font = QFont(QStringLiteral("DejaVu Sans"), 14).toString();
+    projectSettings::instance()->setTextEditor(editor);
     outlineModel model;
     const QModelIndex index = addText(&model, QStringLiteral("one\ntwo"));
 
@@ -319,7 +321,9 @@ void tst_textEditView::otherFieldsKeepTheirLook()
 
 void tst_textEditView::ctrlWheelChangesFontSize()
 {
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"), QFont(QStringLiteral("DejaVu Sans"), 12).toString());
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    editor.font = QFont(QStringLiteral("DejaVu Sans"), 12).toString();
+    projectSettings::instance()->setTextEditor(editor);
     outlineModel model;
     const QModelIndex a = addText(&model, QStringLiteral("a"));
     const QModelIndex b = addText(&model, QStringLiteral("b"));
@@ -332,7 +336,7 @@ void tst_textEditView::ctrlWheelChangesFontSize()
                    Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(first.viewport(), &up);
     QFont font;
-    font.fromString(settings::value(QStringLiteral("textEditor"), QStringLiteral("font")).toString());
+    font.fromString(projectSettings::instance()->textEditor().font);
     QCOMPARE(font.pointSizeF(), 13.0);
     QCOMPARE(first._defaultFontSize, 13);
     QCOMPARE(second._defaultFontSize, 13);
@@ -343,7 +347,7 @@ void tst_textEditView::ctrlWheelChangesFontSize()
     QWheelEvent half(QPointF(5, 5), first.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -60), Qt::NoButton,
                      Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(first.viewport(), &half);
-    font.fromString(settings::value(QStringLiteral("textEditor"), QStringLiteral("font")).toString());
+    font.fromString(projectSettings::instance()->textEditor().font);
     QCOMPARE(font.pointSizeF(), 12.5);
 }
 
@@ -454,7 +458,9 @@ void tst_textEditView::spellcheckWithoutBackEnd()
 
 void tst_textEditView::automaticHeight()
 {
-    settings::setValue(QStringLiteral("textEditor"), QStringLiteral("marginsTB"), 10);
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    editor.marginsTB = 10;
+    projectSettings::instance()->setTextEditor(editor);
     auto *model = cellModel({QStringLiteral("one\ntwo\nthree")}, this);
     textEditView view(nullptr, model->index(0, Outline::text), QString(), false, false, QString(), true);
     view.resize(300, 50);

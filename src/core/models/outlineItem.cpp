@@ -494,11 +494,11 @@ void outlineItem::appendRevision(const QVariant &ts, const QString &text)
 
 void outlineItem::addRevision()
 {
-    const QVariantMap setting = settings::value(QStringLiteral("revisions")).toMap();
-    if (!setting.value(QStringLiteral("keep")).toBool() || !hasData(Outline::text))
+    const projectSettings *settings = projectSettings::instance();
+    if (!settings->keepRevisions() || !hasData(Outline::text))
         return;
     _revisions.append({QDateTime::currentSecsSinceEpoch(), text()});
-    if (setting.value(QStringLiteral("smartremove")).toBool())
+    if (settings->smartRemove())
         cleanRevisions();
     emitDataChanged({Outline::revisions});
 }
@@ -546,7 +546,7 @@ void outlineItem::clearAllRevisions()
 
 void outlineItem::cleanRevisions()
 {
-    const QList<revision> kept = thinRevisions(_revisions, settings::revisionRules(),
+    const QList<revision> kept = thinRevisions(_revisions, projectSettings::instance()->revisionRules(),
                                                QDateTime::currentSecsSinceEpoch());
     if (kept == _revisions)
         return;
@@ -555,7 +555,7 @@ void outlineItem::cleanRevisions()
 }
 
 QList<outlineItem::revision> outlineItem::thinRevisions(const QList<revision> &revisions,
-                                                        const QList<settings::revisionRule> &rules, qint64 now)
+                                                        const QList<revisionRule> &rules, qint64 now)
 {
     // Without any rule there is nothing to thin by: keep everything rather
     // than drop every earlier version.

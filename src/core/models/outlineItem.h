@@ -10,9 +10,7 @@
 #include <QStringList>
 
 struct projectModels;
-namespace settings {
 struct revisionRule;
-}
 
 class outlineItem : public abstractItem
 {
@@ -85,7 +83,7 @@ public:
     void cleanRevisions();
     // The entries kept by the thinning rules at time `now` (seconds since the epoch).
     static QList<revision> thinRevisions(const QList<revision> &revisions,
-                                         const QList<settings::revisionRule> &rules, qint64 now);
+                                         const QList<revisionRule> &rules, qint64 now);
 
 protected:
     abstractItem *createItem(abstractModel *model) const override;

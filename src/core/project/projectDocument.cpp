@@ -120,6 +120,11 @@ void projectDocument::connectModelChanges()
     }
 }
 
+void projectDocument::markModified()
+{
+    modelChanged();
+}
+
 void projectDocument::modelChanged()
 {
     if (!_modified) {
@@ -191,7 +196,7 @@ projectDocument::openResult projectDocument::open(const QString &path)
 
 projectDocument::openResult projectDocument::open(const QString &path, const openOptions &options)
 {
-    settings::reset();
+    projectSettings::instance()->reset();
     // Read into a set of its own: a file that is no project leaves the
     // current models as they were.
     projectModels next;

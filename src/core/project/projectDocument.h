@@ -61,6 +61,8 @@ public:
     bool isOpen() const { return !_path.isEmpty(); }
     // True while the models hold changes that were not saved.
     bool isModified() const { return _modified; }
+    // A change that is no model change (a project setting) makes the project modified.
+    void markModified();
     // True when the open project was read with problems (see openResult).
     bool readWithProblems() const { return _readWithProblems; }
     // True while the project was read with problems and the writer has not

@@ -1,4 +1,5 @@
 #include "core/settings/projectSettings.h"
+#include "core/base/functions.h"
 #include "core/base/logging.h"
 
 #include "core/settings/pickleReader.h"
@@ -18,10 +19,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace settings {
 namespace {
 
-// The 24 keys, in the order in which stored values are taken over.
+// The stored keys, in the order of projectSettings::key.
 const char *const allKeys[] = {
     "viewSettings", "fullscreenSettings", "dict", "spellcheck", "corkSizeFactor", "folderView",
     "lastTab", "openIndexes", "autoSave", "autoSaveDelay", "saveOnQuit", "autoSaveNoChanges",
@@ -35,15 +35,10 @@ const QString kTextEditor = QStringLiteral("textEditor");
 const QString kRevisions = QStringLiteral("revisions");
 const QString kRules = QStringLiteral("rules");
 
+static_assert(sizeof(allKeys) / sizeof(allKeys[0]) == projectSettings::keyCount, "one name per key");
+
 // Revision rules as stored: limit key and spacing, in stored order.
 using storedRules = QList<QPair<QVariant, QVariant>>;
-
-struct state {
-    QVariantMap values;
-    QList<revisionRule> rules;
-    QVariantMap lastLoaded;
-    int defaultCursorFlashTime = 1000;
-};
 
 void report(const QString &message)
 {
@@ -57,6 +52,20 @@ QString applicationFont()
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QGuiApplication::font().toString();
     return QFont().toString();
+}
+
+// Focus mode is stored as a unit name, or false for none.
+QVariant storedFocusMode(const QString &mode)
+{
+    return mode.isEmpty() ? QVariant(false) : QVariant(mode);
+}
+
+QString focusModeOf(const QVariant &stored)
+{
+    if (stored.userType() == QMetaType::Bool)
+        return QString();
+    const QString mode = stored.toString();
+    return mode == QLatin1String("false") ? QString() : mode;
 }
 
 QVariantMap textEditorDefaults()
@@ -163,29 +172,7 @@ void fillEditorColours(QVariantMap &values)
     values.insert(kTextEditor, editor);
 }
 
-state &current()
-{
-    static state s = [] {
-        state initial;
-        initial.values = defaultValues();
-        initial.rules = defaultRules();
-        fillEditorColours(initial.values);
-        // Start-up records the platform's flash time; until it does, take it
-        // here, as no project has changed it yet.
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            initial.defaultCursorFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
-        return initial;
-    }();
-    return s;
-}
-
-void applyCursorFlash(const QVariantMap &editor)
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    const bool still = editor.value(QStringLiteral("cursorNotBlinking")).toBool();
-    QGuiApplication::styleHints()->setCursorFlashTime(still ? 0 : current().defaultCursorFlashTime);
-}
+bool hasGui() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
 
 // ---- revision rules
 
@@ -306,39 +293,6 @@ QVariantMap withEditorAdditions(QVariantMap editor)
             editor.insert(it.key(), it.value());
     }
     return editor;
-}
-
-void takeOver(const QVariantMap &stored, const std::optional<storedRules> &rules)
-{
-    state &s = current();
-    for (const char *name : allKeys) {
-        const QString key = QLatin1String(name);
-        if (!stored.contains(key))
-            continue;
-        QVariant v = stored.value(key);
-        const bool needsMap = key == kViewSettings || key == kTextEditor || key == kRevisions;
-        if (needsMap && !isMap(v)) {
-            report(QStringLiteral("ignoring \"%1\", which is not a map").arg(key));
-            continue;
-        }
-        if (key == kViewSettings) {
-            v = withTreeIconSize(v.toMap());
-        } else if (key == kTextEditor) {
-            const QVariantMap editor = withEditorAdditions(v.toMap());
-            s.values.insert(key, editor);
-            applyCursorFlash(editor);
-            continue;
-        } else if (key == kRevisions) {
-            QVariantMap revisions = v.toMap();
-            revisions.remove(kRules);
-            // Without readable rules the current ones stay: thinning must not stop.
-            if (rules)
-                s.rules = rulesFrom(*rules);
-            v = revisions;
-        }
-        s.values.insert(key, v);
-    }
-    s.lastLoaded = stored;
 }
 
 // ---- reading JSON
@@ -557,83 +511,619 @@ void writeValue(QString &out, const QVariant &v, int level)
 
 } // namespace
 
-// ---- the values
+// ---- the set
 
-QVariant value(const QString &key) { return current().values.value(key); }
-
-void setValue(const QString &key, const QVariant &value)
+projectSettings::projectSettings()
 {
-    if (key == kRevisions && isMap(value)) {
-        QVariantMap revisions = value.toMap();
-        if (revisions.contains(kRules))
-            setValue(kRevisions, kRules, revisions.take(kRules));
-        current().values.insert(key, revisions);
-        return;
+    qRegisterMetaType<projectSettings::key>();
+    _values = defaultValues();
+    _rules = defaultRules();
+    fillEditorColours(_values);
+    // Start-up records the platform's flash time; until it does, take it
+    // here, as no project has changed it yet.
+    if (hasGui())
+        _defaultCursorFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+}
+
+projectSettings *projectSettings::instance()
+{
+    static projectSettings settings;
+    return &settings;
+}
+
+QString projectSettings::keyName(key k)
+{
+    return QLatin1String(allKeys[int(k)]);
+}
+
+QString projectSettings::viewName(view v)
+{
+    switch (v) {
+    case view::tree: return QStringLiteral("Tree");
+    case view::cork: return QStringLiteral("Cork");
+    case view::outline: return QStringLiteral("Outline");
     }
-    current().values.insert(key, value);
+    return QString();
 }
 
-QVariant value(const QString &key, const QString &subKey)
+QString projectSettings::partName(viewPart p)
 {
-    return current().values.value(key).toMap().value(subKey);
-}
-
-void setValue(const QString &key, const QString &subKey, const QVariant &value)
-{
-    if (key == kRevisions && subKey == kRules) {
-        if (const auto stored = rulesOfVariant(value))
-            current().rules = rulesFrom(*stored);
-        return;
+    switch (p) {
+    case viewPart::icon: return QStringLiteral("Icon");
+    case viewPart::text: return QStringLiteral("Text");
+    case viewPart::background: return QStringLiteral("Background");
+    case viewPart::border: return QStringLiteral("Border");
+    case viewPart::corner: return QStringLiteral("Corner");
     }
-    QVariantMap map = current().values.value(key).toMap();
-    map.insert(subKey, value);
-    current().values.insert(key, map);
+    return QString();
 }
 
-QVariant viewSetting(const QString &group, const QString &key)
+QVariant projectSettings::stored(key k) const
 {
-    return current().values.value(kViewSettings).toMap().value(group).toMap().value(key);
+    return _values.value(keyName(k));
 }
 
-void setViewSetting(const QString &group, const QString &key, const QVariant &value)
+QVariant projectSettings::entry(key k, const QString &name) const
 {
-    QVariantMap groups = current().values.value(kViewSettings).toMap();
-    QVariantMap g = groups.value(group).toMap();
-    g.insert(key, value);
-    groups.insert(group, g);
-    current().values.insert(kViewSettings, groups);
+    return stored(k).toMap().value(name);
 }
 
-QList<revisionRule> revisionRules() { return current().rules; }
-
-void setRevisionRules(const QList<revisionRule> &rules) { current().rules = rules; }
-
-void reset()
+// Every setter stores what it is given, as the stored form always took it;
+// only a change of the value is announced.
+void projectSettings::store(key k, const QVariant &value, bool differs)
 {
-    state &s = current();
-    s.values = defaultValues();
-    s.rules = defaultRules();
-    initDefaultValues();
+    _values.insert(keyName(k), value);
+    _editor.reset();
+    if (differs)
+        emit changed(k, QString());
+}
+
+void projectSettings::storeEntry(key k, const QString &name, const QVariant &value, bool differs)
+{
+    QVariantMap map = stored(k).toMap();
+    map.insert(name, value);
+    _values.insert(keyName(k), map);
+    _editor.reset();
+    if (differs)
+        emit changed(k, name);
+}
+
+QVariant projectSettings::viewValue(view v, const QString &name) const
+{
+    return stored(key::viewSettings).toMap().value(viewName(v)).toMap().value(name);
+}
+
+void projectSettings::storeViewValue(view v, const QString &name, const QVariant &value, bool differs)
+{
+    QVariantMap views = stored(key::viewSettings).toMap();
+    QVariantMap group = views.value(viewName(v)).toMap();
+    group.insert(name, value);
+    views.insert(viewName(v), group);
+    _values.insert(kViewSettings, views);
+    if (differs)
+        emit changed(key::viewSettings, viewName(v) + QLatin1Char('/') + name);
+}
+
+// ---- viewSettings
+
+QString projectSettings::colouring(view v, viewPart part) const
+{
+    return viewValue(v, partName(part)).toString();
+}
+
+void projectSettings::setColouring(view v, viewPart part, const QString &source)
+{
+    storeViewValue(v, partName(part), source, source != colouring(v, part));
+}
+
+QString projectSettings::treeFolderInfo() const
+{
+    return viewValue(view::tree, QStringLiteral("InfoFolder")).toString();
+}
+
+void projectSettings::setTreeFolderInfo(const QString &info)
+{
+    storeViewValue(view::tree, QStringLiteral("InfoFolder"), info, info != treeFolderInfo());
+}
+
+QString projectSettings::treeTextInfo() const
+{
+    return viewValue(view::tree, QStringLiteral("InfoText")).toString();
+}
+
+void projectSettings::setTreeTextInfo(const QString &info)
+{
+    storeViewValue(view::tree, QStringLiteral("InfoText"), info, info != treeTextInfo());
+}
+
+int projectSettings::treeIconSize() const
+{
+    return toInt(viewValue(view::tree, QStringLiteral("iconSize")));
+}
+
+void projectSettings::setTreeIconSize(int size)
+{
+    storeViewValue(view::tree, QStringLiteral("iconSize"), size, size != treeIconSize());
+}
+
+// ---- fullscreenSettings
+
+std::optional<bool> projectSettings::fullScreenOption(const QString &name) const
+{
+    const QVariantMap options = stored(key::fullscreenSettings).toMap();
+    if (!options.contains(name))
+        return std::nullopt;
+    return options.value(name).toBool();
+}
+
+void projectSettings::setFullScreenOption(const QString &name, bool on)
+{
+    storeEntry(key::fullscreenSettings, name, on, fullScreenOption(name) != on);
+}
+
+// ---- spelling
+
+QString projectSettings::dictionary() const
+{
+    return stored(key::dict).toString();
+}
+
+void projectSettings::setDictionary(const QString &name)
+{
+    const QString before = dictionaryInForce();
+    store(key::dict, name, name != dictionary());
+    if (dictionaryInForce() != before)
+        emit dictionaryInForceChanged(dictionaryInForce());
+}
+
+bool projectSettings::spellcheck() const
+{
+    return stored(key::spellcheck).toBool();
+}
+
+void projectSettings::setSpellcheck(bool on)
+{
+    store(key::spellcheck, on, on != spellcheck());
+}
+
+QString projectSettings::dictionaryInForce() const
+{
+    return _sessionDictionary.isEmpty() ? dictionary() : _sessionDictionary;
+}
+
+void projectSettings::setSessionDictionary(const QString &name)
+{
+    const QString before = dictionaryInForce();
+    _sessionDictionary = name;
+    if (dictionaryInForce() != before)
+        emit dictionaryInForceChanged(dictionaryInForce());
+}
+
+// ---- the editor area
+
+int projectSettings::corkSizeFactor() const
+{
+    return toInt(stored(key::corkSizeFactor));
+}
+
+void projectSettings::setCorkSizeFactor(int percent)
+{
+    store(key::corkSizeFactor, percent, percent != corkSizeFactor());
+}
+
+QString projectSettings::folderView() const
+{
+    return stored(key::folderView).toString();
+}
+
+void projectSettings::setFolderView(const QString &view)
+{
+    store(key::folderView, view, view != folderView());
+}
+
+QString projectSettings::corkBackgroundColor() const
+{
+    return entry(key::corkBackground, QStringLiteral("color")).toString();
+}
+
+void projectSettings::setCorkBackgroundColor(const QString &color)
+{
+    storeEntry(key::corkBackground, QStringLiteral("color"), color, color != corkBackgroundColor());
+}
+
+QString projectSettings::corkBackgroundImage() const
+{
+    return entry(key::corkBackground, QStringLiteral("image")).toString();
+}
+
+void projectSettings::setCorkBackgroundImage(const QString &name)
+{
+    storeEntry(key::corkBackground, QStringLiteral("image"), name, name != corkBackgroundImage());
+}
+
+QString projectSettings::corkStyle() const
+{
+    return stored(key::corkStyle).toString();
+}
+
+void projectSettings::setCorkStyle(const QString &style)
+{
+    store(key::corkStyle, style, style != corkStyle());
+}
+
+QList<int> projectSettings::outlineColumns() const
+{
+    QList<int> columns;
+    for (const QVariant &column : stored(key::outlineViewColumns).toList())
+        columns << toInt(column);
+    return columns;
+}
+
+void projectSettings::setOutlineColumns(const QList<int> &columns)
+{
+    QVariantList list;
+    for (int column : columns)
+        list << column;
+    store(key::outlineViewColumns, list, columns != outlineColumns());
+}
+
+// Read for every paragraph highlighted: kept until the map changes.
+textEditorSettings projectSettings::textEditor() const
+{
+    if (!_editor)
+        _editor = readTextEditor();
+    return *_editor;
+}
+
+textEditorSettings projectSettings::readTextEditor() const
+{
+    const QVariantMap m = stored(key::textEditor).toMap();
+    const auto text = [&m](const char *name) { return m.value(QLatin1String(name)).toString(); };
+    const auto number = [&m](const char *name) { return toInt(m.value(QLatin1String(name))); };
+    const auto flag = [&m](const char *name) { return m.value(QLatin1String(name)).toBool(); };
+    textEditorSettings e;
+    e.background = text("background");
+    e.fontColor = text("fontColor");
+    e.font = text("font");
+    e.misspelled = text("misspelled");
+    e.lineSpacing = number("lineSpacing");
+    e.tabWidth = number("tabWidth");
+    e.indent = flag("indent");
+    e.spacingAbove = number("spacingAbove");
+    e.spacingBelow = number("spacingBelow");
+    e.textAlignment = number("textAlignment");
+    e.cursorWidth = number("cursorWidth");
+    e.cursorNotBlinking = flag("cursorNotBlinking");
+    e.maxWidth = number("maxWidth");
+    e.marginsLR = number("marginsLR");
+    e.marginsTB = number("marginsTB");
+    e.backgroundTransparent = flag("backgroundTransparent");
+    e.alwaysCenter = flag("alwaysCenter");
+    e.focusMode = focusModeOf(m.value(QStringLiteral("focusMode")));
+    return e;
+}
+
+void projectSettings::setTextEditor(const textEditorSettings &e)
+{
+    const textEditorSettings was = textEditor();
+    QVariantMap m = stored(key::textEditor).toMap();
+    QStringList names;
+    const auto put = [&](const char *name, bool differs, const QVariant &value) {
+        if (!differs)
+            return;
+        m.insert(QLatin1String(name), value);
+        names << QLatin1String(name);
+    };
+    put("background", e.background != was.background, e.background);
+    put("fontColor", e.fontColor != was.fontColor, e.fontColor);
+    put("font", e.font != was.font, e.font);
+    put("misspelled", e.misspelled != was.misspelled, e.misspelled);
+    put("lineSpacing", e.lineSpacing != was.lineSpacing, e.lineSpacing);
+    put("tabWidth", e.tabWidth != was.tabWidth, e.tabWidth);
+    put("indent", e.indent != was.indent, e.indent);
+    put("spacingAbove", e.spacingAbove != was.spacingAbove, e.spacingAbove);
+    put("spacingBelow", e.spacingBelow != was.spacingBelow, e.spacingBelow);
+    put("textAlignment", e.textAlignment != was.textAlignment, e.textAlignment);
+    put("cursorWidth", e.cursorWidth != was.cursorWidth, e.cursorWidth);
+    put("cursorNotBlinking", e.cursorNotBlinking != was.cursorNotBlinking, e.cursorNotBlinking);
+    put("maxWidth", e.maxWidth != was.maxWidth, e.maxWidth);
+    put("marginsLR", e.marginsLR != was.marginsLR, e.marginsLR);
+    put("marginsTB", e.marginsTB != was.marginsTB, e.marginsTB);
+    put("backgroundTransparent", e.backgroundTransparent != was.backgroundTransparent, e.backgroundTransparent);
+    put("alwaysCenter", e.alwaysCenter != was.alwaysCenter, e.alwaysCenter);
+    put("focusMode", e.focusMode != was.focusMode, storedFocusMode(e.focusMode));
+    if (names.isEmpty())
+        return;
+    _values.insert(kTextEditor, m);
+    _editor.reset();
+    if (e.cursorNotBlinking != was.cursorNotBlinking)
+        applyCursorFlash();
+    for (const QString &name : qAsConst(names))
+        emit changed(key::textEditor, name);
+}
+
+QString projectSettings::fullScreenTheme() const
+{
+    return stored(key::fullScreenTheme).toString();
+}
+
+void projectSettings::setFullScreenTheme(const QString &name)
+{
+    store(key::fullScreenTheme, name, name != fullScreenTheme());
+}
+
+QString projectSettings::defaultTextType() const
+{
+    return stored(key::defaultTextType).toString();
+}
+
+void projectSettings::setDefaultTextType(const QString &type)
+{
+    store(key::defaultTextType, type, type != defaultTextType());
+}
+
+QString projectSettings::viewMode() const
+{
+    return stored(key::viewMode).toString();
+}
+
+void projectSettings::setViewMode(const QString &mode)
+{
+    store(key::viewMode, mode, mode != viewMode());
+}
+
+bool projectSettings::dontShowDeleteWarning() const
+{
+    return stored(key::dontShowDeleteWarning).toBool();
+}
+
+void projectSettings::setDontShowDeleteWarning(bool on)
+{
+    store(key::dontShowDeleteWarning, on, on != dontShowDeleteWarning());
+}
+
+// ---- recorded on closing
+
+int projectSettings::lastTab() const
+{
+    return toInt(stored(key::lastTab));
+}
+
+void projectSettings::setLastTab(int tab)
+{
+    store(key::lastTab, tab, tab != lastTab());
+}
+
+QVariant projectSettings::openIndexes() const
+{
+    return stored(key::openIndexes);
+}
+
+void projectSettings::setOpenIndexes(const QVariant &indexes)
+{
+    store(key::openIndexes, indexes, indexes != openIndexes());
+}
+
+// ---- saving
+
+bool projectSettings::autoSave() const
+{
+    return stored(key::autoSave).toBool();
+}
+
+void projectSettings::setAutoSave(bool on)
+{
+    store(key::autoSave, on, on != autoSave());
+}
+
+int projectSettings::autoSaveDelay() const
+{
+    return toInt(stored(key::autoSaveDelay));
+}
+
+void projectSettings::setAutoSaveDelay(int minutes)
+{
+    store(key::autoSaveDelay, minutes, minutes != autoSaveDelay());
+}
+
+bool projectSettings::autoSaveNoChanges() const
+{
+    return stored(key::autoSaveNoChanges).toBool();
+}
+
+void projectSettings::setAutoSaveNoChanges(bool on)
+{
+    store(key::autoSaveNoChanges, on, on != autoSaveNoChanges());
+}
+
+int projectSettings::autoSaveNoChangesDelay() const
+{
+    return toInt(stored(key::autoSaveNoChangesDelay));
+}
+
+void projectSettings::setAutoSaveNoChangesDelay(int seconds)
+{
+    store(key::autoSaveNoChangesDelay, seconds, seconds != autoSaveNoChangesDelay());
+}
+
+bool projectSettings::saveOnQuit() const
+{
+    return stored(key::saveOnQuit).toBool();
+}
+
+void projectSettings::setSaveOnQuit(bool on)
+{
+    store(key::saveOnQuit, on, on != saveOnQuit());
+}
+
+bool projectSettings::saveToZip() const
+{
+    return stored(key::saveToZip).toBool();
+}
+
+void projectSettings::setSaveToZip(bool on)
+{
+    store(key::saveToZip, on, on != saveToZip());
+}
+
+// ---- revisions
+
+bool projectSettings::keepRevisions() const
+{
+    const QVariant keep = entry(key::revisions, QStringLiteral("keep"));
+    return !keep.isValid() || keep.toBool();
+}
+
+void projectSettings::setKeepRevisions(bool keep)
+{
+    storeEntry(key::revisions, QStringLiteral("keep"), keep, keep != keepRevisions());
+}
+
+bool projectSettings::smartRemove() const
+{
+    return entry(key::revisions, QStringLiteral("smartremove")).toBool();
+}
+
+void projectSettings::setSmartRemove(bool on)
+{
+    storeEntry(key::revisions, QStringLiteral("smartremove"), on, on != smartRemove());
+}
+
+QList<revisionRule> projectSettings::revisionRules() const
+{
+    return _rules;
+}
+
+void projectSettings::setRevisionRules(const QList<revisionRule> &rules)
+{
+    if (rules == _rules)
+        return;
+    _rules = rules;
+    emit changed(key::revisions, kRules);
+}
+
+// ---- frequencyAnalyzer
+
+frequencySettings projectSettings::frequencyAnalyzer() const
+{
+    const QVariantMap m = stored(key::frequencyAnalyzer).toMap();
+    frequencySettings f;
+    f.wordMin = toInt(m.value(QStringLiteral("wordMin")));
+    f.wordExclude = m.value(QStringLiteral("wordExclude")).toString();
+    f.phraseMin = toInt(m.value(QStringLiteral("phraseMin")));
+    f.phraseMax = toInt(m.value(QStringLiteral("phraseMax")));
+    return f;
+}
+
+void projectSettings::setFrequencyAnalyzer(const frequencySettings &f)
+{
+    const frequencySettings was = frequencyAnalyzer();
+    QVariantMap m = stored(key::frequencyAnalyzer).toMap();
+    m.insert(QStringLiteral("wordMin"), f.wordMin);
+    m.insert(QStringLiteral("wordExclude"), f.wordExclude);
+    m.insert(QStringLiteral("phraseMin"), f.phraseMin);
+    m.insert(QStringLiteral("phraseMax"), f.phraseMax);
+    _values.insert(keyName(key::frequencyAnalyzer), m);
+    const QList<QPair<const char *, bool>> entries{{"wordMin", f.wordMin != was.wordMin},
+                                                   {"wordExclude", f.wordExclude != was.wordExclude},
+                                                   {"phraseMin", f.phraseMin != was.phraseMin},
+                                                   {"phraseMax", f.phraseMax != was.phraseMax}};
+    for (const auto &[name, differs] : entries) {
+        if (differs)
+            emit changed(key::frequencyAnalyzer, QLatin1String(name));
+    }
+}
+
+// ---- the whole set
+
+void projectSettings::reset()
+{
+    const QString dictionaryBefore = dictionaryInForce();
+    _values = defaultValues();
+    _rules = defaultRules();
+    fillEditorColours(_values);
+    _editor.reset();
     // The previous project may have stopped the cursor blinking.
-    applyCursorFlash(s.values.value(kTextEditor).toMap());
+    applyCursorFlash();
+    announceReplaced(dictionaryBefore);
 }
 
-void initDefaultValues() { fillEditorColours(current().values); }
+void projectSettings::initDefaultValues()
+{
+    const textEditorSettings was = textEditor();
+    fillEditorColours(_values);
+    _editor.reset();
+    const textEditorSettings now = textEditor();
+    if (now.background != was.background)
+        emit changed(key::textEditor, QStringLiteral("background"));
+    if (now.fontColor != was.fontColor)
+        emit changed(key::textEditor, QStringLiteral("fontColor"));
+}
 
-QString save()
+void projectSettings::announceReplaced(const QString &dictionaryBefore)
+{
+    if (dictionaryInForce() != dictionaryBefore)
+        emit dictionaryInForceChanged(dictionaryInForce());
+    emit replaced();
+}
+
+void projectSettings::applyCursorFlash() const
+{
+    if (!hasGui())
+        return;
+    const bool still = entry(key::textEditor, QStringLiteral("cursorNotBlinking")).toBool();
+    QGuiApplication::styleHints()->setCursorFlashTime(still ? 0 : _defaultCursorFlashTime);
+}
+
+void projectSettings::takeOver(const QVariantMap &stored, const std::optional<storedRules> &rules)
+{
+    const QString dictionaryBefore = dictionaryInForce();
+    for (const char *name : allKeys) {
+        const QString key = QLatin1String(name);
+        if (!stored.contains(key))
+            continue;
+        QVariant v = stored.value(key);
+        const bool needsMap = key == kViewSettings || key == kTextEditor || key == kRevisions;
+        if (needsMap && !isMap(v)) {
+            report(QStringLiteral("ignoring \"%1\", which is not a map").arg(key));
+            continue;
+        }
+        if (key == kViewSettings) {
+            v = withTreeIconSize(v.toMap());
+        } else if (key == kTextEditor) {
+            v = withEditorAdditions(v.toMap());
+        } else if (key == kRevisions) {
+            QVariantMap revisions = v.toMap();
+            revisions.remove(kRules);
+            // Without readable rules the current ones stay: thinning must not stop.
+            if (rules)
+                _rules = rulesFrom(*rules);
+            v = revisions;
+        }
+        _values.insert(key, v);
+    }
+    _lastLoaded = stored;
+    _editor.reset();
+    // A project without an editor map leaves the blinking as it is.
+    if (stored.contains(kTextEditor) && isMap(stored.value(kTextEditor)))
+        applyCursorFlash();
+    announceReplaced(dictionaryBefore);
+}
+
+QString projectSettings::save() const
 {
     QVariantMap all;
     for (const char *name : allKeys)
-        all.insert(QLatin1String(name), current().values.value(QLatin1String(name)));
+        all.insert(QLatin1String(name), _values.value(QLatin1String(name)));
     QVariantMap revisions = all.value(kRevisions).toMap();
-    revisions.insert(kRules, rulesAsMap(current().rules));
+    revisions.insert(kRules, rulesAsMap(_rules));
     all.insert(kRevisions, revisions);
     QString out;
     writeMap(out, all, 0);
     return out;
 }
 
-bool load(const QByteArray &json)
+bool projectSettings::load(const QByteArray &json)
 {
     const orderedJson root = orderedJson::parse(json.constBegin(), json.constEnd(), nullptr, false);
     QVariant parsed;
@@ -645,7 +1135,7 @@ bool load(const QByteArray &json)
     return true;
 }
 
-bool loadPickled(const QByteArray &pickle)
+bool projectSettings::loadPickled(const QByteArray &pickle)
 {
     QVariant root;
     QString error;
@@ -665,7 +1155,7 @@ bool loadPickled(const QByteArray &pickle)
     return true;
 }
 
-bool loadPickledFile(const QString &path)
+bool projectSettings::loadPickledFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -675,10 +1165,17 @@ bool loadPickledFile(const QString &path)
     return loadPickled(file.readAll());
 }
 
-QVariantMap lastLoaded() { return current().lastLoaded; }
+QVariantMap projectSettings::lastLoaded() const
+{
+    return _lastLoaded;
+}
 
-void setDefaultCursorFlashTime(int msecs) { current().defaultCursorFlashTime = msecs; }
+void projectSettings::setDefaultCursorFlashTime(int msecs)
+{
+    _defaultCursorFlashTime = msecs;
+}
 
-int defaultCursorFlashTime() { return current().defaultCursorFlashTime; }
-
-} // namespace settings
+int projectSettings::defaultCursorFlashTime() const
+{
+    return _defaultCursorFlashTime;
+}

@@ -20,18 +20,12 @@ spellDictionaryPtr getDictionary(const QString &name)
     return provider()(name);
 }
 
-static QString &sessionName()
-{
-    static QString name;
-    return name;
-}
-
 void setSessionDictionary(const QString &name)
 {
-    sessionName() = name;
+    projectSettings::instance()->setSessionDictionary(name);
 }
 
 QString sessionDictionary()
 {
-    return sessionName().isEmpty() ? settings::value(QStringLiteral("dict")).toString() : sessionName();
+    return projectSettings::instance()->dictionaryInForce();
 }

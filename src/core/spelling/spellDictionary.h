@@ -60,6 +60,8 @@ spellDictionaryPtr getDictionary(const QString &name);
 // The dictionary editors use when they are given none: the project's choice,
 // or, when this machine lacks it, what the window put in its place for this
 // session only (the project keeps the writer's choice). Empty until the
-// window sets it: the project setting "dict" then.
+// window sets it: the project setting "dict" then. The project settings keep
+// it, so that editors follow it with the project's dictionary
+// (projectSettings::dictionaryInForceChanged).
 void setSessionDictionary(const QString &name);
 QString sessionDictionary();

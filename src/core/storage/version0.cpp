@@ -155,7 +155,7 @@ void loadTable(const QHash<QString, QByteArray> &files, const QString &name, QSt
 
 QByteArray settingsPickle()
 {
-    const nlohmann::json map = nlohmann::json::parse(settings::save().toStdString(), nullptr, false);
+    const nlohmann::json map = nlohmann::json::parse(projectSettings::instance()->save().toStdString(), nullptr, false);
     return pickleWriter::write(map.is_discarded() ? nlohmann::json::object() : map);
 }
 
@@ -192,7 +192,7 @@ loadResult loadProject(const QList<zipEntry> &entries, projectModels *models)
     const auto pickle = files.constFind(QStringLiteral("settings.pickle"));
     if (pickle == files.constEnd())
         result.missing.append(QStringLiteral("settings.pickle"));
-    else if (!settings::loadPickled(*pickle))
+    else if (!projectSettings::instance()->loadPickled(*pickle))
         result.messages.append(
             Tr::tr("The project settings in settings.pickle cannot be read; the defaults are used."));
     return result;

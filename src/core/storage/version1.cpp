@@ -80,8 +80,7 @@ void addCharacterFiles(characterModel *characters, QList<projectFile> *files, QL
 
 bool keepRevisions()
 {
-    const QVariant keep = settings::value(QStringLiteral("revisions")).toMap().value(QStringLiteral("keep"));
-    return !keep.isValid() || keep.toBool();
+    return projectSettings::instance()->keepRevisions();
 }
 
 bool checkLocation(const QString &projectPath, bool zip, QString *error)
@@ -153,10 +152,10 @@ void loadSettings(const loadedFiles &files, bool zip, loadResult *result)
     const auto it = files.constFind(QStringLiteral("settings.txt"));
     if (it == files.constEnd())
         result->missing.append(QStringLiteral("settings.txt"));
-    else if (!settings::load(it->text.toUtf8()))
+    else if (!projectSettings::instance()->load(it->text.toUtf8()))
         result->messages.append(Tr::tr("The project settings in settings.txt cannot be read; the defaults are used."));
-    settings::setValue(QStringLiteral("saveToZip"), zip);
-    settings::setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
+    projectSettings::instance()->setSaveToZip(zip);
+    projectSettings::instance()->setDefaultTextType(QStringLiteral("md"));
 }
 
 void loadList(QStandardItemModel *model, const loadedFiles &files, const QString &name, bool labels,
@@ -257,13 +256,13 @@ QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves
         files.append({QStringLiteral("revisions.xml"), models->mdlOutline->saveToXML()});
     files.append({QStringLiteral("world.opml"), worldToOPML(models->mdlWorld)});
     files.append({QStringLiteral("plots.xml"), plotsToXML(models->mdlPlots)});
-    files.append({QStringLiteral("settings.txt"), utf8(settings::save())});
+    files.append({QStringLiteral("settings.txt"), utf8(projectSettings::instance()->save())});
     return files;
 }
 
 bool saveProject(const QString &projectPath, std::optional<bool> zip, projectModels *models, QString *error)
 {
-    const bool asZip = zip.has_value() ? *zip : settings::value(QStringLiteral("saveToZip")).toBool();
+    const bool asZip = zip.has_value() ? *zip : projectSettings::instance()->saveToZip();
     if (outlineDepth(models->mdlOutline->rootItem) > maxOutlineLevels) {
         if (error)
             *error = Tr::tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "

@@ -134,9 +134,8 @@ QString mainEditorTabSS(bool backgroundTransparent, const QString &editorBackgro
 
 QString mainEditorTabSS()
 {
-    return mainEditorTabSS(settings::value(QStringLiteral("textEditor"), QStringLiteral("backgroundTransparent")).toBool(),
-                           settings::value(QStringLiteral("textEditor"), QStringLiteral("background")).toString(),
-                           settings::value(QStringLiteral("textEditor"), QStringLiteral("fontColor")).toString());
+    const textEditorSettings opt = projectSettings::instance()->textEditor();
+    return mainEditorTabSS(opt.backgroundTransparent, opt.background, opt.fontColor);
 }
 
 QString simpleScrollBarV(const QString &handle, int width)

@@ -32,10 +32,8 @@ namespace {
 
 QString editorBackground()
 {
-    const QVariantMap opt = settings::value(QStringLiteral("textEditor")).toMap();
-    return opt.value(QStringLiteral("backgroundTransparent")).toBool()
-        ? QStringLiteral("transparent")
-        : opt.value(QStringLiteral("background")).toString();
+    const textEditorSettings opt = projectSettings::instance()->textEditor();
+    return opt.backgroundTransparent ? QStringLiteral("transparent") : opt.background;
 }
 
 // True when `item` is `ancestor` or lies below it.
@@ -64,10 +62,11 @@ editorWidget::editorWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("editorWidget"));
-    folderView = settings::value(QStringLiteral("folderView")).toString();
+    const projectSettings *settings = projectSettings::instance();
+    folderView = settings->folderView();
     if (folderView.isEmpty())
         folderView = QStringLiteral("cork");
-    spellcheck = settings::value(QStringLiteral("spellcheck")).toBool();
+    spellcheck = settings->spellcheck();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,6 +113,20 @@ editorWidget::editorWidget(QWidget *parent)
 
     connect(this, &editorWidget::toggledSpellcheck, txtRedacText, &textEditView::toggleSpellcheck, Qt::UniqueConnection);
     connect(this, &editorWidget::dictChanged, txtRedacText, &textEditView::setDict, Qt::UniqueConnection);
+
+    // The editors follow the settings themselves; the tab keeps the state
+    // its next stacked texts start with, and the stacked page's background.
+    connect(settings, &projectSettings::changed, this, [this](projectSettings::key k, const QString &entry) {
+        if (k == projectSettings::key::spellcheck)
+            spellcheck = projectSettings::instance()->spellcheck();
+        else if (k == projectSettings::key::textEditor
+                 && (entry == QLatin1String("background") || entry == QLatin1String("backgroundTransparent")))
+            applyEditorBackground();
+    });
+    connect(settings, &projectSettings::replaced, this, [this] {
+        spellcheck = projectSettings::instance()->spellcheck();
+        applyEditorBackground();
+    });
 }
 
 editorWidget::~editorWidget()
@@ -221,7 +234,7 @@ void editorWidget::connectModel(bool on)
 void editorWidget::setFolderView(const QString &view)
 {
     const QString chosen = view == QLatin1String("cork") || view == QLatin1String("outline") ? view : QStringLiteral("text");
-    settings::setValue(QStringLiteral("folderView"), chosen);
+    projectSettings::instance()->setFolderView(chosen);
     if (chosen == folderView)
         return;
     folderView = chosen;
@@ -409,14 +422,14 @@ int editorWidget::estimatedHeight(const outlineItem *item) const
     if (item->isFolder())
         return 3 * QFontMetrics(font()).lineSpacing();
     // In the editors' own font, spacing and margins.
-    const QVariantMap opt = settings::value(QStringLiteral("textEditor")).toMap();
+    const textEditorSettings opt = projectSettings::instance()->textEditor();
     QFont editorFont = font();
-    editorFont.fromString(opt.value(QStringLiteral("font")).toString());
+    editorFont.fromString(opt.font);
     const QFontMetrics metrics(editorFont);
-    const double spacing = qMax(100.0, opt.value(QStringLiteral("lineSpacing")).toDouble()) / 100;
-    const int paragraphSpace = opt.value(QStringLiteral("spacingAbove")).toInt() + opt.value(QStringLiteral("spacingBelow")).toInt();
-    const int margins = 2 * opt.value(QStringLiteral("marginsTB")).toInt();
-    const int width = qMax(200, _estimateWidth - 20 - 2 * opt.value(QStringLiteral("marginsLR")).toInt());
+    const double spacing = qMax(100.0, double(opt.lineSpacing)) / 100;
+    const int paragraphSpace = opt.spacingAbove + opt.spacingBelow;
+    const int margins = 2 * opt.marginsTB;
+    const int width = qMax(200, _estimateWidth - 20 - 2 * opt.marginsLR);
     const QString text = item->text();
     const int paragraphs = text.count(QLatin1Char('\n')) + 1;
     const int lines = paragraphs + metrics.averageCharWidth() * text.size() / width;
@@ -446,8 +459,8 @@ void editorWidget::materialize(int entry)
         editor = new MDEditView(_folderContent, QModelIndex(), html, std::nullopt, true, QString(), true);
         editor->setEnabled(true); // read-only, but in the text's colours
     } else {
-        editor = new MDEditView(_folderContent, e.index, QString(), spellcheck, true,
-                                settings::value(QStringLiteral("dict")).toString(), true);
+        // The dictionary in force, as every editor given none.
+        editor = new MDEditView(_folderContent, e.index, QString(), spellcheck, true, QString(), true);
         editor->setStatusTip(item->path());
         connect(this, &editorWidget::toggledSpellcheck, editor, &textEditView::toggleSpellcheck, Qt::UniqueConnection);
         connect(this, &editorWidget::dictChanged, editor, &textEditView::setDict, Qt::UniqueConnection);

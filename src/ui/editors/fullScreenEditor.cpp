@@ -49,7 +49,7 @@ QString fill(QString text, const QString &value)
 
 bool typewriterScrolling()
 {
-    return settings::value(QStringLiteral("textEditor"), QStringLiteral("alwaysCenter")).toBool();
+    return projectSettings::instance()->textEditor().alwaysCenter;
 }
 
 } // namespace
@@ -99,10 +99,16 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent)
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         setGeometry(screen->geometry());
-    loadTheme(settings::value(QStringLiteral("fullScreenTheme")).toString());
+    loadTheme(projectSettings::instance()->fullScreenTheme());
     fillThemeChooser();
     connect(_cmbTheme, qOverload<int>(&QComboBox::currentIndexChanged), this, &fullScreenEditor::setTheme);
     updateTheme();
+    // The project's theme, wherever it is chosen, is the one shown.
+    connect(projectSettings::instance(), &projectSettings::changed, this, [this](projectSettings::key k) {
+        if (k == projectSettings::key::fullScreenTheme)
+            followThemeSetting();
+    });
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &fullScreenEditor::followThemeSetting);
 
     setCurrentModelIndex(index);
     showFullScreen();
@@ -248,7 +254,7 @@ void fullScreenEditor::createNewText()
     outlineItem *current = currentItem();
     if (!current || !_model)
         return;
-    const QString type = settings::value(QStringLiteral("defaultTextType")).toString();
+    const QString type = projectSettings::instance()->defaultTextType();
     auto *item = new outlineItem(nullptr, QCoreApplication::translate("outlineBasics", "New"),
                                  type.isEmpty() ? QStringLiteral("md") : type);
     const QModelIndex parent = _model->indexFromItem(current->parentItem());
@@ -331,7 +337,7 @@ void fullScreenEditor::fillThemeChooser()
 {
     const QSignalBlocker blocker(_cmbTheme);
     _cmbTheme->clear();
-    const QString stored = settings::value(QStringLiteral("fullScreenTheme")).toString();
+    const QString stored = projectSettings::instance()->fullScreenTheme();
     const QString current = QFileInfo(_theme).completeBaseName();
     for (const QString &path : themeFiles())
         _cmbTheme->addItem(getThemeName(path), QFileInfo(path).completeBaseName());
@@ -346,8 +352,24 @@ void fullScreenEditor::setTheme()
     const QString name = _cmbTheme->currentData().toString();
     if (name.isEmpty())
         return;
-    settings::setValue(QStringLiteral("fullScreenTheme"), name);
+    projectSettings::instance()->setFullScreenTheme(name);
+    // The stored name may be the same while another theme shows (a stored
+    // name matching no theme): the chosen one shows either way.
+    if (findThemePath(name) != _theme) {
+        loadTheme(name);
+        updateTheme();
+    }
+}
+
+void fullScreenEditor::followThemeSetting()
+{
+    const QString name = projectSettings::instance()->fullScreenTheme();
+    if (findThemePath(name) == _theme)
+        return;
     loadTheme(name);
+    // Chosen in the chooser itself, it is left as it is while it reports the choice.
+    if (_cmbTheme->currentData().toString() != name)
+        fillThemeChooser();
     updateTheme();
 }
 

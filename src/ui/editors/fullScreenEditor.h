@@ -96,6 +96,8 @@ private:
     void registerSettings();
     void fillThemeChooser();
     void loadTheme(const QString &name);
+    // The project's theme changed elsewhere (the settings window): shown here.
+    void followThemeSetting();
     // Background, editor, colours and the places of the auto-hiding widgets.
     void updateTheme();
     // Panel colour behind, panel text colour on every widget inside.

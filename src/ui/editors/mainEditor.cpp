@@ -91,6 +91,12 @@ void mainEditor::setupBottomBar(QVBoxLayout *layout)
     sldCorkSizeFactor->setMinimumWidth(100);
     sldCorkSizeFactor->setMaximumWidth(200);
     connect(sldCorkSizeFactor, &QSlider::valueChanged, this, &mainEditor::setCorkSizeFactor);
+    // The slider shows the project's card size, wherever it was set.
+    connect(projectSettings::instance(), &projectSettings::changed, this, [this](projectSettings::key k) {
+        if (k == projectSettings::key::corkSizeFactor)
+            showCorkSizeFactor();
+    });
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &mainEditor::showCorkSizeFactor);
 
     lblRedacWC = new QLabel(this);
     lblRedacWC->setObjectName(QStringLiteral("lblRedacWC"));
@@ -359,27 +365,14 @@ void mainEditor::updateFolderViewButtons(const QString &view)
 
 void mainEditor::setCorkSizeFactor(int factor)
 {
-    for (editorWidget *e : allAllTabs())
-        e->setCorkSizeFactor(factor);
-    settings::setValue(QStringLiteral("corkSizeFactor"), factor);
+    // The cork boards of every tab follow the setting.
+    projectSettings::instance()->setCorkSizeFactor(factor);
 }
 
-void mainEditor::updateCorkView()
+void mainEditor::showCorkSizeFactor()
 {
-    for (editorWidget *e : allAllTabs())
-        e->updateCorkView();
-}
-
-void mainEditor::updateCorkBackground()
-{
-    for (editorWidget *e : allAllTabs())
-        e->updateCorkBackground();
-}
-
-void mainEditor::updateTreeView()
-{
-    for (editorWidget *e : allAllTabs())
-        e->updateTreeView();
+    const QSignalBlocker blocker(sldCorkSizeFactor);
+    sldCorkSizeFactor->setValue(corkDelegate::clampFactor(projectSettings::instance()->corkSizeFactor()));
 }
 
 void mainEditor::showFullScreen()
@@ -411,21 +404,18 @@ void mainEditor::restoreOpenIndexes(const QVariant &saved)
 
 void mainEditor::loadProjectSettings()
 {
-    const QVariant saved = settings::value(QStringLiteral("openIndexes"));
+    const projectSettings *settings = projectSettings::instance();
+    const QVariant saved = settings->openIndexes();
     const QVariantList list = saved.toList();
     const bool nothing = list.isEmpty() || (list.size() == 1 && list.first().toString().isEmpty());
     if (!nothing)
         restoreOpenIndexes(saved);
     // A size out of the slider's range (a damaged or hand-edited project) is
     // brought into it, for the cards and for the next save alike.
-    const int factor = corkDelegate::clampFactor(toInt(settings::value(QStringLiteral("corkSizeFactor"))));
-    {
-        const QSignalBlocker blocker(sldCorkSizeFactor);
-        sldCorkSizeFactor->setValue(factor);
-    }
+    const int factor = corkDelegate::clampFactor(settings->corkSizeFactor());
     setCorkSizeFactor(factor);
-    updateCorkBackground();
-    const QString view = settings::value(QStringLiteral("folderView")).toString();
+    showCorkSizeFactor();
+    const QString view = settings->folderView();
     setFolderView(view);
     updateFolderViewButtons(view);
 }

@@ -50,12 +50,8 @@ public:
     void goToParentItem();
     void setFolderView(const QString &view);
     void updateFolderViewButtons(const QString &view);
+    // Stores the card size; the cork boards and the slider follow.
     void setCorkSizeFactor(int factor);
-    // Every cork board repaints (style, colouring) or renews its background;
-    // every outline table repaints.
-    void updateCorkView();
-    void updateCorkBackground();
-    void updateTreeView();
     // Opens the full-screen editor on the current text, once every editor wrote back.
     void showFullScreen();
 
@@ -96,6 +92,7 @@ private:
     void updateStats();
     void updateThingsVisible(const QModelIndex &index);
     void connectTree();
+    void showCorkSizeFactor();
 
     tabSplitter *_tabSplitter = nullptr;
     bool _updating = false;

@@ -7,10 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-const QString settingsKey = QStringLiteral("fullscreenSettings");
-}
-
 myPanel::myPanel(bool vertical, QWidget *parent)
     : QWidget(parent)
     , _layout(new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this))
@@ -22,13 +18,13 @@ myPanel::myPanel(bool vertical, QWidget *parent)
 
 QVariant myPanel::storedValue(const QString &key, const QVariant &fallback)
 {
-    const QVariantMap map = settings::value(settingsKey).toMap();
-    return map.contains(key) ? map.value(key) : fallback;
+    const std::optional<bool> stored = projectSettings::instance()->fullScreenOption(key);
+    return stored ? QVariant(*stored) : fallback;
 }
 
 void myPanel::storeValue(const QString &key, bool value)
 {
-    settings::setValue(settingsKey, key, value);
+    projectSettings::instance()->setFullScreenOption(key, value);
 }
 
 void myPanel::setColor(const QColor &color)

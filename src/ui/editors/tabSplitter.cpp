@@ -1,6 +1,7 @@
 #include "ui/editors/tabSplitter.h"
 
 #include "core/models/outlineModel.h"
+#include "core/settings/projectSettings.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/base/style.h"
@@ -54,6 +55,17 @@ tabSplitter::tabSplitter(mainEditor *editor, QWidget *parent)
     updateTargetIcon();
     closeSplit(); // the initial look of the split button
     updateStyleSheet();
+    // The tabs take the editor's colours as they change; each pane (the
+    // second one of a split too) follows for itself.
+    connect(projectSettings::instance(), &projectSettings::changed, this,
+            [this](projectSettings::key k, const QString &entry) {
+                if (k == projectSettings::key::textEditor
+                    && (entry == QLatin1String("background") || entry == QLatin1String("fontColor")
+                        || entry == QLatin1String("backgroundTransparent")))
+                    setStyleSheet(S::mainEditorTabSS());
+            });
+    connect(projectSettings::instance(), &projectSettings::replaced, this,
+            [this] { setStyleSheet(S::mainEditorTabSS()); });
 }
 
 tabSplitter::~tabSplitter()

@@ -186,11 +186,12 @@ static QColor colorOr(const QVariant &value, const QString &fallback)
 void BasicHighlighter::updateColorScheme(bool rehighlight)
 {
     if (!editorThemed()) {
-        defaultTextColor = colorOr(settings::value(QStringLiteral("textEditor"), QStringLiteral("fontColor")), S::text());
-        if (settings::value(QStringLiteral("textEditor"), QStringLiteral("backgroundTransparent")).toBool())
+        const textEditorSettings opt = projectSettings::instance()->textEditor();
+        defaultTextColor = colorOr(opt.fontColor, S::text());
+        if (opt.backgroundTransparent)
             backgroundColor = QColor(S::window());
         else
-            backgroundColor = colorOr(settings::value(QStringLiteral("textEditor"), QStringLiteral("background")), S::base());
+            backgroundColor = colorOr(opt.background, S::base());
         linkColor = QColor(S::link());
         _defaultCharFormat.setForeground(defaultTextColor);
     } else {

@@ -224,10 +224,9 @@ MarkdownHighlighter::unfocus MarkdownHighlighter::unfocusCondition() const
     const textEditView *v = view();
     if (v && v->_noFocusMode)
         return result;
-    const QVariant mode = settings::value(QStringLiteral("textEditor"), QStringLiteral("focusMode"));
-    if (!mode.isValid() || mode.type() == QVariant::Bool || mode.toString().isEmpty())
-        return result; // false: no focus mode
-    const QString unit = mode.toString();
+    const QString unit = projectSettings::instance()->textEditor().focusMode;
+    if (unit.isEmpty())
+        return result; // no focus mode
     if (unit != QLatin1String("sentence") && unit != QLatin1String("line") && unit != QLatin1String("paragraph"))
         return result;
 

@@ -3,7 +3,6 @@
 #include "core/base/enums.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
-#include "core/settings/projectSettings.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/actions/focusTargets.h"
 #include "ui/panels/revisionsPanel.h"
@@ -60,9 +59,6 @@ void editorPage::setModels(const projectModels &models)
     _storyline->setModels(models.mdlOutline, models.mdlCharacter, models.mdlPlots);
     if (!bindViewModel(_tree, models.mdlOutline))
         return;
-    const int iconSize = settings::viewSetting(QStringLiteral("Tree"), QStringLiteral("iconSize")).toInt();
-    if (iconSize > 0)
-        _tree->setIconSize(QSize(iconSize, iconSize));
     // The editor follows the tree's new selection model.
     _editor->setModel(models.mdlOutline);
     _editor->setOutlineTree(_tree);

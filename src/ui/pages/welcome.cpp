@@ -363,9 +363,9 @@ void welcomeWidget::updateWordCount()
 
 void welcomeWidget::loadDefaultDatas()
 {
-    settings::reset();
+    projectSettings::instance()->reset();
     if (_template >= 0 && _templates.at(_template).category == nonFiction())
-        settings::setValue(QStringLiteral("viewMode"), QStringLiteral("simple"));
+        projectSettings::instance()->setViewMode(QStringLiteral("simple"));
 
     _session->loadEmptyDatas();
     const projectModels &models = _session->models();

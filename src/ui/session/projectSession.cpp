@@ -45,6 +45,9 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     _saveTimerNoChanges->setSingleShot(true);
     connect(_saveTimer, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
     connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
+
+    connect(projectSettings::instance(), &projectSettings::changed, this, &projectSession::settingChanged);
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &projectSession::applySaveSettings);
 }
 
 projectSession::~projectSession() = default;
@@ -61,11 +64,24 @@ void projectSession::loadEmptyDatas()
     _document->replaceWithEmptyModels();
 }
 
+// A project setting is part of the project: changing one is an edit, except
+// for what the window records on closing, and for what the window puts right
+// as the project opens.
+void projectSession::settingChanged(projectSettings::key k)
+{
+    using key = projectSettings::key;
+    if (k == key::autoSave || k == key::autoSaveDelay || k == key::autoSaveNoChanges || k == key::autoSaveNoChangesDelay)
+        applySaveSettings();
+    if (k == key::lastTab || k == key::openIndexes || !isOpen() || _opening)
+        return;
+    _document->markModified();
+}
+
 void projectSession::startTimerNoChanges()
 {
     if (!isOpen())
         return;
-    if (settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
+    if (projectSettings::instance()->autoSaveNoChanges())
         _saveTimerNoChanges->start();
 }
 
@@ -77,20 +93,21 @@ void projectSession::configureTimers()
 
 void projectSession::applySaveSettings()
 {
-    const int periodic = toInt(settings::value(QStringLiteral("autoSaveDelay"))) * 60 * 1000;
+    const projectSettings *settings = projectSettings::instance();
+    const int periodic = settings->autoSaveDelay() * 60 * 1000;
     // Setting the interval of a running timer would start its wait again.
     if (_saveTimer->interval() != periodic)
         _saveTimer->setInterval(periodic);
-    if (isOpen() && settings::value(QStringLiteral("autoSave")).toBool()) {
+    if (isOpen() && settings->autoSave()) {
         if (!_saveTimer->isActive())
             _saveTimer->start();
     } else {
         _saveTimer->stop();
     }
-    const int pause = toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))) * 1000;
+    const int pause = settings->autoSaveNoChangesDelay() * 1000;
     if (_saveTimerNoChanges->interval() != pause)
         _saveTimerNoChanges->setInterval(pause);
-    if (!settings::value(QStringLiteral("autoSaveNoChanges")).toBool())
+    if (!settings->autoSaveNoChanges())
         _saveTimerNoChanges->stop();
 }
 
@@ -127,7 +144,9 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
 
     configureTimers();
     rememberLastProject(project);
+    _opening = true;
     emit projectOpened(project);
+    _opening = false;
     emit saveStateChanged();
     return true;
 }
@@ -314,7 +333,7 @@ bool projectSession::prepareQuit()
     emit aboutToClose();
 
     saveOutcome outcome = saveOutcome::discarded;
-    if (settings::value(QStringLiteral("saveOnQuit")).toBool()) {
+    if (projectSettings::instance()->saveOnQuit()) {
         outcome = save(_document->path(), saveKind::closing);
     } else if (isModified()) {
         const auto answer = dialogs::warning(

@@ -11,6 +11,7 @@
 
 #include "core/models/projectModels.h"
 #include "core/project/projectDocument.h"
+#include "core/settings/projectSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,7 +36,8 @@ public:
     // Path of the open project; empty while none is open.
     QString currentProject() const { return _document->path(); }
     bool isOpen() const { return _document->isOpen(); }
-    // True while the models hold changes that were not saved.
+    // True while the models or the project settings hold changes that were
+    // not saved (the tabs and page recorded on closing are no change).
     bool isModified() const { return _document->isModified(); }
     // Why the last save failed; empty when it succeeded (or none was tried).
     QString saveFailure() const { return _document->saveFailure(); }
@@ -71,9 +73,9 @@ public:
     void loadEmptyDatas();
     // Asks every editor to write what it holds back into the models.
     void submitEditors();
-    // The saving settings changed: both timers take the new delays, the
-    // periodic save runs only while "autoSave" is on and the pause-save is
-    // dropped when "autoSaveNoChanges" is off.
+    // The saving settings changed (the session follows them): both timers
+    // take the new delays, the periodic save runs only while "autoSave" is on
+    // and the pause-save is dropped when "autoSaveNoChanges" is off.
     void applySaveSettings();
 
 public slots:
@@ -111,10 +113,14 @@ private:
     saveOutcome askConsent(saveKind kind);
     void reportLoad(const QString &project, const loadResult &result);
     void configureTimers();
+    void settingChanged(projectSettings::key k);
     QWidget *dialogParent() const;
 
     QPointer<QWidget> _dialogParent;
     projectDocument *_document = nullptr;
+    // True while the window sets up a project just opened: what it puts
+    // right in the settings then is no edit.
+    bool _opening = false;
     saveAsChooser _saveAsChooser;
     QTimer *_saveTimer = nullptr;
     QTimer *_saveTimerNoChanges = nullptr;

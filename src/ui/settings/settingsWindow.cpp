@@ -7,7 +7,6 @@
 #include "core/base/enums.h"
 #include "core/base/functions.h"
 #include "core/base/translations.h"
-#include "ui/window/mainwindow.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
@@ -36,7 +35,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -59,9 +57,9 @@ const revisionRow kRevisionRows[] = {
     {QT_TRANSLATE_NOOP("settingsWindow", "revisions per week till the end of time"), std::nullopt, 604800},
 };
 
-std::optional<double> spacingFor(const QList<settings::revisionRule> &rules, const std::optional<qint64> &limit)
+std::optional<double> spacingFor(const QList<revisionRule> &rules, const std::optional<qint64> &limit)
 {
-    for (const settings::revisionRule &rule : rules) {
+    for (const revisionRule &rule : rules) {
         if (rule.limit == limit)
             return rule.spacing;
     }
@@ -103,20 +101,15 @@ int settingsWindow::revisionCount(double period, std::optional<double> spacing)
     return int(qBound(1.0, std::round(count), 999.0));
 }
 
-settingsWindow::settingsWindow(MainWindow *mw)
-    : QDialog(mw)
-    , _mw(mw)
+settingsWindow::settingsWindow(projectSession *session, QWidget *parent)
+    : QDialog(parent)
+    , _session(session)
 {
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tr("Settings"));
-    const projectModels &models = mw->session()->models();
+    const projectModels &models = session->models();
     _labels = models.mdlLabels;
     _status = models.mdlStatus;
-
-    _editorTimer = new QTimer(this);
-    _editorTimer->setSingleShot(true);
-    _editorTimer->setInterval(250);
-    connect(_editorTimer, &QTimer::timeout, this, &settingsWindow::applyEditorSettings);
 
     _menu = new QListWidget(this);
     _menu->setObjectName(QStringLiteral("lstMenu"));
@@ -238,19 +231,19 @@ QWidget *settingsWindow::makeGeneralPage()
     auto *grid = new QGridLayout(saving);
     _autoSave = new QCheckBox(tr("Automatically save every"), saving);
     _autoSave->setObjectName(QStringLiteral("chkAutoSave"));
-    _autoSave->setChecked(settings::value(QStringLiteral("autoSave")).toBool());
-    _autoSaveDelay = delayField(QStringLiteral("txtAutoSave"), toInt(settings::value(QStringLiteral("autoSaveDelay"))), saving);
+    const projectSettings *settings = projectSettings::instance();
+    _autoSave->setChecked(settings->autoSave());
+    _autoSaveDelay = delayField(QStringLiteral("txtAutoSave"), settings->autoSaveDelay(), saving);
     _autoSaveNoChanges = new QCheckBox(tr("If no changes during"), saving);
     _autoSaveNoChanges->setObjectName(QStringLiteral("chkAutoSaveNoChanges"));
-    _autoSaveNoChanges->setChecked(settings::value(QStringLiteral("autoSaveNoChanges")).toBool());
-    _autoSaveNoChangesDelay = delayField(QStringLiteral("txtAutoSaveNoChanges"),
-                                         toInt(settings::value(QStringLiteral("autoSaveNoChangesDelay"))), saving);
+    _autoSaveNoChanges->setChecked(settings->autoSaveNoChanges());
+    _autoSaveNoChangesDelay = delayField(QStringLiteral("txtAutoSaveNoChanges"), settings->autoSaveNoChangesDelay(), saving);
     _saveOnQuit = new QCheckBox(tr("Save on quit"), saving);
     _saveOnQuit->setObjectName(QStringLiteral("chkSaveOnQuit"));
-    _saveOnQuit->setChecked(settings::value(QStringLiteral("saveOnQuit")).toBool());
+    _saveOnQuit->setChecked(settings->saveOnQuit());
     _saveToZip = new QCheckBox(tr("Save to one single file"), saving);
     _saveToZip->setObjectName(QStringLiteral("chkSaveToZip"));
-    _saveToZip->setChecked(settings::value(QStringLiteral("saveToZip")).toBool());
+    _saveToZip->setChecked(settings->saveToZip());
     _saveToZip->setToolTip(tr("Checked: the project is kept in one file, easy to copy and to back up.\n"
                               "Unchecked: the project is kept as a folder of small text files, which version "
                               "control and file synchronisation handle well."));
@@ -294,7 +287,9 @@ void settingsWindow::fontSizeChanged(int size)
     QFont font = QApplication::font();
     font.setPointSize(size);
     QApplication::setFont(font);
-    _mw->setFont(font);
+    // The window a font was set on keeps it: the main window takes the new one.
+    if (parentWidget())
+        parentWidget()->window()->setFont(font);
     QSettings().setValue(QStringLiteral("appFontSize"), size);
 }
 
@@ -304,13 +299,14 @@ void settingsWindow::saveSettingsChanged()
         if (toInt(field->text()) <= 0)
             field->setText(QStringLiteral("1"));
     }
-    settings::setValue(QStringLiteral("autoSave"), _autoSave->isChecked());
-    settings::setValue(QStringLiteral("autoSaveDelay"), toInt(_autoSaveDelay->text()));
-    settings::setValue(QStringLiteral("saveOnQuit"), _saveOnQuit->isChecked());
-    settings::setValue(QStringLiteral("autoSaveNoChanges"), _autoSaveNoChanges->isChecked());
-    settings::setValue(QStringLiteral("autoSaveNoChangesDelay"), toInt(_autoSaveNoChangesDelay->text()));
-    settings::setValue(QStringLiteral("saveToZip"), _saveToZip->isChecked());
-    _mw->session()->applySaveSettings();
+    // The session's timers follow the settings.
+    projectSettings *settings = projectSettings::instance();
+    settings->setAutoSave(_autoSave->isChecked());
+    settings->setAutoSaveDelay(toInt(_autoSaveDelay->text()));
+    settings->setSaveOnQuit(_saveOnQuit->isChecked());
+    settings->setAutoSaveNoChanges(_autoSaveNoChanges->isChecked());
+    settings->setAutoSaveNoChangesDelay(toInt(_autoSaveNoChangesDelay->text()));
+    settings->setSaveToZip(_saveToZip->isChecked());
 }
 
 void settingsWindow::delayEdited()
@@ -320,10 +316,9 @@ void settingsWindow::delayEdited()
     const int minutes = toInt(_autoSaveDelay->text());
     const int seconds = toInt(_autoSaveNoChangesDelay->text());
     if (minutes > 0)
-        settings::setValue(QStringLiteral("autoSaveDelay"), minutes);
+        projectSettings::instance()->setAutoSaveDelay(minutes);
     if (seconds > 0)
-        settings::setValue(QStringLiteral("autoSaveNoChangesDelay"), seconds);
-    _mw->session()->applySaveSettings();
+        projectSettings::instance()->setAutoSaveNoChangesDelay(seconds);
 }
 
 // ---------------------------------------------------------------- Revisions
@@ -332,11 +327,11 @@ QWidget *settingsWindow::makeRevisionsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    const QVariantMap revisions = settings::value(QStringLiteral("revisions")).toMap();
+    const projectSettings *settings = projectSettings::instance();
 
     _keepRevisions = new QCheckBox(tr("Keep revisions"), page);
     _keepRevisions->setObjectName(QStringLiteral("chkRevisionsKeep"));
-    _keepRevisions->setChecked(revisions.value(QStringLiteral("keep")).toBool());
+    _keepRevisions->setChecked(settings->keepRevisions());
     connect(_keepRevisions, &QCheckBox::toggled, this, &settingsWindow::keepRevisionsToggled);
     layout->addWidget(_keepRevisions);
 
@@ -344,14 +339,12 @@ QWidget *settingsWindow::makeRevisionsPage()
     _smartRemove = smart;
     smart->setObjectName(QStringLiteral("chkRevisionRemove"));
     smart->setCheckable(true);
-    smart->setChecked(revisions.value(QStringLiteral("smartremove")).toBool());
+    smart->setChecked(settings->smartRemove());
     smart->setEnabled(_keepRevisions->isChecked());
-    connect(smart, &QGroupBox::toggled, this, [](bool on) {
-        settings::setValue(QStringLiteral("revisions"), QStringLiteral("smartremove"), on);
-    });
+    connect(smart, &QGroupBox::toggled, this, [](bool on) { projectSettings::instance()->setSmartRemove(on); });
     auto *grid = new QGridLayout(smart);
     grid->addWidget(new QLabel(tr("Keep:"), smart), 0, 0, 1, 2);
-    const QList<settings::revisionRule> rules = settings::revisionRules();
+    const QList<revisionRule> rules = settings->revisionRules();
     int row = 1;
     for (const revisionRow &r : kRevisionRows) {
         auto *spin = new QSpinBox(smart);
@@ -376,7 +369,7 @@ void settingsWindow::keepRevisionsToggled(bool keep)
 {
     // Without keeping, the next save (an automatic one within seconds) drops
     // every earlier version from the project for good: ask first.
-    const outlineModel *outline = _mw->session()->models().mdlOutline;
+    const outlineModel *outline = _session->models().mdlOutline;
     const int kept = !keep && outline ? revisionsKept(outline->rootItem) : 0;
     if (kept > 0) {
         const auto answer = dialogs::question(
@@ -393,16 +386,16 @@ void settingsWindow::keepRevisionsToggled(bool keep)
     }
     // Enabled here, after the question: a refusal leaves the group as it was.
     _smartRemove->setEnabled(keep);
-    settings::setValue(QStringLiteral("revisions"), QStringLiteral("keep"), keep);
+    projectSettings::instance()->setKeepRevisions(keep);
 }
 
 void settingsWindow::revisionCountChanged(int rule, int count)
 {
     const revisionRow &row = kRevisionRows[rule];
-    QList<settings::revisionRule> rules = settings::revisionRules();
+    QList<revisionRule> rules = projectSettings::instance()->revisionRules();
     const double spacing = row.period / qMax(count, 1);
     bool found = false;
-    for (settings::revisionRule &r : rules) {
+    for (revisionRule &r : rules) {
         if (r.limit == row.limit) {
             r.spacing = spacing;
             found = true;
@@ -410,7 +403,7 @@ void settingsWindow::revisionCountChanged(int rule, int count)
     }
     if (!found)
         rules.append({row.limit, spacing});
-    settings::setRevisionRules(rules);
+    projectSettings::instance()->setRevisionRules(rules);
 }
 
 // ---------------------------------------------------------------- Labels and status
@@ -479,7 +472,7 @@ void settingsWindow::labelColorClicked()
         return;
     label->setIcon(iconFromColor(chosen));
     showColor(_labelColor, chosen);
-    repaintViews();
+    emit labelColorsChanged();
 }
 
 void settingsWindow::addListRow(bool labels)
@@ -499,7 +492,7 @@ void settingsWindow::addListRow(bool labels)
 void settingsWindow::removeListRows(bool labels)
 {
     QStandardItemModel *list = labels ? _labels : _status;
-    outlineModel *outline = _mw->session()->models().mdlOutline;
+    outlineModel *outline = _session->models().mdlOutline;
     QListView *view = labels ? _labelList : _statusList;
     if (!list || !outline)
         return;
@@ -509,6 +502,6 @@ void settingsWindow::removeListRows(bool labels)
     outline->removeListRows(list, labels ? Outline::label : Outline::status, rows);
     if (labels) {
         _labelColor->setEnabled(false);
-        repaintViews();
+        emit labelColorsChanged();
     }
 }

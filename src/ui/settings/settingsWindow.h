@@ -2,20 +2,25 @@
 // The settings window: the per-user preferences of the settings store and the
 // settings of the open project in one dialog, with the project's label and
 // status lists. There is no OK or Cancel: every change takes effect at once;
-// what belongs to the project reaches disk with the next save.
+// what belongs to the project reaches disk with the next save. The window
+// only sets values: the views, the editors and the session's save timers
+// follow the project settings themselves.
 //
 // Pages, by number (setTab): 0 General, 1 Revisions, 2 Views (tree, outline
 // table, index cards, text editor), 3 Labels, 4 Status, 5 Fullscreen.
+
+#include "core/settings/projectSettings.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
-class MainWindow;
+class projectSession;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -44,7 +49,8 @@ public:
     enum Page { General = 0, Revisions, Views, Labels, Status, Fullscreen };
 
     // Reads every current value: the window shows the state at its opening.
-    explicit settingsWindow(MainWindow *mw);
+    // The session gives the label and status lists and the outline.
+    explicit settingsWindow(projectSession *session, QWidget *parent = nullptr);
 
     // Makes the page of that number current.
     void setTab(int page);
@@ -59,6 +65,10 @@ public:
     // "Proportional") that shows a spacing in percent, and back.
     static int lineSpacingEntry(int spacing);
     static int lineSpacingOf(int entry, int proportional);
+
+signals:
+    // A label's colour changed: the views drawing with it repaint.
+    void labelColorsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -87,31 +97,28 @@ private:
     QWidget *makeCorkTab();
     QWidget *makeEditorTab();
     // A list of the colour sources for one part of one view.
-    QComboBox *colorSourceBox(const QString &view, const QString &part, const QString &name);
-    void treeInfoChosen(const QString &key, const QString &value);
+    QComboBox *colorSourceBox(projectSettings::view view, projectSettings::viewPart part, const QString &name);
+    void treeInfoChosen(bool folders, const QString &value);
     void iconSizeChanged(int size);
     void outlineColumnToggled(int column, bool shown);
     void corkColorClicked();
     void corkImageChosen(int index);
     void corkStyleChosen(const QString &style);
-    void corkChanged();
     // Fills a list with the background pictures: none, the pictures, "add".
     void fillBackgrounds(QComboBox *box, const QString &stored);
     // Asks for a picture and makes it available; its name, or empty.
     QString addBackground();
 
-    // Text editor: a value is stored at once, the editors follow shortly.
-    void setEditorValue(const QString &key, const QVariant &value);
+    // Text editor: a value is stored at once, the editors follow it.
+    void changeEditor(const std::function<void(textEditorSettings &)> &change);
     void loadEditorValues();
-    void editorColorClicked(QPushButton *button, const QString &key);
+    void editorColorClicked(QPushButton *button, QString textEditorSettings::*entry);
     void restoreEditorColors();
     void editorFontChanged();
     void maxWidthChanged();
     void lineSpacingChanged();
     void cursorWidthChanged();
-    void blinkingToggled(bool notBlinking);
     void focusModeChosen(int index);
-    void applyEditorSettings();
 
     // Labels and status
     QWidget *makeListPage(QStandardItemModel *list, bool labels);
@@ -157,10 +164,8 @@ private:
     static void showColor(QPushButton *button, const QColor &color);
     // A row of widgets for one line of a form.
     static QWidget *formRow(std::initializer_list<QWidget *> widgets, QWidget *parent);
-    // The outline views draw with the label colours and the view settings.
-    void repaintViews();
 
-    MainWindow *_mw;
+    projectSession *_session;
     QListWidget *_menu = nullptr;
     QStackedWidget *_stack = nullptr;
 
@@ -191,12 +196,11 @@ private:
     QSpinBox *_lineSpacingValue = nullptr;
     QComboBox *_editorAlignment = nullptr;
     QComboBox *_editorFocusMode = nullptr;
-    // Controls that store their value under a key as it is.
-    QList<QPair<QSpinBox *, QString>> _editorSpins;
-    QList<QPair<QCheckBox *, QString>> _editorChecks;
+    // Controls that store their value in an entry as it is.
+    QList<QPair<QSpinBox *, int textEditorSettings::*>> _editorSpins;
+    QList<QPair<QCheckBox *, bool textEditorSettings::*>> _editorChecks;
     QCheckBox *_blockCursor = nullptr;
     QSpinBox *_cursorWidth = nullptr;
-    QTimer *_editorTimer = nullptr;
     // True while the controls are being filled: nothing is stored then.
     bool _loading = false;
 

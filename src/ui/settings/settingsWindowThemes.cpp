@@ -12,7 +12,6 @@
 
 #include "core/base/functions.h"
 #include "core/base/safeFile.h"
-#include "ui/window/mainwindow.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/editors/themes.h"
@@ -205,7 +204,7 @@ void settingsWindow::loadThemeList()
 {
     const QSignalBlocker blocker(_themeList);
     _themeList->clear();
-    const QString stored = settings::value(QStringLiteral("fullScreenTheme")).toString();
+    const QString stored = projectSettings::instance()->fullScreenTheme();
     int selected = -1;
     for (const QString &path : themeFiles()) {
         const QString name = getThemeName(path);
@@ -235,7 +234,7 @@ void settingsWindow::themeSelected(int row)
     _themeEdit->setEnabled(editable);
     _themeDelete->setEnabled(editable);
     if (entry)
-        settings::setValue(QStringLiteral("fullScreenTheme"), QFileInfo(entry->data(kRole).toString()).completeBaseName());
+        projectSettings::instance()->setFullScreenTheme(QFileInfo(entry->data(kRole).toString()).completeBaseName());
 }
 
 QString settingsWindow::currentThemePath() const
@@ -268,7 +267,7 @@ void settingsWindow::duplicateTheme()
         dialogs::warning(this, tr("Error"), tr("Unable to create the theme:\n%1").arg(error));
         return;
     }
-    settings::setValue(QStringLiteral("fullScreenTheme"), QFileInfo(path).completeBaseName());
+    projectSettings::instance()->setFullScreenTheme(QFileInfo(path).completeBaseName());
     loadThemeList();
 }
 

@@ -1,26 +1,18 @@
 // The Views page of the settings window: the outline tree, the outline table,
-// the index cards and the text editor. Colour sources go through the main
-// window (it stores them, repaints and rebuilds its View menu); the editor
-// settings are stored at once and the open editors follow a moment later.
+// the index cards and the text editor. Every control stores its value in the
+// project settings at once; the views, the open editors and the View menu
+// follow the settings themselves.
 
 #include "ui/settings/settingsWindow.h"
 
 #include "core/base/enums.h"
 #include "core/base/backgroundImages.h"
 #include "core/base/functions.h"
-#include "ui/window/mainwindow.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
-#include "ui/pages/editorPage.h"
-#include "ui/editors/editorWidget.h"
-#include "ui/editors/tabSplitter.h"
 #include "core/base/styleColors.h"
-#include "ui/views/outlineView.h"
-#include "ui/views/textEditView.h"
-#include "ui/views/treeView.h"
 #include "ui/pages/welcome.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,17 +30,14 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-const QString kTree = QStringLiteral("Tree");
-const QString kOutline = QStringLiteral("Outline");
-const QString kCork = QStringLiteral("Cork");
-const QString kEditor = QStringLiteral("textEditor");
+using view = projectSettings::view;
+using part = projectSettings::viewPart;
 
 // The colour sources, as stored and as shown.
 const char *const kColorSources[] = {QT_TRANSLATE_NOOP("settingsWindow", "Nothing"),
@@ -121,12 +110,6 @@ void settingsWindow::showColor(QPushButton *button, const QColor &color)
     button->setProperty("color", color.isValid() ? color.name() : QString());
 }
 
-void settingsWindow::repaintViews()
-{
-    for (const QString &view : {kTree, kOutline, kCork})
-        emit _mw->viewSettingsChanged(view);
-}
-
 QWidget *settingsWindow::makeViewsPage()
 {
     auto *tabs = new QTabWidget(this);
@@ -138,20 +121,18 @@ QWidget *settingsWindow::makeViewsPage()
     return tabs;
 }
 
-QComboBox *settingsWindow::colorSourceBox(const QString &view, const QString &part, const QString &name)
+QComboBox *settingsWindow::colorSourceBox(view v, part p, const QString &name)
 {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
-    const QString current = settings::viewSetting(view, part).toString();
+    const QString current = projectSettings::instance()->colouring(v, p);
     for (const char *source : kColorSources) {
         box->addItem(tr(source), QLatin1String(source));
         if (current == QLatin1String(source))
             box->setCurrentIndex(box->count() - 1);
     }
-    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, box, view, part] {
-        _mw->setViewSettings(view, part, box->currentData().toString());
-        _mw->generateViewMenu();
-    });
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [box, v, p] { projectSettings::instance()->setColouring(v, p, box->currentData().toString()); });
     return box;
 }
 
@@ -164,14 +145,14 @@ QWidget *settingsWindow::makeTreeTab()
 
     auto *colors = new QGroupBox(tr("Colors"), tab);
     auto *form = new QFormLayout(colors);
-    form->addRow(tr("Icon color:"), colorSourceBox(kTree, QStringLiteral("Icon"), QStringLiteral("cmbTreeIcon")));
-    form->addRow(tr("Text color:"), colorSourceBox(kTree, QStringLiteral("Text"), QStringLiteral("cmbTreeText")));
+    form->addRow(tr("Icon color:"), colorSourceBox(view::tree, part::icon, QStringLiteral("cmbTreeIcon")));
+    form->addRow(tr("Text color:"), colorSourceBox(view::tree, part::text, QStringLiteral("cmbTreeText")));
     form->addRow(tr("Background color:"),
-                 colorSourceBox(kTree, QStringLiteral("Background"), QStringLiteral("cmbTreeBackground")));
+                 colorSourceBox(view::tree, part::background, QStringLiteral("cmbTreeBackground")));
     auto *iconSize = new QSlider(Qt::Horizontal, colors);
     iconSize->setObjectName(QStringLiteral("sldTreeIconSize"));
     iconSize->setRange(16, 128);
-    const int size = settings::viewSetting(kTree, QStringLiteral("iconSize")).toInt();
+    const int size = projectSettings::instance()->treeIconSize();
     iconSize->setValue(size);
     _iconSizeLabel = new QLabel(QStringLiteral("%1x%1").arg(iconSize->value()), colors);
     _iconSizeLabel->setObjectName(QStringLiteral("lblTreeIconSize"));
@@ -194,13 +175,14 @@ QWidget *settingsWindow::makeTreeTab()
                               {tr("Show summary"), "Summary", "rdoTreeTextSummary"},
                               {tr("Nothing"), "Nothing", "rdoTreeTextNothing"}};
     auto *info = new QHBoxLayout;
-    const QList<std::tuple<QString, QString, QList<choice>>> groups{
-        {tr("Folders"), QStringLiteral("InfoFolder"), folders}, {tr("Text"), QStringLiteral("InfoText"), texts}};
-    for (const auto &[title, key, choices] : groups) {
+    const QList<std::tuple<QString, bool, QList<choice>>> groups{{tr("Folders"), true, folders},
+                                                                 {tr("Text"), false, texts}};
+    for (const auto &[title, forFolders, choices] : groups) {
         auto *group = new QGroupBox(title, tab);
         auto *groupLayout = new QVBoxLayout(group);
         auto *buttons = new QButtonGroup(group);
-        const QString current = settings::viewSetting(kTree, key).toString();
+        const projectSettings *settings = projectSettings::instance();
+        const QString current = forFolders ? settings->treeFolderInfo() : settings->treeTextInfo();
         for (const choice &c : choices) {
             auto *radio = new QRadioButton(c.text, group);
             radio->setObjectName(QLatin1String(c.name));
@@ -208,10 +190,10 @@ QWidget *settingsWindow::makeTreeTab()
             buttons->addButton(radio);
             groupLayout->addWidget(radio);
             const QString value = QLatin1String(c.value);
-            const QString infoKey = key;
-            connect(radio, &QRadioButton::toggled, this, [this, infoKey, value](bool on) {
+            const bool folders = forFolders;
+            connect(radio, &QRadioButton::toggled, this, [this, folders, value](bool on) {
                 if (on)
-                    treeInfoChosen(infoKey, value);
+                    treeInfoChosen(folders, value);
             });
         }
         info->addWidget(group);
@@ -221,18 +203,18 @@ QWidget *settingsWindow::makeTreeTab()
     return tab;
 }
 
-void settingsWindow::treeInfoChosen(const QString &key, const QString &value)
+void settingsWindow::treeInfoChosen(bool folders, const QString &value)
 {
-    settings::setViewSetting(kTree, key, value);
-    emit _mw->viewSettingsChanged(kTree);
+    if (folders)
+        projectSettings::instance()->setTreeFolderInfo(value);
+    else
+        projectSettings::instance()->setTreeTextInfo(value);
 }
 
 void settingsWindow::iconSizeChanged(int size)
 {
-    settings::setViewSetting(kTree, QStringLiteral("iconSize"), size);
+    projectSettings::instance()->setTreeIconSize(size);
     _iconSizeLabel->setText(QStringLiteral("%1x%1").arg(size));
-    _mw->editorTab()->treeRedacOutline()->setIconSize(QSize(size, size));
-    emit _mw->viewSettingsChanged(kTree);
 }
 
 // ---------------------------------------------------------------- Outline
@@ -243,10 +225,10 @@ QWidget *settingsWindow::makeOutlineTab()
     auto *layout = new QVBoxLayout(tab);
     auto *colors = new QGroupBox(tr("Colors"), tab);
     auto *form = new QFormLayout(colors);
-    form->addRow(tr("Icon color:"), colorSourceBox(kOutline, QStringLiteral("Icon"), QStringLiteral("cmbOutlineIcon")));
-    form->addRow(tr("Text color:"), colorSourceBox(kOutline, QStringLiteral("Text"), QStringLiteral("cmbOutlineText")));
+    form->addRow(tr("Icon color:"), colorSourceBox(view::outline, part::icon, QStringLiteral("cmbOutlineIcon")));
+    form->addRow(tr("Text color:"), colorSourceBox(view::outline, part::text, QStringLiteral("cmbOutlineText")));
     form->addRow(tr("Background color:"),
-                 colorSourceBox(kOutline, QStringLiteral("Background"), QStringLiteral("cmbOutlineBackground")));
+                 colorSourceBox(view::outline, part::background, QStringLiteral("cmbOutlineBackground")));
     layout->addWidget(colors);
 
     auto *columns = new QGroupBox(tr("Visible columns"), tab);
@@ -261,13 +243,13 @@ QWidget *settingsWindow::makeOutlineTab()
         {tr("Goal"), Outline::goal, "chkOutlineGoal"},
         {tr("Percentage"), Outline::goalPercentage, "chkOutlinePercentage"},
     };
-    const QVariantList shown = settings::value(QStringLiteral("outlineViewColumns")).toList();
+    const QList<int> shown = projectSettings::instance()->outlineColumns();
     for (const auto &[text, column, name] : boxes) {
         auto *box = checkBox(QLatin1String(name), text, columns);
-        box->setChecked(shown.contains(QVariant(column)) || shown.contains(QVariant(QString::number(column))));
+        box->setChecked(shown.contains(column));
         const int c = column;
         connect(box, &QCheckBox::toggled, this, [this, c](bool on) { outlineColumnToggled(c, on); });
-        if (column == Outline::POV && settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
+        if (column == Outline::POV && projectSettings::instance()->viewMode() == QLatin1String("simple"))
             box->hide();
         columnsLayout->addWidget(box);
     }
@@ -278,21 +260,19 @@ QWidget *settingsWindow::makeOutlineTab()
 
 void settingsWindow::outlineColumnToggled(int column, bool shown)
 {
-    QVariantList columns;
+    QList<int> columns;
     bool present = false;
-    for (const QVariant &c : settings::value(QStringLiteral("outlineViewColumns")).toList()) {
-        if (toInt(c) == column) {
+    for (int c : projectSettings::instance()->outlineColumns()) {
+        if (c == column) {
             present = true;
             if (!shown)
                 continue;
         }
-        columns << toInt(c);
+        columns << c;
     }
     if (shown && !present)
         columns << column;
-    settings::setValue(QStringLiteral("outlineViewColumns"), columns);
-    for (outlineView *table : _mw->findChildren<outlineView *>())
-        table->hideColumns();
+    projectSettings::instance()->setOutlineColumns(columns);
 }
 
 // ---------------------------------------------------------------- Index cards
@@ -305,12 +285,12 @@ QWidget *settingsWindow::makeCorkTab()
     auto *background = new QGroupBox(tr("Background"), tab);
     auto *backgroundForm = new QFormLayout(background);
     _corkColor = colorButton(QStringLiteral("btnCorkColor"), background);
-    showColor(_corkColor, QColor(settings::value(QStringLiteral("corkBackground"), QStringLiteral("color")).toString()));
+    showColor(_corkColor, QColor(projectSettings::instance()->corkBackgroundColor()));
     connect(_corkColor, &QPushButton::clicked, this, &settingsWindow::corkColorClicked);
     backgroundForm->addRow(tr("Color:"), formRow({_corkColor}, background));
     _corkImage = new QComboBox(background);
     _corkImage->setObjectName(QStringLiteral("cmbCorkImage"));
-    fillBackgrounds(_corkImage, settings::value(QStringLiteral("corkBackground"), QStringLiteral("image")).toString());
+    fillBackgrounds(_corkImage, projectSettings::instance()->corkBackgroundImage());
     connect(_corkImage, QOverload<int>::of(&QComboBox::activated), this, &settingsWindow::corkImageChosen);
     backgroundForm->addRow(tr("Image:"), formRow({_corkImage}, background));
     layout->addWidget(background);
@@ -321,7 +301,7 @@ QWidget *settingsWindow::makeCorkTab()
     oldStyle->setObjectName(QStringLiteral("rdoCorkOldStyle"));
     auto *newStyle = new QRadioButton(tr("&New style"), style);
     newStyle->setObjectName(QStringLiteral("rdoCorkNewStyle"));
-    const bool old = settings::value(QStringLiteral("corkStyle")).toString() == QLatin1String("old");
+    const bool old = projectSettings::instance()->corkStyle() == QLatin1String("old");
     oldStyle->setChecked(old);
     newStyle->setChecked(!old);
     connect(oldStyle, &QRadioButton::toggled, this, [this](bool on) {
@@ -334,34 +314,28 @@ QWidget *settingsWindow::makeCorkTab()
 
     auto *colors = new QGroupBox(tr("Colors"), tab);
     auto *form = new QFormLayout(colors);
-    const QList<std::tuple<QString, const char *, const char *>> parts{
-        {tr("Icon color:"), "Icon", "cmbCorkIcon"},
-        {tr("Text color:"), "Text", "cmbCorkText"},
-        {tr("Background color:"), "Background", "cmbCorkBackground"},
-        {tr("Border color:"), "Border", "cmbCorkBorder"},
-        {tr("Corner color:"), "Corner", "cmbCorkCorner"},
+    const QList<std::tuple<QString, part, const char *>> parts{
+        {tr("Icon color:"), part::icon, "cmbCorkIcon"},
+        {tr("Text color:"), part::text, "cmbCorkText"},
+        {tr("Background color:"), part::background, "cmbCorkBackground"},
+        {tr("Border color:"), part::border, "cmbCorkBorder"},
+        {tr("Corner color:"), part::corner, "cmbCorkCorner"},
     };
-    for (const auto &[text, part, name] : parts)
-        form->addRow(text, colorSourceBox(kCork, QLatin1String(part), QLatin1String(name)));
+    for (const auto &[text, p, name] : parts)
+        form->addRow(text, colorSourceBox(view::cork, p, QLatin1String(name)));
     layout->addWidget(colors);
     layout->addStretch(1);
     return tab;
 }
 
-void settingsWindow::corkChanged()
-{
-    emit _mw->viewSettingsChanged(kCork);
-}
-
 void settingsWindow::corkColorClicked()
 {
-    const QColor current(settings::value(QStringLiteral("corkBackground"), QStringLiteral("color")).toString());
+    const QColor current(projectSettings::instance()->corkBackgroundColor());
     const QColor chosen = dialogs::getColor(this, {current, tr("Background color")});
     if (!chosen.isValid())
         return;
-    settings::setValue(QStringLiteral("corkBackground"), QStringLiteral("color"), chosen.name());
+    projectSettings::instance()->setCorkBackgroundColor(chosen.name());
     showColor(_corkColor, chosen);
-    corkChanged();
 }
 
 void settingsWindow::fillBackgrounds(QComboBox *box, const QString &stored)
@@ -407,7 +381,7 @@ QString settingsWindow::addBackground()
 
 void settingsWindow::corkImageChosen(int index)
 {
-    const QString stored = settings::value(QStringLiteral("corkBackground"), QStringLiteral("image")).toString();
+    const QString stored = projectSettings::instance()->corkBackgroundImage();
     QString name;
     if (index == _corkImage->count() - 1) {
         name = addBackground();
@@ -416,20 +390,18 @@ void settingsWindow::corkImageChosen(int index)
             fillBackgrounds(_corkImage, stored);
             return;
         }
-        settings::setValue(QStringLiteral("corkBackground"), QStringLiteral("image"), name);
+        projectSettings::instance()->setCorkBackgroundImage(name);
         fillBackgrounds(_corkImage, name);
     } else {
         const QString path = _corkImage->itemData(index).toString();
         name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
-        settings::setValue(QStringLiteral("corkBackground"), QStringLiteral("image"), name);
+        projectSettings::instance()->setCorkBackgroundImage(name);
     }
-    corkChanged();
 }
 
 void settingsWindow::corkStyleChosen(const QString &style)
 {
-    settings::setValue(QStringLiteral("corkStyle"), style);
-    corkChanged();
+    projectSettings::instance()->setCorkStyle(style);
 }
 
 // ---------------------------------------------------------------- Text editor
@@ -519,23 +491,24 @@ QWidget *settingsWindow::makeEditorTab()
 
     _editorAlignment = alignment;
     _editorFocusMode = focusMode;
-    _editorSpins = {{marginsLR, QStringLiteral("marginsLR")},
-                    {marginsTB, QStringLiteral("marginsTB")},
-                    {tabWidth, QStringLiteral("tabWidth")},
-                    {above, QStringLiteral("spacingAbove")},
-                    {below, QStringLiteral("spacingBelow")}};
-    _editorChecks = {{transparent, QStringLiteral("backgroundTransparent")},
-                     {indent, QStringLiteral("indent")},
-                     {alwaysCenter, QStringLiteral("alwaysCenter")},
-                     {notBlinking, QStringLiteral("cursorNotBlinking")}};
+    _editorSpins = {{marginsLR, &textEditorSettings::marginsLR},
+                    {marginsTB, &textEditorSettings::marginsTB},
+                    {tabWidth, &textEditorSettings::tabWidth},
+                    {above, &textEditorSettings::spacingAbove},
+                    {below, &textEditorSettings::spacingBelow}};
+    // Not blinking takes effect at once: the settings apply it.
+    _editorChecks = {{transparent, &textEditorSettings::backgroundTransparent},
+                     {indent, &textEditorSettings::indent},
+                     {alwaysCenter, &textEditorSettings::alwaysCenter},
+                     {notBlinking, &textEditorSettings::cursorNotBlinking}};
     loadEditorValues();
 
     connect(_editorBackground, &QPushButton::clicked, this,
-            [this] { editorColorClicked(_editorBackground, QStringLiteral("background")); });
+            [this] { editorColorClicked(_editorBackground, &textEditorSettings::background); });
     connect(_editorFontColor, &QPushButton::clicked, this,
-            [this] { editorColorClicked(_editorFontColor, QStringLiteral("fontColor")); });
+            [this] { editorColorClicked(_editorFontColor, &textEditorSettings::fontColor); });
     connect(_editorMisspelled, &QPushButton::clicked, this,
-            [this] { editorColorClicked(_editorMisspelled, QStringLiteral("misspelled")); });
+            [this] { editorColorClicked(_editorMisspelled, &textEditorSettings::misspelled); });
     connect(restore, &QPushButton::clicked, this, &settingsWindow::restoreEditorColors);
     connect(_editorFontFamily, &QFontComboBox::currentFontChanged, this, &settingsWindow::editorFontChanged);
     connect(_editorFontSize, QOverload<int>::of(&QSpinBox::valueChanged), this, &settingsWindow::editorFontChanged);
@@ -546,17 +519,18 @@ QWidget *settingsWindow::makeEditorTab()
     connect(_lineSpacingValue, QOverload<int>::of(&QSpinBox::valueChanged), this, &settingsWindow::lineSpacingChanged);
     connect(_blockCursor, &QCheckBox::toggled, this, &settingsWindow::cursorWidthChanged);
     connect(_cursorWidth, QOverload<int>::of(&QSpinBox::valueChanged), this, &settingsWindow::cursorWidthChanged);
-    connect(notBlinking, &QCheckBox::toggled, this, &settingsWindow::blinkingToggled);
     connect(focusMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &settingsWindow::focusModeChosen);
     connect(alignment, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int i) { setEditorValue(QStringLiteral("textAlignment"), i); });
-    for (const auto &[box, key] : qAsConst(_editorChecks)) {
-        const QString k = key;
-        connect(box, &QCheckBox::toggled, this, [this, k](bool on) { setEditorValue(k, on); });
+            [this](int i) { changeEditor([i](textEditorSettings &e) { e.textAlignment = i; }); });
+    for (const auto &[box, entry] : qAsConst(_editorChecks)) {
+        bool textEditorSettings::*member = entry;
+        connect(box, &QCheckBox::toggled, this,
+                [this, member](bool on) { changeEditor([member, on](textEditorSettings &e) { e.*member = on; }); });
     }
-    for (const auto &[spin, key] : qAsConst(_editorSpins)) {
-        const QString k = key;
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, k](int v) { setEditorValue(k, v); });
+    for (const auto &[spin, entry] : qAsConst(_editorSpins)) {
+        int textEditorSettings::*member = entry;
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, member](int v) { changeEditor([member, v](textEditorSettings &e) { e.*member = v; }); });
     }
     return tab;
 }
@@ -564,38 +538,38 @@ QWidget *settingsWindow::makeEditorTab()
 void settingsWindow::loadEditorValues()
 {
     _loading = true;
-    const QVariantMap opt = settings::value(kEditor).toMap();
-    showColor(_editorBackground, QColor(opt.value(QStringLiteral("background")).toString()));
-    showColor(_editorFontColor, QColor(opt.value(QStringLiteral("fontColor")).toString()));
-    showColor(_editorMisspelled, QColor(opt.value(QStringLiteral("misspelled")).toString()));
+    const textEditorSettings opt = projectSettings::instance()->textEditor();
+    showColor(_editorBackground, QColor(opt.background));
+    showColor(_editorFontColor, QColor(opt.fontColor));
+    showColor(_editorMisspelled, QColor(opt.misspelled));
     QFont font;
-    font.fromString(opt.value(QStringLiteral("font")).toString());
+    font.fromString(opt.font);
     _editorFontFamily->setCurrentFont(font);
     _editorFontSize->setValue(qRound(font.pointSizeF()));
-    for (const auto &[spin, key] : qAsConst(_editorSpins))
-        spin->setValue(toInt(opt.value(key)));
-    for (const auto &[box, key] : qAsConst(_editorChecks))
-        box->setChecked(opt.value(key).toBool());
+    for (const auto &[spin, entry] : qAsConst(_editorSpins))
+        spin->setValue(opt.*entry);
+    for (const auto &[box, entry] : qAsConst(_editorChecks))
+        box->setChecked(opt.*entry);
 
     // 0 is "no limit"; checking the box then offers 500.
-    const int maxWidth = toInt(opt.value(QStringLiteral("maxWidth")));
+    const int maxWidth = opt.maxWidth;
     _maxWidthOn->setChecked(maxWidth != 0);
     _maxWidth->setValue(maxWidth != 0 ? maxWidth : 500);
     _maxWidth->setEnabled(maxWidth != 0);
 
-    _editorAlignment->setCurrentIndex(qBound(0, toInt(opt.value(QStringLiteral("textAlignment"))), 3));
-    const int spacing = toInt(opt.value(QStringLiteral("lineSpacing")));
+    _editorAlignment->setCurrentIndex(qBound(0, opt.textAlignment, 3));
+    const int spacing = opt.lineSpacing;
     const int named = lineSpacingEntry(spacing);
     _lineSpacing->setCurrentIndex(named);
     _lineSpacingValue->setValue(named == 3 ? spacing : 100);
     _lineSpacingValue->setEnabled(named == 3);
 
     // A width of 1 is the ordinary cursor; the block offers 9 pixels.
-    const int cursorWidth = toInt(opt.value(QStringLiteral("cursorWidth")));
+    const int cursorWidth = opt.cursorWidth;
     _blockCursor->setChecked(cursorWidth != 1);
     _cursorWidth->setValue(cursorWidth != 1 ? cursorWidth : 9);
     _cursorWidth->setEnabled(cursorWidth != 1);
-    const int focus = kFocusModes.indexOf(opt.value(QStringLiteral("focusMode")).toString());
+    const int focus = kFocusModes.indexOf(opt.focusMode);
     _editorFocusMode->setCurrentIndex(qMax(focus, 0));
     _loading = false;
 }
@@ -610,78 +584,66 @@ int settingsWindow::lineSpacingOf(int entry, int proportional)
     return entry >= 0 && entry < int(std::size(kLineSpacings)) ? kLineSpacings[entry] : proportional;
 }
 
-void settingsWindow::setEditorValue(const QString &key, const QVariant &value)
+void settingsWindow::changeEditor(const std::function<void(textEditorSettings &)> &change)
 {
     if (_loading)
         return;
-    settings::setValue(kEditor, key, value);
-    _editorTimer->start();
+    textEditorSettings editor = projectSettings::instance()->textEditor();
+    change(editor);
+    projectSettings::instance()->setTextEditor(editor);
 }
 
-void settingsWindow::editorColorClicked(QPushButton *button, const QString &key)
+void settingsWindow::editorColorClicked(QPushButton *button, QString textEditorSettings::*entry)
 {
     const QColor chosen = dialogs::getColor(this, {QColor(button->property("color").toString()), tr("Color")});
     if (!chosen.isValid())
         return;
     showColor(button, chosen);
-    setEditorValue(key, chosen.name());
+    changeEditor([entry, &chosen](textEditorSettings &e) { e.*entry = chosen.name(); });
 }
 
 void settingsWindow::restoreEditorColors()
 {
     showColor(_editorBackground, QColor(S::base()));
     showColor(_editorFontColor, QColor(S::text()));
-    setEditorValue(QStringLiteral("background"), S::base());
-    setEditorValue(QStringLiteral("fontColor"), S::text());
+    changeEditor([](textEditorSettings &e) {
+        e.background = S::base();
+        e.fontColor = S::text();
+    });
 }
 
 void settingsWindow::editorFontChanged()
 {
     QFont font(_editorFontFamily->currentFont().family());
     font.setPointSize(_editorFontSize->value());
-    setEditorValue(QStringLiteral("font"), font.toString());
+    changeEditor([&font](textEditorSettings &e) { e.font = font.toString(); });
 }
 
 void settingsWindow::maxWidthChanged()
 {
     _maxWidth->setEnabled(_maxWidthOn->isChecked());
-    setEditorValue(QStringLiteral("maxWidth"), _maxWidthOn->isChecked() ? _maxWidth->value() : 0);
+    const int width = _maxWidthOn->isChecked() ? _maxWidth->value() : 0;
+    changeEditor([width](textEditorSettings &e) { e.maxWidth = width; });
 }
 
 void settingsWindow::lineSpacingChanged()
 {
     const int named = _lineSpacing->currentIndex();
     _lineSpacingValue->setEnabled(named == 3);
-    setEditorValue(QStringLiteral("lineSpacing"), lineSpacingOf(named, _lineSpacingValue->value()));
+    const int spacing = lineSpacingOf(named, _lineSpacingValue->value());
+    changeEditor([spacing](textEditorSettings &e) { e.lineSpacing = spacing; });
 }
 
 void settingsWindow::cursorWidthChanged()
 {
     _cursorWidth->setEnabled(_blockCursor->isChecked());
-    setEditorValue(QStringLiteral("cursorWidth"), _blockCursor->isChecked() ? _cursorWidth->value() : 1);
-}
-
-void settingsWindow::blinkingToggled(bool notBlinking)
-{
-    if (_loading)
-        return;
-    setEditorValue(QStringLiteral("cursorNotBlinking"), notBlinking);
-    QApplication::setCursorFlashTime(notBlinking ? 0 : settings::defaultCursorFlashTime());
+    const int width = _blockCursor->isChecked() ? _cursorWidth->value() : 1;
+    changeEditor([width](textEditorSettings &e) { e.cursorWidth = width; });
 }
 
 void settingsWindow::focusModeChosen(int index)
 {
     // "None" is stored as false, the others by name.
     const QString mode = kFocusModes.value(index);
-    setEditorValue(QStringLiteral("focusMode"), mode.isEmpty() ? QVariant(false) : QVariant(mode));
-}
-
-void settingsWindow::applyEditorSettings()
-{
-    for (textEditView *view : _mw->findChildren<textEditView *>())
-        view->loadFontSettings();
-    for (tabSplitter *pane : _mw->findChildren<tabSplitter *>())
-        pane->updateStyleSheet();
-    for (editorWidget *editor : _mw->findChildren<editorWidget *>())
-        editor->applyEditorBackground();
+    changeEditor([&mode](textEditorSettings &e) { e.focusMode = mode; });
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-const QString group = QStringLiteral("frequencyAnalyzer");
-
 QTableView *resultTable(QWidget *parent)
 {
     auto *table = new QTableView(parent);
@@ -125,13 +123,13 @@ frequencyAnalyzer::frequencyAnalyzer(projectSession *session, QWidget *parent)
 void frequencyAnalyzer::readSettings()
 {
     _reading = true;
-    _spnWordMin->setValue(settings::value(group, QStringLiteral("wordMin")).toInt());
-    _txtExclude->setPlainText(settings::value(group, QStringLiteral("wordExclude")).toString());
+    const frequencySettings stored = projectSettings::instance()->frequencyAnalyzer();
+    _spnWordMin->setValue(stored.wordMin);
+    _txtExclude->setPlainText(stored.wordExclude);
     // Stored values outside the range (older projects allowed 0 to 99) are
     // brought into it.
-    const int lo = qBound(frequencyAnalysis::shortestPhrase, settings::value(group, QStringLiteral("phraseMin")).toInt(),
-                          frequencyAnalysis::longestPhrase);
-    const int hi = qBound(lo, settings::value(group, QStringLiteral("phraseMax")).toInt(), frequencyAnalysis::longestPhrase);
+    const int lo = qBound(frequencyAnalysis::shortestPhrase, stored.phraseMin, frequencyAnalysis::longestPhrase);
+    const int hi = qBound(lo, stored.phraseMax, frequencyAnalysis::longestPhrase);
     _spnPhraseMin->setMaximum(frequencyAnalysis::longestPhrase);
     _spnPhraseMax->setMinimum(frequencyAnalysis::shortestPhrase);
     _spnPhraseMin->setValue(lo);
@@ -145,10 +143,12 @@ void frequencyAnalyzer::writeSettings()
 {
     if (_reading)
         return;
-    settings::setValue(group, QStringLiteral("wordMin"), _spnWordMin->value());
-    settings::setValue(group, QStringLiteral("wordExclude"), _txtExclude->toPlainText());
-    settings::setValue(group, QStringLiteral("phraseMin"), _spnPhraseMin->value());
-    settings::setValue(group, QStringLiteral("phraseMax"), _spnPhraseMax->value());
+    frequencySettings options;
+    options.wordMin = _spnWordMin->value();
+    options.wordExclude = _txtExclude->toPlainText();
+    options.phraseMin = _spnPhraseMin->value();
+    options.phraseMax = _spnPhraseMax->value();
+    projectSettings::instance()->setFrequencyAnalyzer(options);
 }
 
 void frequencyAnalyzer::phraseRangeChanged()

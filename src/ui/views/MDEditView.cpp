@@ -18,11 +18,14 @@ using MS = MarkdownState;
 
 namespace {
 
-bool textEditorOption(const char *key)
+bool typewriterMode()
 {
-    const QVariant v = settings::value(QStringLiteral("textEditor"), QLatin1String(key));
-    // Focus mode holds a unit name ("sentence"...) or false.
-    return v.type() == QVariant::Bool ? v.toBool() : !v.toString().isEmpty() && v.toString() != QLatin1String("false");
+    return projectSettings::instance()->textEditor().alwaysCenter;
+}
+
+QString focusMode()
+{
+    return projectSettings::instance()->textEditor().focusMode;
 }
 
 bool isSetextText(int state)
@@ -385,7 +388,7 @@ void MDEditView::centerCursor(bool force)
 {
     const QRect cursor = cursorRect();
     const QRect view = viewport()->rect();
-    if (force || textEditorOption("alwaysCenter") || cursor.bottom() >= view.bottom() || cursor.top() <= view.top()) {
+    if (force || typewriterMode() || cursor.bottom() >= view.bottom() || cursor.top() <= view.top()) {
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(bar->value() + cursor.center().y() - view.center().y());
     }
@@ -394,7 +397,7 @@ void MDEditView::centerCursor(bool force)
 void MDEditView::scrollBarRangeChanged(int min, int max)
 {
     Q_UNUSED(min);
-    if (!textEditorOption("alwaysCenter") || _autoResize)
+    if (!typewriterMode() || _autoResize)
         return;
     // Room below the last line, so that it too can reach the middle.
     QScrollBar *bar = verticalScrollBar();
@@ -412,14 +415,15 @@ void MDEditView::cursorMoved()
     _lastRevision = revision;
     const QTextBlock previous = _lastCursorPosition >= 0 ? document()->findBlock(_lastCursorPosition) : QTextBlock();
     _lastCursorPosition = textCursor().position();
-    if (!highlighter || _noFocusMode || !textEditorOption("focusMode"))
+    const QString mode = focusMode();
+    if (!highlighter || _noFocusMode || mode.isEmpty())
         return;
     // Only the paragraph left and the paragraph entered change their look.
     // Typing in a paragraph has just highlighted it with the cursor where it
     // is now; in paragraph mode, moving inside it changes nothing.
     if (previous.isValid() && previous != current) {
         highlighter->rehighlightBlock(previous);
-    } else if (edited || settings::value(QStringLiteral("textEditor"), QStringLiteral("focusMode")) == QLatin1String("paragraph")) {
+    } else if (edited || mode == QLatin1String("paragraph")) {
         return;
     }
     highlighter->rehighlightBlock(current);

@@ -36,10 +36,12 @@ const outlineItem *itemOf(const QModelIndex &index)
     return index.isValid() && model ? dynamic_cast<const outlineItem *>(model->itemFromIndex(index)) : nullptr;
 }
 
+using part = projectSettings::viewPart;
+
 // The tint a "Cork" part takes, or an invalid colour when the part is drawn plain.
-QColor tintOf(const QString &part, const QMap<QString, QColor> &tints)
+QColor tintOf(part p, const QMap<QString, QColor> &tints)
 {
-    const QString source = corkDelegate::corkSetting(part);
+    const QString source = corkDelegate::corkSetting(p);
     return source == nothing() ? QColor() : tints.value(source, QColor(Qt::transparent));
 }
 
@@ -97,7 +99,7 @@ corkDelegate::corkDelegate(QObject *parent)
 
 bool corkDelegate::newStyle()
 {
-    return settings::value(QStringLiteral("corkStyle")).toString() != QLatin1String("old");
+    return projectSettings::instance()->corkStyle() != QLatin1String("old");
 }
 
 int corkDelegate::clampFactor(int percent)
@@ -105,22 +107,21 @@ int corkDelegate::clampFactor(int percent)
     return std::clamp(percent, int(minFactor), int(maxFactor));
 }
 
-QString corkDelegate::corkSetting(const QString &part)
+QString corkDelegate::corkSetting(projectSettings::viewPart p)
 {
-    const QString value = settings::viewSetting(QStringLiteral("Cork"), part).toString();
+    const QString value = projectSettings::instance()->colouring(projectSettings::view::cork, p);
     if (!value.isEmpty())
         return value;
-    return part == QLatin1String("Corner") ? QStringLiteral("Label") : nothing();
+    return p == part::corner ? QStringLiteral("Label") : nothing();
 }
 
 void corkDelegate::repairProjectSettings()
 {
-    const QString size = QStringLiteral("corkSizeFactor");
-    settings::setValue(size, clampFactor(toInt(settings::value(size))));
-    for (const char *part : {"Icon", "Text", "Background", "Corner", "Border"}) {
-        const QString key = QLatin1String(part);
-        if (settings::viewSetting(QStringLiteral("Cork"), key).toString().isEmpty())
-            settings::setViewSetting(QStringLiteral("Cork"), key, corkSetting(key));
+    projectSettings *settings = projectSettings::instance();
+    settings->setCorkSizeFactor(clampFactor(settings->corkSizeFactor()));
+    for (part p : {part::icon, part::text, part::background, part::corner, part::border}) {
+        if (settings->colouring(projectSettings::view::cork, p).isEmpty())
+            settings->setColouring(projectSettings::view::cork, p, corkSetting(p));
     }
 }
 
@@ -164,7 +165,7 @@ corkDelegate::cardLayout corkDelegate::layout(const QRect &rect, int lineHeight,
         l.summaryLine = QRect(l.main.topLeft(), QPoint(l.main.right(), l.main.top() + lineHeight));
         // Without a corner ribbon the title takes the whole width.
         if (item) {
-            const QColor corner = tintOf(QStringLiteral("Corner"), tints);
+            const QColor corner = tintOf(part::corner, tints);
             if (!corner.isValid() || isTransparent(corner))
                 l.title.setRight(l.main.right());
         }
@@ -196,9 +197,9 @@ QColor corkDelegate::cardColor(const outlineItem *item)
 QColor corkDelegate::cardColor(const QMap<QString, QColor> &tints)
 {
     const QColor white(Qt::white);
-    if (corkSetting(QStringLiteral("Background")) == nothing())
+    if (corkSetting(part::background) == nothing())
         return white;
-    QColor tint = tintOf(QStringLiteral("Background"), tints);
+    QColor tint = tintOf(part::background, tints);
     if (!tint.isValid() || isTransparent(tint))
         tint = white;
     return mixColors(tint, white, 0.2);
@@ -226,7 +227,7 @@ void corkDelegate::paintIcon(QPainter *p, const QStyleOptionViewItem &option, co
     const QIcon icon = item->data(Outline::title, Qt::DecorationRole).value<QIcon>();
     if (icon.isNull())
         return;
-    const QColor tint = tintOf(QStringLiteral("Icon"), tints);
+    const QColor tint = tintOf(part::icon, tints);
     if (!tint.isValid()) {
         icon.paint(p, rect, Qt::AlignCenter, iconMode(option));
         return;
@@ -296,7 +297,7 @@ void corkDelegate::paintNew(QPainter *p, const QStyleOptionViewItem &option, con
     if (item->isFolder())
         p->drawPolygon(folderShape(l));
 
-    const QColor corner = tintOf(QStringLiteral("Corner"), tints);
+    const QColor corner = tintOf(part::corner, tints);
     if (corner.isValid() && !isTransparent(corner)) {
         p->setBrush(corner);
         p->drawRect(l.ribbon);
@@ -309,7 +310,7 @@ void corkDelegate::paintNew(QPainter *p, const QStyleOptionViewItem &option, con
     paintIcon(p, option, l.icon, item, tints);
 
     QColor text(Qt::black);
-    const QString textSource = corkSetting(QStringLiteral("Text"));
+    const QString textSource = corkSetting(part::text);
     if (textSource == QLatin1String("Compile")) {
         if (!item->compile())
             text = mixColors(QColor(Qt::black), card, 0.5);
@@ -326,7 +327,7 @@ void corkDelegate::paintNew(QPainter *p, const QStyleOptionViewItem &option, con
                     QFontMetrics(font).elidedText(title, Qt::ElideRight, l.title.width()));
     }
 
-    const QColor border = tintOf(QStringLiteral("Border"), tints);
+    const QColor border = tintOf(part::border, tints);
     if (border.isValid()) {
         p->setPen(QPen(border, 2));
         p->setBrush(Qt::NoBrush);
@@ -394,7 +395,7 @@ void corkDelegate::paintOld(QPainter *p, const QStyleOptionViewItem &option, con
     };
     fillClipped(l.topBand, item->isFolder() ? QColor(Qt::darkGreen) : QColor(Qt::blue).lighter(175));
 
-    const QColor corner = tintOf(QStringLiteral("Corner"), tints);
+    const QColor corner = tintOf(part::corner, tints);
     if (corner.isValid()) {
         fillClipped(l.ribbon, corner);
         if (!isTransparent(corner)) {
@@ -412,7 +413,7 @@ void corkDelegate::paintOld(QPainter *p, const QStyleOptionViewItem &option, con
         p->drawRect(l.summaryLine.adjusted(-m, -m, m, m / 2));
     }
 
-    QColor border = tintOf(QStringLiteral("Border"), tints);
+    QColor border = tintOf(part::border, tints);
     if (!border.isValid())
         border = standard;
     else if (isTransparent(border))
@@ -424,7 +425,7 @@ void corkDelegate::paintOld(QPainter *p, const QStyleOptionViewItem &option, con
     paintIcon(p, option, l.icon, item, tints);
 
     if (!title.isEmpty()) {
-        QColor color = tintOf(QStringLiteral("Text"), tints);
+        QColor color = tintOf(part::text, tints);
         if (!color.isValid())
             color = standard;
         else if (isTransparent(color))

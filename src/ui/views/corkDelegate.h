@@ -9,6 +9,8 @@
 // so that what is typed lands in that field of that item even when the model
 // changed while the editor was open.
 
+#include "core/settings/projectSettings.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -51,7 +53,7 @@ public:
     // hand-edited project may hold anything.
     static int clampFactor(int percent);
     // The "Cork" view setting of a part, or its default when the project has none.
-    static QString corkSetting(const QString &part);
+    static QString corkSetting(projectSettings::viewPart part);
     // The cork settings of a project just opened, made usable: the card size
     // into its range, every missing "Cork" part set to its default.
     static void repairProjectSettings();

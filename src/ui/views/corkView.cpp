@@ -24,8 +24,40 @@ corkView::corkView(QWidget *parent)
     // Every card has the same size: the layout measures one, not thousands.
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    _delegate->setCorkSizeFactor(toInt(settings::value(QStringLiteral("corkSizeFactor"))));
+    _delegate->setCorkSizeFactor(projectSettings::instance()->corkSizeFactor());
     updateBackground();
+    connect(projectSettings::instance(), &projectSettings::changed, this, &corkView::settingChanged);
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &corkView::followSettings);
+}
+
+void corkView::settingChanged(projectSettings::key k, const QString &entry)
+{
+    using key = projectSettings::key;
+    switch (k) {
+    case key::corkSizeFactor:
+        setCorkSizeFactor(projectSettings::instance()->corkSizeFactor());
+        break;
+    case key::corkStyle:
+        relayoutCards();
+        viewport()->update();
+        break;
+    case key::corkBackground:
+        updateBackground();
+        break;
+    case key::viewSettings:
+        if (entry.startsWith(projectSettings::viewName(projectSettings::view::cork)))
+            viewport()->update();
+        break;
+    default:
+        break;
+    }
+}
+
+void corkView::followSettings()
+{
+    updateBackground();
+    setCorkSizeFactor(projectSettings::instance()->corkSizeFactor());
+    viewport()->update();
 }
 
 QString corkView::backgroundStyleSheet(const QString &color, const QString &image)
@@ -47,13 +79,18 @@ QString corkView::backgroundStyleSheet(const QString &color, const QString &imag
 
 void corkView::updateBackground()
 {
-    setStyleSheet(backgroundStyleSheet(settings::value(QStringLiteral("corkBackground"), QStringLiteral("color")).toString(),
-                                       settings::value(QStringLiteral("corkBackground"), QStringLiteral("image")).toString()));
+    const projectSettings *settings = projectSettings::instance();
+    setStyleSheet(backgroundStyleSheet(settings->corkBackgroundColor(), settings->corkBackgroundImage()));
 }
 
 void corkView::setCorkSizeFactor(int percent)
 {
     _delegate->setCorkSizeFactor(percent);
+    relayoutCards();
+}
+
+void corkView::relayoutCards()
+{
     if (!model())
         return;
     const QModelIndex root = rootIndex();

@@ -3,8 +3,10 @@
 // cards in rows that wrap at the view's width, drawn and edited in place by
 // corkDelegate, with the shared context menu, item commands and drag and drop
 // of the outline views. The background colour and picture come from the
-// project setting "corkBackground".
+// project setting "corkBackground"; the board follows the project settings
+// (card size, style, colouring, background) as they change.
 
+#include "core/settings/projectSettings.h"
 #include "ui/views/dndView.h"
 #include "ui/views/outlineBasics.h"
 
@@ -34,5 +36,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void settingChanged(projectSettings::key k, const QString &entry);
+    void followSettings();
+    // The cards take a new size: the board lays them out again.
+    void relayoutCards();
+
     corkDelegate *_delegate;
 };

@@ -315,7 +315,7 @@ void outlineBasics::addFolder()
 
 void outlineBasics::addText()
 {
-    const QString type = settings::value(QStringLiteral("defaultTextType")).toString();
+    const QString type = projectSettings::instance()->defaultTextType();
     addItem(type.isEmpty() ? QStringLiteral("md") : type);
 }
 
@@ -380,8 +380,7 @@ void outlineBasics::deleteItems()
     const QModelIndexList selection = getSelection();
     if (!model || selection.isEmpty())
         return;
-    const QString dontShow = QStringLiteral("dontShowDeleteWarning");
-    if (!settings::value(dontShow).toBool()) {
+    if (!projectSettings::instance()->dontShowDeleteWarning()) {
         dialogs::messageRequest request;
         request.icon = QMessageBox::Warning;
         request.title = tr("About to remove");
@@ -394,7 +393,7 @@ void outlineBasics::deleteItems()
         if (answer.button != QMessageBox::Yes)
             return;
         if (answer.checked)
-            settings::setValue(dontShow, true);
+            projectSettings::instance()->setDontShowDeleteWarning(true);
     }
     // The question may have taken a while: act on what is selected now.
     const QModelIndexList now = getSelection();

@@ -21,9 +21,9 @@ const outlineItem *outlineTitleDelegate::itemOf(const QModelIndex &index)
     return index.isValid() && model ? dynamic_cast<const outlineItem *>(model->itemFromIndex(index)) : nullptr;
 }
 
-QString outlineTitleDelegate::settingsGroup() const
+projectSettings::view outlineTitleDelegate::settingsGroup() const
 {
-    return QStringLiteral("Outline");
+    return projectSettings::view::outline;
 }
 
 QColor outlineTitleDelegate::backgroundMix() const
@@ -49,11 +49,12 @@ void outlineTitleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const outlineItem *item = itemOf(index);
     if (!item)
         return;
-    const QString group = settingsGroup();
+    const projectSettings::view group = settingsGroup();
+    const projectSettings *settings = projectSettings::instance();
     const QString nothing = QStringLiteral("Nothing");
-    const QString background = settings::viewSetting(group, QStringLiteral("Background")).toString();
-    const QString iconTint = settings::viewSetting(group, QStringLiteral("Icon")).toString();
-    const QString textTint = settings::viewSetting(group, QStringLiteral("Text")).toString();
+    const QString background = settings->colouring(group, projectSettings::viewPart::background);
+    const QString iconTint = settings->colouring(group, projectSettings::viewPart::icon);
+    const QString textTint = settings->colouring(group, projectSettings::viewPart::text);
     const bool tinted = (!background.isEmpty() && background != nothing) || (!iconTint.isEmpty() && iconTint != nothing)
                         || (!textTint.isEmpty() && textTint != nothing);
     const QMap<QString, QColor> colors = tinted ? outlineItemColors(item) : QMap<QString, QColor>();

@@ -4,6 +4,8 @@
 // POV, label, progress or compile state). The tree's title delegate is the
 // same with a few differences, given by the virtual hooks.
 
+#include "core/settings/projectSettings.h"
+
 #include <QStyledItemDelegate>
 
 class outlineItem;
@@ -20,8 +22,8 @@ public:
     static const outlineItem *itemOf(const QModelIndex &index);
 
 protected:
-    // The group of the view settings read ("Outline", "Tree").
-    virtual QString settingsGroup() const;
+    // The view whose colouring is read.
+    virtual projectSettings::view settingsGroup() const;
     // The colour a background tint is mixed with.
     virtual QColor backgroundMix() const;
     // Drawn after the title, in a lighter colour; empty for nothing.

@@ -30,6 +30,19 @@ outlineView::outlineView(QWidget *parent, characterModel *characters, QStandardI
     connect(&_fitTimer, &QTimer::timeout, this, &outlineView::fitColumns);
     connect(this, &QTreeView::expanded, &_fitTimer, QOverload<>::of(&QTimer::start));
     connect(this, &QTreeView::collapsed, &_fitTimer, QOverload<>::of(&QTimer::start));
+    // The columns shown and the colouring follow the project settings.
+    connect(projectSettings::instance(), &projectSettings::changed, this,
+            [this](projectSettings::key k, const QString &entry) {
+                if (k == projectSettings::key::outlineViewColumns)
+                    hideColumns();
+                else if (k == projectSettings::key::viewSettings
+                         && entry.startsWith(projectSettings::viewName(projectSettings::view::outline)))
+                    viewport()->update();
+            });
+    connect(projectSettings::instance(), &projectSettings::replaced, this, [this] {
+        hideColumns();
+        viewport()->update();
+    });
 }
 
 static const QList<int> &fittedColumns()
@@ -119,8 +132,8 @@ void outlineView::hideColumns()
     if (!model())
         return;
     QSet<int> shown;
-    for (const QVariant &column : settings::value(QStringLiteral("outlineViewColumns")).toList())
-        shown.insert(column.toInt());
+    for (int column : projectSettings::instance()->outlineColumns())
+        shown.insert(column);
     for (int column = 0; column < model()->columnCount(); ++column)
         setColumnHidden(column, !shown.contains(column));
     _fitTimer.start();

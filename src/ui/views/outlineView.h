@@ -2,7 +2,8 @@
 // The outline table: the outline as a tree with columns (title, POV, label,
 // status, compile flag, word count, goal, progress), with the shared context
 // menu, item commands and drag and drop of the outline views. The columns
-// shown are those of the project setting "outlineViewColumns".
+// shown are those of the project setting "outlineViewColumns"; the table
+// follows it and its "Outline" colouring as they change.
 
 #include "ui/views/dndView.h"
 #include "ui/views/outlineBasics.h"

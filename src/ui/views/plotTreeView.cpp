@@ -110,7 +110,7 @@ QStringList plotTreeView::mimeTypes() const
 QMimeData *plotTreeView::mimeData(const QList<QTreeWidgetItem *> items) const
 {
     xmlNode *root = xmlNewNode(nullptr, BAD_CAST "outlineItems");
-    const QString type = settings::value(QStringLiteral("defaultTextType")).toString();
+    const QString type = projectSettings::instance()->defaultTextType();
     for (const QTreeWidgetItem *item : items) {
         const QTreeWidgetItem *plot = item->parent();
         // Steps only: the plots themselves are not dragged.

@@ -40,7 +40,7 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
         useEditorLayout();
     _highlighterClass = [](textEditView *view) { return new BasicHighlighter(view); };
 
-    this->spellcheck = spellcheck.has_value() ? *spellcheck : settings::value(QStringLiteral("spellcheck")).toBool();
+    this->spellcheck = spellcheck.has_value() ? *spellcheck : projectSettings::instance()->spellcheck();
     currentDict = dict.isEmpty() ? sessionDictionary() : dict;
 
     setAutoResize(autoResize);
@@ -69,6 +69,43 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
         highlighter = _highlighterClass(this);
         highlighter->setDefaultBlockFormat(_defaultBlockFormat);
     }
+    followSettings();
+}
+
+void textEditView::followSettings()
+{
+    // Every editor takes the project's appearance, spell check and
+    // dictionary as they change, wherever they are changed.
+    const projectSettings *settings = projectSettings::instance();
+    connect(settings, &projectSettings::changed, this, [this](projectSettings::key k) {
+        if (k == projectSettings::key::textEditor)
+            followAppearance();
+        else if (k == projectSettings::key::spellcheck)
+            followSpellcheck();
+    });
+    connect(settings, &projectSettings::replaced, this, [this] {
+        followAppearance();
+        followSpellcheck();
+    });
+    connect(settings, &projectSettings::dictionaryInForceChanged, this, [this](const QString &name) {
+        setDict(name);
+        // An editor that found no dictionary had to stop checking.
+        followSpellcheck();
+    });
+}
+
+void textEditView::followAppearance()
+{
+    loadFontSettings();
+    if (_autoResize)
+        sizeChange();
+}
+
+void textEditView::followSpellcheck()
+{
+    const bool on = projectSettings::instance()->spellcheck();
+    if (on != spellcheck)
+        toggleSpellcheck(on);
 }
 
 void textEditView::useEditorLayout()
@@ -364,16 +401,14 @@ void textEditView::loadFontSettings()
         || _column != Outline::text)
         return;
 
-    const QVariantMap opt = settings::value(QStringLiteral("textEditor")).toMap();
+    const textEditorSettings opt = projectSettings::instance()->textEditor();
     QFont font;
-    font.fromString(opt.value(QStringLiteral("font")).toString());
-    const QString background = opt.value(QStringLiteral("backgroundTransparent")).toBool()
-        ? QStringLiteral("transparent")
-        : opt.value(QStringLiteral("background")).toString();
-    const QString foreground = opt.value(QStringLiteral("fontColor")).toString();
-    const int maxWidth = opt.value(QStringLiteral("maxWidth")).toInt();
-    const int marginsTB = opt.value(QStringLiteral("marginsTB")).toInt();
-    const int marginsLR = opt.value(QStringLiteral("marginsLR")).toInt();
+    font.fromString(opt.font);
+    const QString background = opt.backgroundTransparent ? QStringLiteral("transparent") : opt.background;
+    const QString foreground = opt.fontColor;
+    const int maxWidth = opt.maxWidth;
+    const int marginsTB = opt.marginsTB;
+    const int marginsLR = opt.marginsLR;
 
     setStyleSheet(QStringLiteral("QTextEdit{\n"
                                  "    background: %1;\n"
@@ -402,20 +437,20 @@ void textEditView::loadFontSettings()
             parent->setStyleSheet(sheet);
     }
 
-    setCursorWidth(opt.value(QStringLiteral("cursorWidth")).toInt());
+    setCursorWidth(opt.cursorWidth);
 
     QTextBlockFormat bf;
-    bf.setLineHeight(opt.value(QStringLiteral("lineSpacing")).toDouble(), QTextBlockFormat::ProportionalHeight);
-    bf.setTextIndent(opt.value(QStringLiteral("indent")).toBool() ? opt.value(QStringLiteral("tabWidth")).toDouble() : 0);
-    bf.setTopMargin(opt.value(QStringLiteral("spacingAbove")).toDouble());
-    bf.setBottomMargin(opt.value(QStringLiteral("spacingBelow")).toDouble());
-    bf.setAlignment(paragraphAlignment(opt.value(QStringLiteral("textAlignment")).toInt()));
+    bf.setLineHeight(opt.lineSpacing, QTextBlockFormat::ProportionalHeight);
+    bf.setTextIndent(opt.indent ? opt.tabWidth : 0);
+    bf.setTopMargin(opt.spacingAbove);
+    bf.setBottomMargin(opt.spacingBelow);
+    bf.setAlignment(paragraphAlignment(opt.textAlignment));
     _defaultBlockFormat = bf;
     _defaultCharFormat = QTextCharFormat();
 
     if (highlighter) {
         highlighter->updateColorScheme();
-        highlighter->setMisspelledColor(QColor(opt.value(QStringLiteral("misspelled")).toString()));
+        highlighter->setMisspelledColor(QColor(opt.misspelled));
         highlighter->setDefaultCharFormat(_defaultCharFormat);
         highlighter->setDefaultBlockFormat(_defaultBlockFormat);
     }
@@ -436,7 +471,7 @@ void textEditView::setAutoResize(bool on)
 
 void textEditView::sizeChange()
 {
-    const int marginsTB = settings::value(QStringLiteral("textEditor"), QStringLiteral("marginsTB")).toInt();
+    const int marginsTB = projectSettings::instance()->textEditor().marginsTB;
     const int height = int(document()->size().height()) + 2 * marginsTB;
     if (heightMin <= height && height <= heightMax)
         setMinimumHeight(height);
@@ -507,16 +542,15 @@ void textEditView::wheelEvent(QWheelEvent *event)
         return;
     }
     const double steps = event->angleDelta().y() / 120.0;
+    textEditorSettings opt = projectSettings::instance()->textEditor();
     QFont font;
-    font.fromString(settings::value(QStringLiteral("textEditor"), QStringLiteral("font")).toString());
+    font.fromString(opt.font);
     const double size = font.pointSizeF() + steps;
     if (size >= 1) {
         font.setPointSizeF(size);
-        settings::setValue(QStringLiteral("textEditor"), QStringLiteral("font"), font.toString());
-    }
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *v = qobject_cast<textEditView *>(w))
-            v->loadFontSettings();
+        opt.font = font.toString();
+        // Every editor follows the setting.
+        projectSettings::instance()->setTextEditor(opt);
     }
     event->accept();
 }

@@ -117,6 +117,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Follows the project settings: appearance, spell check, dictionary.
+    void followSettings();
+    void followAppearance();
+    void followSpellcheck();
     void setupHighlighter();
     void attachHighlighter();
     void loadText(const QString &text);

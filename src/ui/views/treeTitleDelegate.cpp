@@ -11,9 +11,9 @@ treeTitleDelegate::treeTitleDelegate(QObject *parent)
 {
 }
 
-QString treeTitleDelegate::settingsGroup() const
+projectSettings::view treeTitleDelegate::settingsGroup() const
 {
-    return QStringLiteral("Tree");
+    return projectSettings::view::tree;
 }
 
 QColor treeTitleDelegate::backgroundMix() const
@@ -30,9 +30,8 @@ QString treeTitleDelegate::infoText(const outlineItem *item)
 {
     if (!item)
         return QString();
-    const QString info = settings::viewSetting(QStringLiteral("Tree"),
-                                               item->isFolder() ? QStringLiteral("InfoFolder") : QStringLiteral("InfoText"))
-                             .toString();
+    const projectSettings *settings = projectSettings::instance();
+    const QString info = item->isFolder() ? settings->treeFolderInfo() : settings->treeTextInfo();
     if (info == QLatin1String("Count") && item->isFolder())
         return QStringLiteral(" [%1]").arg(item->childCount());
     if (info == QLatin1String("WC"))

@@ -16,7 +16,7 @@ public:
     static QString infoText(const outlineItem *item);
 
 protected:
-    QString settingsGroup() const override;
+    projectSettings::view settingsGroup() const override;
     QColor backgroundMix() const override;
     QString extraText(const outlineItem *item) const override;
 };

@@ -3,6 +3,7 @@
 #include "core/base/enums.h"
 #include "core/models/abstractItem.h"
 #include "core/models/abstractModel.h"
+#include "core/settings/projectSettings.h"
 #include "ui/views/treeTitleDelegate.h"
 
 #include <QMenu>
@@ -15,6 +16,23 @@ treeView::treeView(QWidget *parent)
     setHeaderHidden(true);
     // One line per item: heights are not asked of every title on each change.
     setUniformRowHeights(true);
+    followSettings();
+    connect(projectSettings::instance(), &projectSettings::changed, this,
+            [this](projectSettings::key k, const QString &entry) {
+                if (k == projectSettings::key::viewSettings
+                    && entry.startsWith(projectSettings::viewName(projectSettings::view::tree)))
+                    followSettings();
+            });
+    connect(projectSettings::instance(), &projectSettings::replaced, this, &treeView::followSettings);
+}
+
+void treeView::followSettings()
+{
+    const int size = projectSettings::instance()->treeIconSize();
+    if (size > 0)
+        setIconSize(QSize(size, size));
+    // The colouring and the information after the titles.
+    viewport()->update();
 }
 
 void treeView::setModel(QAbstractItemModel *model)

@@ -2,7 +2,8 @@
 // The outline tree beside the editor: the titles of the outline, with the
 // shared context menu, item commands and drag and drop of the outline views,
 // entries to expand and collapse folders, and titles that can tell more
-// about each item (see treeTitleDelegate).
+// about each item (see treeTitleDelegate). It follows the "Tree" view
+// settings as they change.
 
 #include "ui/views/dndView.h"
 #include "ui/views/outlineBasics.h"
@@ -28,6 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The "Tree" view settings: icon size, colouring, information shown.
+    void followSettings();
     void setExpandedRecursively(const QModelIndex &index, bool expanded);
 
 };

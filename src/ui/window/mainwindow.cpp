@@ -463,14 +463,14 @@ void MainWindow::connectSession()
 
 void MainWindow::projectOpened(const QString &path)
 {
+    // The View menu and the views follow the settings as they are repaired.
     corkDelegate::repairProjectSettings();
-    generateViewMenu();
     updateMenuDict();
-    action(QStringLiteral("actSpellcheck"))->setChecked(settings::value(QStringLiteral("spellcheck")).toBool());
-    const int lastTab = toInt(settings::value(QStringLiteral("lastTab")));
+    const projectSettings *settings = projectSettings::instance();
+    const int lastTab = settings->lastTab();
     if (lastTab >= 0 && lastTab < _tabMain->count())
         _tabMain->setCurrentIndex(lastTab);
-    if (settings::value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"))
+    if (settings->viewMode() == QLatin1String("simple"))
         setViewModeSimple();
     else
         setViewModeFiction();
@@ -486,9 +486,9 @@ void MainWindow::projectOpened(const QString &path)
 void MainWindow::recordProjectState()
 {
     // The project opens again on the page it was closed on.
-    settings::setValue(QStringLiteral("lastTab"), _tabMain->currentIndex());
+    projectSettings::instance()->setLastTab(_tabMain->currentIndex());
     // The editors wrote back before this; the tabs open again with the project.
-    settings::setValue(QStringLiteral("openIndexes"), _editorTab->mainEditor()->saveOpenIndexes());
+    projectSettings::instance()->setOpenIndexes(_editorTab->mainEditor()->saveOpenIndexes());
 }
 
 void MainWindow::projectClosed()

@@ -117,8 +117,8 @@ public:
     // Binds every panel to the session's models.
     void makeConnections();
     void breakConnections();
+    // Builds the View menu; its colouring entries show the project's settings.
     void generateViewMenu();
-    void setViewSettings(const QString &item, const QString &part, const QString &element);
     void centerChildWindow(QWidget *window);
     // Enables the item and format commands after what the focused widget offers.
     void refreshActionStates();
@@ -127,9 +127,6 @@ signals:
     // A reference to an outline item was opened: the editor area shows the
     // item, in a tab of its own when `newTab`.
     void itemOpenRequested(const QModelIndex &index, bool newTab);
-    // A colouring choice of the View menu changed for "Tree", "Cork" or
-    // "Outline": the views of that kind repaint.
-    void viewSettingsChanged(const QString &view);
 
 public slots:
     void tabMainChanged();
@@ -172,9 +169,13 @@ private:
     void setupViewToolsHelpMenus();
     void setupFormatMenu();
     void setupSpellingMenu(QMenu *tools);
-    // Every text editor of the window takes the dictionary (and the
-    // spell-check state when given).
-    void applyDictionary(const QString &name);
+    // Shows what keeps a dictionary from working, if anything does.
+    void reportDictionaryProblem(const QString &name);
+    // The View menu's colouring entries and the spell-check entry follow the settings.
+    void updateViewMenuChecks();
+    void showSpellcheckState();
+    // The item views repaint (label colours changed).
+    void repaintItemViews();
     void connectSession();
     void populateNavigation();
     void setProjectActionsEnabled(bool enabled);

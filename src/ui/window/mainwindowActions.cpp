@@ -56,6 +56,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -64,15 +65,18 @@
 
 namespace {
 
+using settingsView = projectSettings::view;
+using settingsPart = projectSettings::viewPart;
+
 struct viewPart {
     const char *text;
-    const char *key;
+    settingsPart part;
 };
 
 struct viewMenuEntry {
     const char *title;
     const char *icon;
-    const char *key;
+    settingsView view;
     QList<viewPart> parts;
 };
 
@@ -385,18 +389,30 @@ void MainWindow::makeUIConnections()
         connect(action(QStringLiteral("actShowHelp")), &QAction::toggled, label, &QWidget::setVisible, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
-    // A colouring choice of the View menu repaints the outline views.
-    connect(this, &MainWindow::viewSettingsChanged, this, [this](const QString &view) {
-        if (view == QLatin1String("Cork")) {
-            _editorTab->mainEditor()->updateCorkView();
-        } else if (view == QLatin1String("Tree")) {
-            for (treeView *tree : findChildren<treeView *>())
-                tree->viewport()->update();
-        } else if (view == QLatin1String("Outline")) {
-            for (outlineView *table : findChildren<outlineView *>())
-                table->viewport()->update();
-        }
+    // The View menu's colouring and the spell-check entry show the project's
+    // settings, wherever they are changed.
+    const projectSettings *settings = projectSettings::instance();
+    connect(settings, &projectSettings::changed, this, [this](projectSettings::key k) {
+        if (k == projectSettings::key::viewSettings)
+            updateViewMenuChecks();
+        else if (k == projectSettings::key::spellcheck)
+            showSpellcheckState();
     });
+    connect(settings, &projectSettings::replaced, this, [this] {
+        updateViewMenuChecks();
+        showSpellcheckState();
+    });
+}
+
+void MainWindow::showSpellcheckState()
+{
+    action(QStringLiteral("actSpellcheck"))->setChecked(projectSettings::instance()->spellcheck());
+}
+
+void MainWindow::repaintItemViews()
+{
+    for (QAbstractItemView *view : findWidgetsOfClass<QAbstractItemView>())
+        view->viewport()->update();
 }
 
 void MainWindow::makeConnections()
@@ -477,15 +493,16 @@ void MainWindow::generateViewMenu()
     view->addSeparator();
 
     static const QList<viewMenuEntry> entries{
-        {QT_TR_NOOP("Tree"), "view-list-tree", "Tree",
-         {{QT_TR_NOOP("Icon color"), "Icon"}, {QT_TR_NOOP("Text color"), "Text"},
-          {QT_TR_NOOP("Background color"), "Background"}}},
-        {QT_TR_NOOP("Index cards"), "view-cards", "Cork",
-         {{QT_TR_NOOP("Icon"), "Icon"}, {QT_TR_NOOP("Text"), "Text"}, {QT_TR_NOOP("Background"), "Background"},
-          {QT_TR_NOOP("Border"), "Border"}, {QT_TR_NOOP("Corner"), "Corner"}}},
-        {QT_TR_NOOP("Outline"), "view-outline", "Outline",
-         {{QT_TR_NOOP("Icon color"), "Icon"}, {QT_TR_NOOP("Text color"), "Text"},
-          {QT_TR_NOOP("Background color"), "Background"}}},
+        {QT_TR_NOOP("Tree"), "view-list-tree", settingsView::tree,
+         {{QT_TR_NOOP("Icon color"), settingsPart::icon}, {QT_TR_NOOP("Text color"), settingsPart::text},
+          {QT_TR_NOOP("Background color"), settingsPart::background}}},
+        {QT_TR_NOOP("Index cards"), "view-cards", settingsView::cork,
+         {{QT_TR_NOOP("Icon"), settingsPart::icon}, {QT_TR_NOOP("Text"), settingsPart::text},
+          {QT_TR_NOOP("Background"), settingsPart::background}, {QT_TR_NOOP("Border"), settingsPart::border},
+          {QT_TR_NOOP("Corner"), settingsPart::corner}}},
+        {QT_TR_NOOP("Outline"), "view-outline", settingsView::outline,
+         {{QT_TR_NOOP("Icon color"), settingsPart::icon}, {QT_TR_NOOP("Text color"), settingsPart::text},
+          {QT_TR_NOOP("Background color"), settingsPart::background}}},
     };
     static const char *const values[] = {QT_TR_NOOP("Nothing"), QT_TR_NOOP("POV"), QT_TR_NOOP("Label"),
                                          QT_TR_NOOP("Progress"), QT_TR_NOOP("Compile")};
@@ -495,38 +512,50 @@ void MainWindow::generateViewMenu()
         viewMenu->setIcon(QIcon::fromTheme(QLatin1String(entry.icon)));
         view->addMenu(viewMenu);
         _viewSubmenus << viewMenu;
-        const QString viewKey = QLatin1String(entry.key);
+        const settingsView v = entry.view;
         for (const viewPart &part : entry.parts) {
             QMenu *partMenu = viewMenu->addMenu(tr(part.text));
             auto *group = new QActionGroup(partMenu);
             group->setExclusive(true);
-            const QString partKey = QLatin1String(part.key);
-            const QString current = settings::viewSetting(viewKey, partKey).toString();
+            const settingsPart p = part.part;
             for (const char *value : values) {
                 const QString element = QLatin1String(value);
                 QAction *a = partMenu->addAction(tr(value));
                 a->setCheckable(true);
-                a->setData(QStringLiteral("%1,%2,%3").arg(viewKey, partKey, element));
-                a->setChecked(current == element);
+                a->setData(QStringLiteral("%1,%2,%3")
+                               .arg(projectSettings::viewName(v), projectSettings::partName(p), element));
                 group->addAction(a);
+                // The views that draw with these colours follow the setting.
                 connect(a, &QAction::triggered, this,
-                        [this, viewKey, partKey, element] { setViewSettings(viewKey, partKey, element); });
+                        [v, p, element] { projectSettings::instance()->setColouring(v, p, element); });
             }
+        }
+    }
+    updateViewMenuChecks();
+}
+
+void MainWindow::updateViewMenuChecks()
+{
+    // The entries in force, in the form of the entries' data: "<view>,<part>,<source>".
+    const projectSettings *settings = projectSettings::instance();
+    QSet<QString> chosen;
+    for (settingsView v : {settingsView::tree, settingsView::cork, settingsView::outline}) {
+        for (settingsPart p : {settingsPart::icon, settingsPart::text, settingsPart::background, settingsPart::border,
+                               settingsPart::corner})
+            chosen << QStringLiteral("%1,%2,%3")
+                          .arg(projectSettings::viewName(v), projectSettings::partName(p), settings->colouring(v, p));
+    }
+    for (QMenu *viewMenu : qAsConst(_viewSubmenus)) {
+        for (QAction *a : viewMenu->findChildren<QAction *>()) {
+            if (a->isCheckable())
+                a->setChecked(chosen.contains(a->data().toString()));
         }
     }
 }
 
-void MainWindow::setViewSettings(const QString &item, const QString &part, const QString &element)
-{
-    settings::setViewSetting(item, part, element);
-    // The views that draw with these colours repaint when they see the
-    // setting change; until they exist nothing else is to be done.
-    emit viewSettingsChanged(item);
-}
-
 void MainWindow::setViewModeSimple()
 {
-    settings::setValue(QStringLiteral("viewMode"), QStringLiteral("simple"));
+    projectSettings::instance()->setViewMode(QStringLiteral("simple"));
     if (_tabMain->count() > TabRedac)
         _tabMain->setCurrentIndex(TabRedac);
     // On the welcome page the docks are hidden: change what will be restored.
@@ -547,7 +576,7 @@ void MainWindow::showFictionElements(bool visible)
 
 void MainWindow::setViewModeFiction()
 {
-    settings::setValue(QStringLiteral("viewMode"), QStringLiteral("fiction"));
+    projectSettings::instance()->setViewMode(QStringLiteral("fiction"));
     if (_stack && _stack->currentIndex() == 1)
         _collapsibleDockWidgets->setDockVisibility(_dckNavigation, true);
     else
@@ -594,10 +623,12 @@ void MainWindow::updateMenuDict()
     // A project without a dictionary takes the default; one whose
     // dictionary this machine lacks gets the default for this session only,
     // so that saving keeps the writer's choice for the machines that have it.
-    const QString stored = settings::value(QStringLiteral("dict")).toString();
+    // The editors follow the dictionary in force.
+    projectSettings *settings = projectSettings::instance();
+    const QString stored = settings->dictionary();
     QString inForce = Spellchecker::dictionaryInForce(stored);
     if (stored.isEmpty() && !inForce.isEmpty())
-        settings::setValue(QStringLiteral("dict"), inForce);
+        settings->setDictionary(inForce);
     const bool replaced = !stored.isEmpty() && !Spellchecker::isAvailable(stored);
     setSessionDictionary(inForce);
 
@@ -623,10 +654,8 @@ void MainWindow::updateMenuDict()
             ->setEnabled(false);
         menu->addSeparator();
     }
-    if (replaced) {
-        applyDictionary(inForce);
-        toggleSpellcheck(settings::value(QStringLiteral("spellcheck")).toBool());
-    }
+    if (replaced)
+        reportDictionaryProblem(inForce);
 }
 
 void MainWindow::setDictionary()
@@ -637,15 +666,15 @@ void MainWindow::setDictionary()
     if (!chosen)
         return;
     const QString name = Spellchecker::normalizeDictName(chosen->data().toString(), chosen->text().remove(QLatin1Char('&')));
-    settings::setValue(QStringLiteral("dict"), name);
+    // The session's choice first: the editors follow the dictionary in
+    // force once, to the new one.
     setSessionDictionary(name);
-    applyDictionary(name);
+    projectSettings::instance()->setDictionary(name);
+    reportDictionaryProblem(name);
 }
 
-void MainWindow::applyDictionary(const QString &name)
+void MainWindow::reportDictionaryProblem(const QString &name)
 {
-    for (textEditView *v : findChildren<textEditView *>())
-        v->setDict(name);
     const std::shared_ptr<BasicDictionary> d = Spellchecker::getDictionary(name);
     if (d && !d->problem().isEmpty())
         statusMessage(d->problem(), 10000, 2);
@@ -653,9 +682,8 @@ void MainWindow::applyDictionary(const QString &name)
 
 void MainWindow::toggleSpellcheck(bool value)
 {
-    settings::setValue(QStringLiteral("spellcheck"), value);
-    for (textEditView *v : findChildren<textEditView *>())
-        v->toggleSpellcheck(value);
+    // The editors follow the setting.
+    projectSettings::instance()->setSpellcheck(value);
 }
 
 void MainWindow::centerChildWindow(QWidget *window)
@@ -670,8 +698,10 @@ void MainWindow::centerChildWindow(QWidget *window)
 void MainWindow::settingsWindow(int tab)
 {
     // Made anew each time, so that it shows the settings as they are now.
-    auto *window = new ::settingsWindow(this);
+    auto *window = new ::settingsWindow(_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Label colours are no setting: the views drawing with them repaint here.
+    connect(window, &::settingsWindow::labelColorsChanged, this, &MainWindow::repaintItemViews);
     window->setWindowModality(Qt::ApplicationModal);
     // It edits the open project: it goes with it.
     connect(_session, &projectSession::projectClosing, window, &QWidget::close);

@@ -207,7 +207,7 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
     setSpellDictionaryProvider([](const QString &name) -> spellDictionaryPtr { return Spellchecker::getDictionary(name); });
     auto *MW = new MainWindow();
     MW->setDefaultCursorFlashTime(QApplication::cursorFlashTime());
-    settings::setDefaultCursorFlashTime(MW->defaultCursorFlashTime());
+    projectSettings::instance()->setDefaultCursorFlashTime(MW->defaultCursorFlashTime());
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
