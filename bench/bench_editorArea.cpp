@@ -68,17 +68,17 @@ int main(int argc, char **argv)
     const double settled = t.nsecsElapsed() / 1e6;
     editorWidget *tab = area.currentEditor();
     out << "First paint: " << QString::number(firstPaint, 'f', 1) << " ms; settled: " << QString::number(settled, 'f', 1)
-        << " ms; editors made: " << tab->txtEdits.size() << '\n';
+        << " ms; editors made: " << tab->stackedEditors().size() << '\n';
     out << "Memory growth: " << QString::number(residentMB() - before, 'f', 1) << " MB\n";
 
     // Scrolling to the end makes the editors there.
     t.restart();
-    QScrollBar *bar = tab->scroll->verticalScrollBar();
+    QScrollBar *bar = tab->folderTextArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
     app.processEvents();
     area.repaint();
     out << "Scroll to the end and paint: " << QString::number(t.nsecsElapsed() / 1e6, 'f', 1)
-        << " ms; editors made: " << tab->txtEdits.size() << '\n';
+        << " ms; editors made: " << tab->stackedEditors().size() << '\n';
     out << "Memory growth after scrolling: " << QString::number(residentMB() - before, 'f', 1) << " MB\n";
 
     t.restart();

@@ -51,7 +51,7 @@ double untilReady(const std::function<textEditView *()> &open)
 void waitUntilComplete(textEditView &view)
 {
     auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
-    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+    while ((layout && !layout->isComplete()) || (view.syntaxHighlighter() && !view.syntaxHighlighter()->isHighlightComplete()))
         QCoreApplication::processEvents();
 }
 

@@ -73,7 +73,7 @@ static loadTimes bindUntilReady(textEditView &view, const QModelIndex &index)
 static void waitUntilComplete(textEditView &view)
 {
     auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
-    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+    while ((layout && !layout->isComplete()) || (view.syntaxHighlighter() && !view.syntaxHighlighter()->isHighlightComplete()))
         QCoreApplication::processEvents();
     view.document()->documentLayout()->documentSize();
 }
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
     QStandardItemModel model(1, Outline::text + 1);
     model.setData(model.index(0, Outline::text), text);
     textEditView view(nullptr, QModelIndex(), QString(), false, !qEnvironmentVariableIsSet("BENCH_NO_HIGHLIGHTER"));
-    view._highlighterClass = [](textEditView *v) { return new MarkdownHighlighter(v); };
+    view.setHighlighterFactory([](textEditView *v) { return new MarkdownHighlighter(v); });
     view.resize(1000, 800);
     view.show();
     app.processEvents();

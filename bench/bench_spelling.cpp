@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     QStandardItemModel model(1, Outline::text + 1);
     model.setData(model.index(0, Outline::text), text);
     textEditView view(nullptr, QModelIndex(), QString(), true, true, name);
-    view._highlighterClass = [](textEditView *v) { return new MarkdownHighlighter(v); };
+    view.setHighlighterFactory([](textEditView *v) { return new MarkdownHighlighter(v); });
     view.resize(1000, 800);
     view.show();
     app.processEvents();
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
     out << "Ready to type (spell checking on): " << load.ms() << '\n';
     out.flush();
     auto *layout = qobject_cast<editorDocumentLayout *>(view.document()->documentLayout());
-    while ((layout && !layout->isComplete()) || (view.highlighter && !view.highlighter->isHighlightComplete()))
+    while ((layout && !layout->isComplete()) || (view.syntaxHighlighter() && !view.syntaxHighlighter()->isHighlightComplete()))
         app.processEvents();
     out << "Until the idle pass has highlighted and laid out everything: " << load.ms() << '\n';
     out.flush();
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
         Spellchecker::getDictionary(name)->removeWord(frequent);
     }
     clock2 whole;
-    view.highlighter->rehighlightDocument();
+    view.syntaxHighlighter()->rehighlightDocument();
     app.processEvents();
     out << "Whole re-highlighting, for comparison: " << whole.ms() << '\n';
     out.flush();

@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     auto *layout = new QHBoxLayout(&window);
     for (int i = 0; i < (single ? 1 : 2); ++i) {
         auto *view = new textEditView(&window, QModelIndex(), QString(), true, true, dict);
-        view->_highlighterClass = [](textEditView *v) { return new MarkdownHighlighter(v); };
+        view->setHighlighterFactory([](textEditView *v) { return new MarkdownHighlighter(v); });
         view->setCurrentModelIndex(model.index(0, Outline::text));
         layout->addWidget(view);
     }

@@ -3,15 +3,11 @@
 // "--name value", "--name=value" and the short forms the verb declares are
 // accepted; anything else is an error to report with exit code 2.
 
+#include "cli/cliOption.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-struct cliOption {
-    QString name;      // "--output"
-    QString shortName; // "-o", or empty
-    bool takesValue = false;
-};
 
 class cliArguments
 {

@@ -44,6 +44,17 @@ protected:
     }
 };
 
+// Qt's highlighter alone, counting the blocks it is asked to highlight.
+class blockCounter : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+    QList<int> highlighted;
+
+protected:
+    void highlightBlock(const QString &) override { highlighted << currentBlock().blockNumber(); }
+};
+
 class fakeDictionary : public spellDictionary
 {
 public:
@@ -90,6 +101,10 @@ private slots:
     void noSpellingWithoutProperty();
     void multiMarkdown();
     void longTextHighlightedOnceWhileIdle();
+    void reloadedLongTextFollowsTyping_data();
+    void reloadedLongTextFollowsTyping();
+    void qtWaitsForItsPassAfterAttaching_data();
+    void qtWaitsForItsPassAfterAttaching();
 
 private:
     // A Markdown view on a one-cell model, 12-point editor font.
@@ -100,13 +115,13 @@ private:
         explicit fixture(const QString &text, bool counting = false)
             : view(nullptr, QModelIndex(), QString(), false, true)
         {
-            view._highlighterClass = [counting](textEditView *v) -> BasicHighlighter * {
+            view.setHighlighterFactory([counting](textEditView *v) -> BasicHighlighter * {
                 return counting ? new countingHighlighter(v) : new MarkdownHighlighter(v);
-            };
-            view._defaultFontSize = 12;
+            });
+            view.setDefaultFontSize(12);
             model.setData(model.index(0, Outline::text), text);
             view.setCurrentModelIndex(model.index(0, Outline::text));
-            hl = qobject_cast<MarkdownHighlighter *>(view.highlighter.data());
+            hl = qobject_cast<MarkdownHighlighter *>(view.syntaxHighlighter());
             QCoreApplication::processEvents();
         }
         QTextCharFormat at(int block, int pos) { return formatAt(view.document(), block, pos); }
@@ -142,7 +157,7 @@ void tst_markdownHighlighter::headingsAtTwelvePoints()
     QFETCH(int, size);
     QFETCH(double, mix);
     fixture f(text);
-    const QColor background = f.hl->backgroundColor;
+    const QColor background = f.hl->baseBackgroundColor();
     const QColor title(S::highlightedTextDark());
 
     const QTextCharFormat markup = f.at(0, markupPos);
@@ -162,7 +177,7 @@ void tst_markdownHighlighter::headingsAtTwelvePoints()
 void tst_markdownHighlighter::nestedStrongAndEmphasis()
 {
     fixture f(QStringLiteral("a **b *c* d** e"));
-    const QColor markup = f.hl->theme.markup;
+    const QColor markup = f.hl->colorTheme().markup;
     // 'c': bold from the strong content, italic from the emphasis
     QCOMPARE(f.at(0, 7).fontWeight(), int(QFont::Bold));
     QVERIFY(f.at(0, 7).fontItalic());
@@ -181,23 +196,23 @@ void tst_markdownHighlighter::nestedStrongAndEmphasis()
 void tst_markdownHighlighter::codeSpan()
 {
     fixture f(QStringLiteral("x `code` y"));
-    const QColor veryLight = mixColors(f.hl->defaultTextColor, f.hl->backgroundColor, 0.25);
+    const QColor veryLight = mixColors(f.hl->baseTextColor(), f.hl->baseBackgroundColor(), 0.25);
     for (int pos : {2, 3, 7}) {
         const QTextCharFormat fmt = f.at(0, pos);
         QCOMPARE(fmt.fontFamily(), QStringLiteral("Monospace"));
         QCOMPARE(fmt.fontPointSize(), 11.0);
         QCOMPARE(fmt.background().color(), veryLight);
     }
-    QCOMPARE(f.at(0, 2).foreground().color(), f.hl->theme.markup);
-    QCOMPARE(f.at(0, 7).foreground().color(), f.hl->theme.markup);
-    QVERIFY(f.at(0, 3).foreground().color() != f.hl->theme.markup);
+    QCOMPARE(f.at(0, 2).foreground().color(), f.hl->colorTheme().markup);
+    QCOMPARE(f.at(0, 7).foreground().color(), f.hl->colorTheme().markup);
+    QVERIFY(f.at(0, 3).foreground().color() != f.hl->colorTheme().markup);
     QVERIFY(f.at(0, 0).fontFamily().isEmpty());
 }
 
 void tst_markdownHighlighter::pipeTableKeepsDefaultSize()
 {
     fixture f(QStringLiteral("a | b\n--- | ---\n1 | 2"));
-    f.view._defaultFontSize = 20;
+    f.view.setDefaultFontSize(20);
     f.hl->rehighlight();
     QCOMPARE(f.view.document()->findBlockByNumber(0).userState(), int(MarkdownState::MarkdownStatePipeTableHeader));
     for (int block : {0, 1, 2}) {
@@ -273,17 +288,16 @@ void tst_markdownHighlighter::focusLine()
 void tst_markdownHighlighter::themedEditor()
 {
     fixture f(QStringLiteral("# Title\n**b**"));
-    f.view._fromTheme = true;
-    f.view._themeData = {{QStringLiteral("Text/Color"), QStringLiteral("#102030")},
-                         {QStringLiteral("Background/Color"), QStringLiteral("#f0e0d0")},
-                         {QStringLiteral("Foreground/Color"), QStringLiteral("#ffffff")},
-                         {QStringLiteral("Foreground/Opacity"), 50}};
-    f.hl->updateColorScheme();
+    f.view.wearTheme({{QStringLiteral("Text/Color"), QStringLiteral("#102030")},
+                      {QStringLiteral("Background/Color"), QStringLiteral("#f0e0d0")},
+                      {QStringLiteral("Foreground/Color"), QStringLiteral("#ffffff")},
+                      {QStringLiteral("Foreground/Opacity"), 50}},
+                     12, QColor(Qt::red));
     QCOMPARE(f.at(0, 2).foreground().color(), QColor(QStringLiteral("#102030")));
     const QColor expectedMarkup = mixColors(QColor(QStringLiteral("#102030")), QColor(QStringLiteral("#f0e0d0")), 0.5);
     QCOMPARE(f.at(1, 0).foreground().color(), expectedMarkup);
     // the base background: the panel colour over the theme background
-    QCOMPARE(f.hl->backgroundColor, mixColors(QColor(Qt::white), QColor(QStringLiteral("#f0e0d0")), 0.5));
+    QCOMPARE(f.hl->baseBackgroundColor(), mixColors(QColor(Qt::white), QColor(QStringLiteral("#f0e0d0")), 0.5));
 }
 
 void tst_markdownHighlighter::blockInDefaultFormatUntouched()
@@ -322,10 +336,12 @@ void tst_markdownHighlighter::spellingWords()
 {
     auto dict = std::make_shared<fakeDictionary>();
     dict->misspelled = QStringList{QStringLiteral("snake")};
+    setSpellDictionaryProvider([dict](const QString &) { return dict; });
     fixture f(QStringLiteral("l'homme don't snake_case"));
-    f.view.spellcheck = true;
-    f.view._dict = dict;
+    f.view.setDict(QStringLiteral("fake"));
+    f.view.toggleSpellcheck(true);
     f.hl->setMisspelledColor(QColor(Qt::blue));
+    dict->asked.clear();
     f.hl->rehighlight();
     QCOMPARE(dict->asked, (QStringList{"l'homme", "don't", "snake", "case"}));
     const QTextCharFormat snake = f.at(0, 14);
@@ -367,14 +383,30 @@ void tst_markdownHighlighter::multiMarkdown()
     QCOMPARE(formatAt(doc, 1, 4).foreground().color(), QColor(Qt::lightGray));
 }
 
-void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
+// Well beyond the length highlighted whole at once: 4000 headings, each
+// followed by a paragraph with an emphasis.
+static QString longMarkdown(const QString &heading)
 {
     QStringList lines;
     for (int i = 0; i < 4000; ++i)
-        lines << QStringLiteral("## Chapter %1").arg(i) << QString()
+        lines << QStringLiteral("## %1 %2").arg(heading).arg(i) << QString()
               << QStringLiteral("Words of chapter %1, some *leaning* and some not, until the line is long.").arg(i)
               << QString();
-    const QString text = lines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// How often each block was highlighted, by block number.
+static QMap<int, int> timesHighlighted(const QList<int> &highlighted)
+{
+    QMap<int, int> times;
+    for (int block : highlighted)
+        ++times[block];
+    return times;
+}
+
+void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
+{
+    const QString text = longMarkdown(QStringLiteral("Chapter"));
     QVERIFY(text.size() > BasicHighlighter::lazyLength);
     fixture f(text, true);
     auto *counting = static_cast<countingHighlighter *>(f.hl);
@@ -397,14 +429,98 @@ void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
     QCOMPARE(f.at(lastHeading, 3).fontWeight(), int(QFont::Bold));
     QVERIFY(f.at(doc->blockCount() - 2, 30).fontItalic());
     // One pass over the text, not a second one of Qt's: each block once,
-    // the one typed in twice, and the first also once while still empty.
-    QMap<int, int> times;
-    for (int block : qAsConst(counting->highlighted))
-        ++times[block];
+    // the one typed in twice.
+    const QMap<int, int> times = timesHighlighted(counting->highlighted);
     QCOMPARE(times.size(), doc->blockCount());
     for (auto it = times.cbegin(); it != times.cend(); ++it)
-        QVERIFY2(it.value() == (it.key() == 2 || it.key() == 0 ? 2 : 1),
+        QVERIFY2(it.value() == (it.key() == 2 ? 2 : 1),
                  qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
+}
+
+// The view loads a new text with its highlighter detached and attaches it
+// again: the attached highlighter follows typing at once, before and after
+// the idle pass, and the new text too is highlighted once, from its start.
+void tst_markdownHighlighter::reloadedLongTextFollowsTyping_data()
+{
+    QTest::addColumn<bool>("firstComplete");
+    QTest::newRow("while the first text waits for its idle pass") << false;
+    QTest::newRow("once the first text is highlighted") << true;
+}
+
+void tst_markdownHighlighter::reloadedLongTextFollowsTyping()
+{
+    QFETCH(bool, firstComplete);
+    fixture f(longMarkdown(QStringLiteral("Chapter")), true);
+    auto *counting = static_cast<countingHighlighter *>(f.hl);
+    if (firstComplete)
+        QTRY_VERIFY_WITH_TIMEOUT(f.hl->isHighlightComplete(), 20000);
+
+    counting->highlighted.clear();
+    f.model.setData(f.model.index(0, Outline::text), longMarkdown(QStringLiteral("Part")));
+    QTextDocument *doc = f.view.document();
+    QCOMPARE(doc->firstBlock().text(), QStringLiteral("## Part 0"));
+    QCOMPARE(f.view.syntaxHighlighter(), static_cast<BasicHighlighter *>(f.hl));
+    // Its start at once, not the whole text in one pass.
+    QVERIFY(!f.hl->isHighlightComplete());
+    QCOMPARE(f.at(0, 3).fontWeight(), int(QFont::Bold));
+    QVERIFY(counting->highlighted.size() < doc->blockCount() / 4);
+
+    // Typed before any event: followed at once, Qt's own pass does not hold it back.
+    QTextCursor c(doc->findBlockByNumber(2));
+    c.movePosition(QTextCursor::EndOfBlock);
+    const int typedAt = c.positionInBlock() + 3;
+    c.insertText(QStringLiteral(" **now**"));
+    QCOMPARE(f.at(2, typedAt).fontWeight(), int(QFont::Bold));
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.hl->isHighlightComplete(), 20000);
+    const int last = doc->blockCount() - 2;
+    QVERIFY(f.at(last, 30).fontItalic());
+    c = QTextCursor(doc->findBlockByNumber(last));
+    c.movePosition(QTextCursor::EndOfBlock);
+    const int endTypedAt = c.positionInBlock() + 3;
+    c.insertText(QStringLiteral(" **end**"));
+    QCOMPARE(f.at(last, endTypedAt).fontWeight(), int(QFont::Bold));
+
+    const QMap<int, int> times = timesHighlighted(counting->highlighted);
+    QCOMPARE(times.size(), doc->blockCount());
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        QVERIFY2(it.value() == (it.key() == 2 || it.key() == last ? 2 : 1),
+                 qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
+}
+
+// What the view's loading relies on in Qt: attached to a document that holds
+// text, a syntax highlighter follows no edit until its own delayed pass over
+// the whole text has run; only a pass over the whole text ends that wait, a
+// pass over one block does not.
+void tst_markdownHighlighter::qtWaitsForItsPassAfterAttaching_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("followsAtOnce");
+    QTest::addColumn<bool>("passOfQt");
+    QTest::newRow("nothing") << "" << false << true;
+    QTest::newRow("one block") << "block" << false << true;
+    QTest::newRow("whole text") << "whole" << true << false;
+}
+
+void tst_markdownHighlighter::qtWaitsForItsPassAfterAttaching()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, followsAtOnce);
+    QFETCH(bool, passOfQt);
+    QTextEdit edit; // a document with a layout: without one it signals no change
+    edit.setPlainText(QStringLiteral("one\ntwo\nthree\nfour"));
+    blockCounter hl(edit.document()); // attached to the text
+    if (first == QLatin1String("block"))
+        hl.rehighlightBlock(edit.document()->firstBlock());
+    else if (first == QLatin1String("whole"))
+        hl.rehighlight();
+    hl.highlighted.clear();
+
+    QTextCursor(edit.document()->lastBlock()).insertText(QStringLiteral("x"));
+    QCOMPARE(hl.highlighted, followsAtOnce ? QList<int>{3} : QList<int>());
+    hl.highlighted.clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(hl.highlighted.size(), passOfQt ? 4 : 0);
 }
 
 QTEST_MAIN(tst_markdownHighlighter)

@@ -248,8 +248,8 @@ private slots:
         auto *s = qobject_cast<pandocSettings *>(d->settingsWidget());
         QVERIFY(s);
         QCOMPARE(qobject_cast<QCheckBox *>(s->settingWidget("TOC"))->isChecked(), true);
-        QCOMPARE(s->cmbSeparators.at(1)->currentIndex(), 1);
-        QCOMPARE(s->txtSeparators.at(1)->text(), QString("\\n* * *\\n"));
+        QCOMPARE(s->separatorChoice(1)->currentIndex(), 1);
+        QCOMPARE(s->separatorText(1)->text(), QString("\\n* * *\\n"));
         QVERIFY(!s->settingWidget("latex-class"));
         qobject_cast<QCheckBox *>(s->settingWidget("epub3"))->setChecked(true);
         QVERIFY(s->writeSettings());
@@ -268,12 +268,12 @@ private slots:
         exporterDialog *d = openDialog();
         auto *s = qobject_cast<exporterSettings *>(d->settingsWidget());
         QVERIFY(s && s->levels() >= 2);
-        QVERIFY(s->tblContent->isRowHidden(0));
-        QVERIFY(!s->tblContent->isRowHidden(2));
+        QVERIFY(s->contentTable()->isRowHidden(0));
+        QVERIFY(!s->contentTable()->isRowHidden(2));
         const int textRow = 2 + s->levels();
-        QCOMPARE(s->tblContent->item(textRow, 1)->checkState(), Qt::Unchecked);
-        QCOMPARE(s->tblContent->item(textRow + 1, 1)->checkState(), Qt::Checked);
-        QCOMPARE(s->tblContent->item(textRow + 1, 0)->text(), QString("  Level 2 text"));
+        QCOMPARE(s->contentTable()->item(textRow, 1)->checkState(), Qt::Unchecked);
+        QCOMPARE(s->contentTable()->item(textRow + 1, 1)->checkState(), Qt::Checked);
+        QCOMPARE(s->contentTable()->item(textRow + 1, 0)->text(), QString("  Level 2 text"));
         const QJsonArray stored = s->getSettings().record()["Content"].toObject()["TextTitle"].toArray();
         QCOMPARE(stored.size(), s->levels());
         QCOMPARE(stored.at(1).toBool(), true);

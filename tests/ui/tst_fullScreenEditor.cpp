@@ -103,7 +103,7 @@ class tst_fullScreenEditor : public QObject
     fullScreenEditor *openFullScreen(const QString &title)
     {
         area()->setCurrentModelIndex(indexOf(title));
-        QTest::mouseClick(area()->btnRedacFullscreen, Qt::LeftButton);
+        QTest::mouseClick(area()->fullScreenButton(), Qt::LeftButton);
         const auto windows = mw->findChildren<fullScreenEditor *>();
         if (windows.size() != 1)
             return nullptr;

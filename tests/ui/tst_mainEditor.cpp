@@ -101,7 +101,7 @@ class tst_mainEditor : public QObject
         return titles;
     }
 
-    MDEditView *textEditor() const { return area()->currentEditor()->txtRedacText; }
+    MDEditView *textEditor() const { return area()->currentEditor()->textEditor(); }
 
     // Types "abc" at the end of an editor, leaving it to the write-back timer.
     void typeAbc(textEditView *editor)
@@ -194,21 +194,21 @@ private slots:
     {
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
         tabSplitter *top = area()->topPane();
-        QCOMPARE(top->btnSplit->toolTip(), QString("Split vertically"));
+        QCOMPARE(top->splitButton()->toolTip(), QString("Split vertically"));
         const QList<QPair<int, QString>> steps{{1, "Split horizontally"}, {2, "Close split"}, {0, "Split vertically"}};
         for (const auto &[state, tooltip] : steps) {
-            QTest::mouseClick(top->btnSplit, Qt::LeftButton);
-            QCOMPARE(top->splitState, state);
-            QCOMPARE(top->btnSplit->toolTip(), tooltip);
-            QCOMPARE(top->secondTab != nullptr, state != 0);
+            QTest::mouseClick(top->splitButton(), Qt::LeftButton);
+            QCOMPARE(top->splitMode(), state);
+            QCOMPARE(top->splitButton()->toolTip(), tooltip);
+            QCOMPARE(top->nextPane() != nullptr, state != 0);
             if (state == 1) {
                 // The new pane starts on the item shown.
-                QCOMPARE(tabTitles(top->secondTab->tab), QStringList{"Scene 1"});
-                QCOMPARE(top->secondTab->objectName(), QString("tabSplitter_"));
-                QCOMPARE(top->splitter->orientation(), Qt::Horizontal);
+                QCOMPARE(tabTitles(top->nextPane()->tabs()), QStringList{"Scene 1"});
+                QCOMPARE(top->nextPane()->objectName(), QString("tabSplitter_"));
+                QCOMPARE(top->splitOrientation(), Qt::Horizontal);
             }
             if (state == 2)
-                QCOMPARE(top->splitter->orientation(), Qt::Vertical);
+                QCOMPARE(top->splitOrientation(), Qt::Vertical);
         }
         QCOMPARE(area()->allTabSplitters().size(), 1);
     }
@@ -218,14 +218,14 @@ private slots:
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
         tabSplitter *top = area()->topPane();
         top->split(1);
-        tabSplitter *second = top->secondTab;
-        QTest::mouseClick(second->btnTarget, Qt::LeftButton);
-        QVERIFY(second->isTarget);
-        QCOMPARE(second->btnTarget->toolTip(), QString("Open selected items in that view."));
+        tabSplitter *second = top->nextPane();
+        QTest::mouseClick(second->targetButton(), Qt::LeftButton);
+        QVERIFY(second->isTargetPane());
+        QCOMPARE(second->targetButton()->toolTip(), QString("Open selected items in that view."));
         area()->updateTargets(indexOf(scene(2, 2)));
-        QCOMPARE(tabTitles(second->tab), QStringList{"Scene 2"});
-        QCOMPARE(qobject_cast<editorWidget *>(second->tab->currentWidget())->currentID, scene(2, 2));
-        QCOMPARE(tabTitles(top->tab), QStringList{"Scene 1"});
+        QCOMPARE(tabTitles(second->tabs()), QStringList{"Scene 2"});
+        QCOMPARE(qobject_cast<editorWidget *>(second->tabs()->currentWidget())->currentItemID(), scene(2, 2));
+        QCOMPARE(tabTitles(top->tabs()), QStringList{"Scene 1"});
         QCOMPARE(tree()->currentIndex(), indexOf(scene(2, 2)));
     }
 
@@ -242,7 +242,7 @@ private slots:
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
         area()->setCurrentModelIndex(indexOf("6"), true);
         area()->topPane()->split(2);
-        area()->setCurrentModelIndex(indexOf(scene(2, 3)), true, area()->topPane()->secondTab->tab);
+        area()->setCurrentModelIndex(indexOf(scene(2, 3)), true, area()->topPane()->nextPane()->tabs());
         const QVariantList expected{2, QVariantList{scene(0, 1), "6"}, QVariantList{0, QVariantList{"6", scene(2, 3)}, QVariant()}};
         QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
         if (quit) {
@@ -255,7 +255,7 @@ private slots:
             QVERIFY(mw->session()->loadProject(path));
         }
         QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
-        QCOMPARE(tabTitles(area()->topPane()->tab), QStringList({"Scene 1", "Chapter 2"}));
+        QCOMPARE(tabTitles(area()->topPane()->tabs()), QStringList({"Scene 1", "Chapter 2"}));
     }
 
     void restoreSavedForms_data()
@@ -280,9 +280,9 @@ private slots:
         area()->closeAllTabs();
         projectSettings::instance()->setOpenIndexes(saved);
         area()->loadProjectSettings();
-        QCOMPARE(tabTitles(area()->topPane()->tab), top);
-        tabSplitter *pane = area()->topPane()->secondTab;
-        QCOMPARE(pane ? tabTitles(pane->tab) : QStringList(), second);
+        QCOMPARE(tabTitles(area()->topPane()->tabs()), top);
+        tabSplitter *pane = area()->topPane()->nextPane();
+        QCOMPARE(pane ? tabTitles(pane->tabs()) : QStringList(), second);
     }
 
     void wordCountTexts_data()
@@ -307,10 +307,10 @@ private slots:
         s->setData(Outline::setGoal, goal);
         s->setData(Outline::text, QString("w ").repeated(words).trimmed());
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
-        QCOMPARE(area()->lblRedacWC->text(), text);
-        QCOMPARE(area()->lblRedacProgress->isVisibleTo(area()), bar.isValid());
+        QCOMPARE(area()->wordCountLabel()->text(), text);
+        QCOMPARE(area()->progressLabel()->isVisibleTo(area()), bar.isValid());
         if (bar.isValid()) {
-            const QImage picture = area()->lblRedacProgress->pixmap(Qt::ReturnByValue).toImage();
+            const QImage picture = area()->progressLabel()->pixmap(Qt::ReturnByValue).toImage();
             const QColor left = picture.pixelColor(3, picture.height() / 2);
             QVERIFY2(qAbs(left.hue() - bar.hue()) < 20, qPrintable(left.name()));
         }
@@ -320,20 +320,20 @@ private slots:
     void bottomBarFollowsTheItemKind()
     {
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
-        QVERIFY(area()->btnRedacFullscreen->isVisibleTo(area()));
-        for (QWidget *w : {static_cast<QWidget *>(area()->btnRedacFolderText), static_cast<QWidget *>(area()->sldCorkSizeFactor)})
+        QVERIFY(area()->fullScreenButton()->isVisibleTo(area()));
+        for (QWidget *w : {static_cast<QWidget *>(area()->folderTextButton()), static_cast<QWidget *>(area()->corkSizeSlider())})
             QVERIFY(!w->isVisibleTo(area()));
         area()->setCurrentModelIndex(indexOf("1"));
-        QVERIFY(!area()->btnRedacFullscreen->isVisibleTo(area()));
-        QVERIFY(area()->btnRedacFolderText->isVisibleTo(area()));
-        QVERIFY(area()->sldCorkSizeFactor->isVisibleTo(area())); // index cards by default
-        QTest::mouseClick(area()->btnRedacFolderText, Qt::LeftButton);
-        QVERIFY(!area()->sldCorkSizeFactor->isVisibleTo(area()));
-        QCOMPARE(area()->currentEditor()->stack->currentIndex(), int(editorWidget::folderPage));
+        QVERIFY(!area()->fullScreenButton()->isVisibleTo(area()));
+        QVERIFY(area()->folderTextButton()->isVisibleTo(area()));
+        QVERIFY(area()->corkSizeSlider()->isVisibleTo(area())); // index cards by default
+        QTest::mouseClick(area()->folderTextButton(), Qt::LeftButton);
+        QVERIFY(!area()->corkSizeSlider()->isVisibleTo(area()));
+        QCOMPARE(area()->currentEditor()->currentPage(), int(editorWidget::folderPage));
         QCOMPARE(projectSettings::instance()->folderView(), QString("text"));
         // Going up from a folder shows its parent, the root.
-        QTest::mouseClick(area()->btnGoUp, Qt::LeftButton);
-        QVERIFY(!area()->currentEditor()->currentIndex.isValid());
+        QTest::mouseClick(area()->goUpButton(), Qt::LeftButton);
+        QVERIFY(!area()->currentEditor()->currentModelIndex().isValid());
         QCOMPARE(tabTitles(area()->currentTabWidget()), QStringList{"Root"});
     }
 
@@ -342,7 +342,7 @@ private slots:
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));
         QSignalSpy asked(area(), &mainEditor::fullScreenRequested);
         typeAbc(textEditor());
-        QTest::mouseClick(area()->btnRedacFullscreen, Qt::LeftButton);
+        QTest::mouseClick(area()->fullScreenButton(), Qt::LeftButton);
         QCOMPARE(asked.size(), 1);
         QVERIFY(textOf(scene(0, 1)).endsWith("abc"));
     }
@@ -382,7 +382,7 @@ private slots:
         area()->setCurrentModelIndex(indexOf("1"));
         area()->setFolderView("text");
         QCOMPARE(area()->currentTabWidget()->tabText(0), QString("Chapter <1> && more"));
-        auto *heading = area()->currentEditor()->scroll->widget()->findChild<MDEditView *>();
+        auto *heading = area()->currentEditor()->folderTextArea()->widget()->findChild<MDEditView *>();
         QVERIFY(heading && heading->isReadOnly());
         QCOMPARE(heading->toPlainText(), QString("Chapter <1> & more"));
         QCOMPARE(editorWidget::ellidedTitle(QString(30, 'x')), QString(24, 'x') + QString("…"));
@@ -401,12 +401,12 @@ private slots:
         area()->setFolderView("text");
         editorWidget *e = area()->currentEditor();
         QCoreApplication::processEvents();
-        const int first = e->txtEdits.size();
+        const int first = e->stackedEditors().size();
         QVERIFY2(first > 0 && first < 40, qPrintable(QString::number(first)));
-        QCOMPARE(e->txtEdits.first()->currentIndex(), indexOf(scene(0, 1)).siblingAtColumn(Outline::text));
-        QScrollBar *bar = e->scroll->verticalScrollBar();
+        QCOMPARE(e->stackedEditors().first()->currentIndex(), indexOf(scene(0, 1)).siblingAtColumn(Outline::text));
+        QScrollBar *bar = e->folderTextArea()->verticalScrollBar();
         bar->setValue(bar->maximum());
-        QTRY_VERIFY(e->txtEdits.last()->toPlainText().startsWith("Some words"));
+        QTRY_VERIFY(e->stackedEditors().last()->toPlainText().startsWith("Some words"));
         QCOMPARE(folder->childCount(), 200);
     }
 
@@ -415,16 +415,16 @@ private slots:
         area()->setCurrentModelIndex(indexOf("1"));
         area()->setFolderView("text");
         editorWidget *e = area()->currentEditor();
-        QVERIFY(e->txtEdits.size() >= 2);
-        QPointer<textEditView> gone = e->txtEdits.at(1);
+        QVERIFY(e->stackedEditors().size() >= 2);
+        QPointer<textEditView> gone = e->stackedEditors().at(1);
         typeAbc(gone);
         outline()->removeIndex(indexOf(scene(0, 2)));
         // The removed text got what was typed; its editor takes no more typing.
         QVERIFY(!gone || !gone->isEnabled());
         QVERIFY(static_cast<outlineItem *>(outline()->removed.last())->text().endsWith("abc"));
         QTRY_VERIFY(!gone);
-        QCOMPARE(e->txtEdits.size(), 3);
-        for (textEditView *editor : qAsConst(e->txtEdits))
+        QCOMPARE(e->stackedEditors().size(), 3);
+        for (textEditView *editor : qAsConst(e->stackedEditors()))
             QVERIFY(editor->currentIndex().isValid());
     }
 
@@ -433,7 +433,7 @@ private slots:
         area()->setCurrentModelIndex(indexOf(scene(1, 2)));
         outline()->removeIndex(indexOf("6"));
         QTRY_COMPARE(tabTitles(area()->currentTabWidget()), QStringList{"Root"});
-        QVERIFY(!area()->currentEditor()->currentIndex.isValid());
+        QVERIFY(!area()->currentEditor()->currentModelIndex().isValid());
     }
 
     void closingATabBuildsNothing()
@@ -445,7 +445,7 @@ private slots:
         const int editors = mw->findChildren<MDEditView *>().size();
         area()->topPane()->closeTab(0);
         QCOMPARE(shown.size(), 0);
-        QVERIFY(e->txtEdits.isEmpty());
+        QVERIFY(e->stackedEditors().isEmpty());
         QVERIFY(mw->findChildren<MDEditView *>().size() <= editors);
     }
 
@@ -466,12 +466,12 @@ private slots:
         if (what == "go up from stacked text" || what == "rebuild stacked text") {
             area()->setCurrentModelIndex(indexOf("1"));
             area()->setFolderView("text");
-            editor = area()->currentEditor()->txtEdits.first();
+            editor = area()->currentEditor()->stackedEditors().first();
         } else if (what == "close split") {
             area()->setCurrentModelIndex(indexOf(scene(2, 1)));
             area()->topPane()->split(1);
-            area()->setCurrentModelIndex(indexOf(ID), false, area()->topPane()->secondTab->tab);
-            editor = qobject_cast<editorWidget *>(area()->topPane()->secondTab->tab->currentWidget())->txtRedacText;
+            area()->setCurrentModelIndex(indexOf(ID), false, area()->topPane()->nextPane()->tabs());
+            editor = qobject_cast<editorWidget *>(area()->topPane()->nextPane()->tabs()->currentWidget())->textEditor();
         } else {
             area()->setCurrentModelIndex(indexOf(ID));
             editor = textEditor();

@@ -146,7 +146,7 @@ class tst_mainWindow : public QObject
     QString makeProject(const QString &name, bool zip = true, int noChangesDelay = 5, bool saveOnQuit = true)
     {
         const QString path = dir->filePath(name);
-        QTreeWidgetItem *novel = mw->welcome()->tree->findItems("Novel", Qt::MatchExactly | Qt::MatchRecursive).first();
+        QTreeWidgetItem *novel = mw->welcome()->templateTree()->findItems("Novel", Qt::MatchExactly | Qt::MatchRecursive).first();
         mw->welcome()->changeTemplate(novel, 0);
         mw->welcome()->createFile(path, true);
         projectSettings::instance()->setSaveToZip(zip);
@@ -944,7 +944,7 @@ private slots:
     void simpleModeHidesNavigation()
     {
         QTreeWidgetItem *paper =
-            mw->welcome()->tree->findItems("Research paper", Qt::MatchExactly | Qt::MatchRecursive).first();
+            mw->welcome()->templateTree()->findItems("Research paper", Qt::MatchExactly | Qt::MatchRecursive).first();
         mw->welcome()->changeTemplate(paper, 0);
         mw->welcome()->createFile(dir->filePath("Paper"), true);
         QCOMPARE(projectSettings::instance()->viewMode(), QString("simple"));
@@ -1010,7 +1010,7 @@ private slots:
 
     void demoProjectOpensFromACopy()
     {
-        QTreeWidgetItem *demos = mw->welcome()->tree->topLevelItem(2);
+        QTreeWidgetItem *demos = mw->welcome()->templateTree()->topLevelItem(2);
         QVERIFY(demos->childCount() > 0);
         QTreeWidgetItem *demo = demos->child(0);
         const QString file = demo->data(0, Qt::UserRole).toString();
@@ -1021,7 +1021,7 @@ private slots:
         original.close();
 
         mw->welcome()->changeTemplate(demo, 0);
-        QCOMPARE(mw->welcome()->btnCreate->text(), QString("Open %1").arg(file));
+        QCOMPARE(mw->welcome()->createButton()->text(), QString("Open %1").arg(file));
         QVERIFY(!mw->session()->currentProject().isEmpty());
         QVERIFY(messages.isEmpty());
         QCOMPARE(QFileInfo(mw->session()->currentProject()).fileName(), file);

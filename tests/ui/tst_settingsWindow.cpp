@@ -428,7 +428,7 @@ private slots:
         findText(outline()->rootItem);
         QVERIFY(scene);
         mw->editorTab()->mainEditor()->setCurrentModelIndex(scene->index());
-        MDEditView *editor = mw->editorTab()->mainEditor()->currentEditor()->txtRedacText;
+        MDEditView *editor = mw->editorTab()->mainEditor()->currentEditor()->textEditor();
         QVERIFY(editor);
         QVERIFY(!editor->styleSheet().contains("font-size: 37pt"));
         control<QSpinBox>("spnEditorFontSize")->setValue(37);

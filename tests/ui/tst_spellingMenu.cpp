@@ -189,11 +189,11 @@ private slots:
         mw->updateMenuDict();
         QCOMPARE(projectSettings::instance()->dictionary(), QString("Enchant:xx_YY"));
         QVERIFY(projectSettings::instance()->save().contains("Enchant:xx_YY"));
-        QCOMPARE(before->currentDict, QString("Alpha:en"));
-        QVERIFY(before->spellcheck && before->_dict);
+        QCOMPARE(before->dictName(), QString("Alpha:en"));
+        QVERIFY(before->isSpellchecking() && before->dictionary());
         textEditView *after = editor("a wrod");
-        QCOMPARE(after->currentDict, QString("Alpha:en"));
-        QVERIFY(after->spellcheck && after->_dict);
+        QCOMPARE(after->dictName(), QString("Alpha:en"));
+        QVERIFY(after->isSpellchecking() && after->dictionary());
         QVERIFY(underlinedAt(*after, 3));
     }
 
@@ -204,10 +204,10 @@ private slots:
         makeWindow();
         textEditView *a = editor("a wrod");
         textEditView *b = editor("known wrod");
-        QVERIFY(!a->spellcheck && !underlinedAt(*a, 3));
+        QVERIFY(!a->isSpellchecking() && !underlinedAt(*a, 3));
         mw->action("actSpellcheck")->trigger();
         QVERIFY(projectSettings::instance()->spellcheck());
-        QVERIFY(a->spellcheck && b->spellcheck);
+        QVERIFY(a->isSpellchecking() && b->isSpellchecking());
         QVERIFY(underlinedAt(*a, 3) && underlinedAt(*b, 7) && !underlinedAt(*b, 1));
 
         QAction *fr = nullptr;
@@ -216,18 +216,18 @@ private slots:
         QVERIFY(fr);
         fr->trigger();
         QCOMPARE(projectSettings::instance()->dictionary(), QString("Alpha:fr"));
-        QCOMPARE(a->currentDict, QString("Alpha:fr"));
-        QCOMPARE(b->_dict, std::static_pointer_cast<spellDictionary>(Spellchecker::getDictionary("Alpha:fr")));
-        QCOMPARE(editor("x")->currentDict, QString("Alpha:fr"));
+        QCOMPARE(a->dictName(), QString("Alpha:fr"));
+        QCOMPARE(b->dictionary(), std::static_pointer_cast<spellDictionary>(Spellchecker::getDictionary("Alpha:fr")));
+        QCOMPARE(editor("x")->dictName(), QString("Alpha:fr"));
 
         mw->action("actSpellcheck")->trigger();
-        QVERIFY(!a->spellcheck && !b->spellcheck);
+        QVERIFY(!a->isSpellchecking() && !b->isSpellchecking());
         QVERIFY(!underlinedAt(*a, 3));
 
         // Set elsewhere than in the menu, the editors and the menu follow.
         projectSettings::instance()->setSpellcheck(true);
         QVERIFY(mw->action("actSpellcheck")->isChecked());
-        QVERIFY(a->spellcheck && underlinedAt(*a, 3));
+        QVERIFY(a->isSpellchecking() && underlinedAt(*a, 3));
     }
 
     void addToDictionaryInEveryEditor()

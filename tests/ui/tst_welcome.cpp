@@ -59,7 +59,7 @@ class tst_welcome : public QObject
 
     void choose(const QString &name)
     {
-        QTreeWidgetItem *item = findItem(w->tree, name);
+        QTreeWidgetItem *item = findItem(w->templateTree(), name);
         QVERIFY2(item, qPrintable(name));
         w->changeTemplate(item, 0);
     }
@@ -101,12 +101,12 @@ private slots:
 
     void treeLayout()
     {
-        QCOMPARE(w->tree->topLevelItemCount(), 3);
+        QCOMPARE(w->templateTree()->topLevelItemCount(), 3);
         const QStringList headers{"Fiction", "Non-fiction", "Demo projects"};
         const QList<QStringList> children{{"Empty fiction", "Novel", "Novella", "Short Story", "Trilogy"},
                                           {"Empty non-fiction", "Research paper"}};
         for (int i = 0; i < 3; ++i) {
-            QTreeWidgetItem *header = w->tree->topLevelItem(i);
+            QTreeWidgetItem *header = w->templateTree()->topLevelItem(i);
             QCOMPARE(header->text(0), headers.at(i));
             QVERIFY(header->flags() & Qt::ItemIsEnabled);
             QVERIFY(!(header->flags() & Qt::ItemIsSelectable));
@@ -120,7 +120,7 @@ private slots:
         }
         // Every demo file is listed by its name without ".tvr".
         const QStringList demos = QDir(appPath("sample-projects")).entryList({"*.tvr"}, QDir::Files, QDir::Name);
-        QTreeWidgetItem *demoHeader = w->tree->topLevelItem(2);
+        QTreeWidgetItem *demoHeader = w->templateTree()->topLevelItem(2);
         QCOMPARE(demoHeader->childCount(), demos.size());
         for (int c = 0; c < demos.size(); ++c)
             QCOMPARE(demoHeader->child(c)->text(0) + ".tvr", demos.at(c));
@@ -129,7 +129,7 @@ private slots:
     void clickingHeaderDoesNothing()
     {
         choose("Novel");
-        w->changeTemplate(w->tree->topLevelItem(1), 0);
+        w->changeTemplate(w->templateTree()->topLevelItem(1), 0);
         QCOMPARE(w->templateList().at(w->currentTemplate()).name, QString("Novel"));
     }
 
@@ -148,33 +148,33 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, total);
         choose(name);
-        QCOMPARE(w->lblTotal->text(), total);
-        QVERIFY(!w->lblTotal->isHidden());
-        QVERIFY(!w->btnAddWC->isEnabled());
-        QVERIFY(w->btnAddLevel->isEnabled());
+        QCOMPARE(w->totalLabel()->text(), total);
+        QVERIFY(!w->totalLabel()->isHidden());
+        QVERIFY(!w->addWordCountButton()->isEnabled());
+        QVERIFY(w->addLevelButton()->isEnabled());
     }
 
     void spinBoxChangesTotal()
     {
         choose("Novel");
-        auto *spin = qobject_cast<QSpinBox *>(cell(w->lytTemplate, 2, 1));
+        auto *spin = qobject_cast<QSpinBox *>(cell(w->templateGrid(), 2, 1));
         QVERIFY(spin);
         QCOMPARE(spin->maximum(), 999999);
         spin->setValue(1000);
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 100,000 words (~ 400 pages)"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 100,000 words (~ 400 pages)"));
         // A count of zero, and pages rounded down.
-        auto *scenes = qobject_cast<QSpinBox *>(cell(w->lytTemplate, 1, 1));
+        auto *scenes = qobject_cast<QSpinBox *>(cell(w->templateGrid(), 1, 1));
         scenes->setValue(0);
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 0 words (~ 0 pages)"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 0 words (~ 0 pages)"));
         scenes->setValue(1);
         spin->setValue(999);
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 19,980 words (~ 79 pages)"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 19,980 words (~ 79 pages)"));
     }
 
     void rowsOfTemplate()
     {
         choose("Novel");
-        QGridLayout *grid = w->lytTemplate;
+        QGridLayout *grid = w->templateGrid();
         QCOMPARE(grid->rowCount() >= 3, true);
         // First row: no "of", no delete button.
         QVERIFY(!cell(grid, 0, 0));
@@ -188,49 +188,49 @@ private slots:
         // Deleting the word-count row hides the total and offers "Add word count".
         qobject_cast<QPushButton *>(cell(grid, 2, 3))->click();
         QCOMPARE(w->templateList().at(w->currentTemplate()).levels.size(), 2);
-        QVERIFY(w->lblTotal->isHidden());
-        QVERIFY(w->btnAddWC->isEnabled());
-        w->btnAddWC->click();
+        QVERIFY(w->totalLabel()->isHidden());
+        QVERIFY(w->addWordCountButton()->isEnabled());
+        w->addWordCountButton()->click();
         QCOMPARE(w->templateList().at(w->currentTemplate()).levels.last(), (templateLevel{500, QString(), true}));
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 50,000 words (~ 200 pages)"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 50,000 words (~ 200 pages)"));
     }
 
     void addLevelBeforeWordCount()
     {
         choose("Novel");
-        w->btnAddLevel->click();
+        w->addLevelButton()->click();
         const QList<templateLevel> levels = w->templateList().at(w->currentTemplate()).levels;
         QCOMPARE(levels.size(), 4);
         QCOMPARE(levels.at(2), (templateLevel{10, "Text", false}));
         QVERIFY(levels.at(3).words);
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 500,000 words (~ 2,000 pages)"));
-        QCOMPARE(qobject_cast<QLineEdit *>(cell(w->lytTemplate, 2, 2))->text(), QString("Text"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 500,000 words (~ 2,000 pages)"));
+        QCOMPARE(qobject_cast<QLineEdit *>(cell(w->templateGrid(), 2, 2))->text(), QString("Text"));
     }
 
     void addLevelToEmptyTemplate()
     {
         choose("Empty fiction");
-        QVERIFY(!w->btnAddWC->isEnabled());
-        QVERIFY(w->lblTotal->isHidden());
-        w->btnAddLevel->click();
+        QVERIFY(!w->addWordCountButton()->isEnabled());
+        QVERIFY(w->totalLabel()->isHidden());
+        w->addLevelButton()->click();
         const QList<templateLevel> levels = w->templateList().at(w->currentTemplate()).levels;
         QCOMPARE(levels, (QList<templateLevel>{{10, "Something", false}}));
-        QVERIFY(w->btnAddWC->isEnabled());
-        QVERIFY(w->lblTotal->isHidden());
+        QVERIFY(w->addWordCountButton()->isEnabled());
+        QVERIFY(w->totalLabel()->isHidden());
     }
 
     void editsSurviveReselection()
     {
         choose("Novella");
-        qobject_cast<QSpinBox *>(cell(w->lytTemplate, 0, 1))->setValue(12);
-        auto *name = qobject_cast<QLineEdit *>(cell(w->lytTemplate, 1, 2));
+        qobject_cast<QSpinBox *>(cell(w->templateGrid(), 0, 1))->setValue(12);
+        auto *name = qobject_cast<QLineEdit *>(cell(w->templateGrid(), 1, 2));
         name->setText("Part");
         emit name->textEdited("Part");
         choose("Novel");
         choose("Novella");
-        QCOMPARE(qobject_cast<QSpinBox *>(cell(w->lytTemplate, 0, 1))->value(), 12);
-        QCOMPARE(qobject_cast<QLineEdit *>(cell(w->lytTemplate, 1, 2))->text(), QString("Part"));
-        QCOMPARE(w->lblTotal->text(), QString("<b>Total:</b> 30,000 words (~ 120 pages)"));
+        QCOMPARE(qobject_cast<QSpinBox *>(cell(w->templateGrid(), 0, 1))->value(), 12);
+        QCOMPARE(qobject_cast<QLineEdit *>(cell(w->templateGrid(), 1, 2))->text(), QString("Part"));
+        QCOMPARE(w->totalLabel()->text(), QString("<b>Total:</b> 30,000 words (~ 120 pages)"));
     }
 
     void recentFilesCappedAndReordered()
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(actions.first()->text(), QString("present.tvr"));
         QCOMPARE(actions.first()->data().toString(), present);
         QCOMPARE(actions.first()->statusTip(), present);
-        QCOMPARE(w->btnRecent->menu(), mw->menu("menuRecents"));
+        QCOMPARE(w->recentButton()->menu(), mw->menu("menuRecents"));
         // The missing one stays in the stored list.
         QCOMPARE(welcomeWidget::recentFiles().size(), 2);
     }
@@ -271,7 +271,7 @@ private slots:
     void autoLoadPreference()
     {
         QCOMPARE(welcomeWidget::getAutoLoadValues(), std::make_pair(false, QString()));
-        w->chkLoadLastProject->setChecked(true);
+        w->loadLastProjectBox()->setChecked(true);
         QCOMPARE(QSettings().value("autoLoad").toBool(), true);
         QSettings().setValue("lastProject", "/p/last.tvr");
         QCOMPARE(welcomeWidget::getAutoLoadValues(), std::make_pair(true, QString("/p/last.tvr")));
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(QSettings().value("autoLoad").toBool(), true);
         welcomeWidget::setAutoLoad(false);
         w->updateValues();
-        QVERIFY(!w->chkLoadLastProject->isChecked());
+        QVERIFY(!w->loadLastProjectBox()->isChecked());
     }
 
     void projectExtension_data()

@@ -368,7 +368,7 @@ private slots:
             }
             return false;
         };
-        view->highlighter->rehighlightDocument();
+        view->syntaxHighlighter()->rehighlightDocument();
         QVERIFY(!faded(0));
         QVERIFY(faded(2));
         c.setPosition(view->toPlainText().size() - 1); // before the full stop, inside the sentence
@@ -430,10 +430,10 @@ private slots:
         QSignalSpy activated(&popup, &completer::activated);
         popup.popup(filter);
         QStringList shown;
-        for (int i = 0; i < popup.list->count(); ++i)
-            shown << popup.list->item(i)->text();
+        for (int i = 0; i < popup.entryList()->count(); ++i)
+            shown << popup.entryList()->item(i)->text();
         QCOMPARE(shown, rows);
-        QTest::keyClick(popup.text, Qt::Key_Return);
+        QTest::keyClick(popup.filterLine(), Qt::Key_Return);
         QVERIFY(!popup.isVisible());
         QCOMPARE(activated.size(), chosen.isEmpty() ? 0 : 1);
         if (!chosen.isEmpty())
@@ -448,8 +448,8 @@ private slots:
         });
         QSignalSpy activated(&popup, &completer::activated);
         popup.popup();
-        QTest::keyClick(popup.text, Qt::Key_Down);
-        QTest::keyClick(popup.text, Qt::Key_Return);
+        QTest::keyClick(popup.filterLine(), Qt::Key_Down);
+        QTest::keyClick(popup.filterLine(), Qt::Key_Return);
         QCOMPARE(activated.first().first().toString(), QString("{C:2:Bo}"));
     }
 
@@ -470,8 +470,8 @@ private slots:
         });
         QTest::keyClick(field, Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(popup->isVisible());
-        QCOMPARE(popup->text->text(), QString("Ann"));
-        QTest::keyClick(popup->text, Qt::Key_Return);
+        QCOMPARE(popup->filterLine()->text(), QString("Ann"));
+        QTest::keyClick(popup->filterLine(), Qt::Key_Return);
         QCOMPARE(field->toPlainText(), QString("Then {C:12:Anna}"));
         delete field;
     }

@@ -486,7 +486,7 @@ private slots:
         mainEditor *area = mw.editorTab()->mainEditor();
         // Put right as it opens, the project has no change of its own yet.
         QVERIFY(!mw.session()->isModified());
-        QCOMPARE(area->sldCorkSizeFactor->value(), 200);
+        QCOMPARE(area->corkSizeSlider()->value(), 200);
         QCOMPARE(projectSettings::instance()->corkSizeFactor(), 200);
         QCOMPARE(projectSettings::instance()->colouring(projectSettings::view::cork, projectSettings::viewPart::corner),
                  QString("Label"));
@@ -503,14 +503,14 @@ private slots:
         mw.openIndex(inner->index());
         editorWidget *e = area->currentEditor();
         QVERIFY(e);
-        QTRY_COMPARE(e->currentIndex, QPersistentModelIndex(inner->index()));
-        QCOMPARE(e->stack->currentIndex(), int(editorWidget::corkPage));
-        doubleClick(e->corkView->viewport(), emptySpot(e->corkView));
-        QTRY_COMPARE(area->currentEditor()->currentIndex, QPersistentModelIndex(chapter->index()));
-        corkView *cards = area->currentEditor()->corkView;
+        QTRY_COMPARE(e->currentModelIndex(), inner->index());
+        QCOMPARE(e->currentPage(), int(editorWidget::corkPage));
+        doubleClick(e->corkBoard()->viewport(), emptySpot(e->corkBoard()));
+        QTRY_COMPARE(area->currentEditor()->currentModelIndex(), chapter->index());
+        corkView *cards = area->currentEditor()->corkBoard();
         // The cards of the chapter at the project's (repaired) size.
         QTRY_COMPARE(cards->visualRect(chapter->child(0)->index()).size(), QSize(600, 420));
-        area->sldCorkSizeFactor->setValue(50);
+        area->corkSizeSlider()->setValue(50);
         QTRY_COMPARE(cards->visualRect(chapter->child(0)->index()).size(), QSize(150, 105));
 
         // A summary being typed when another folder is opened is kept, and
@@ -525,7 +525,7 @@ private slots:
         line->selectAll();
         QTest::keyClicks(line, "Kept words");
         mw.openIndex(outline->rootItem->child(1)->index());
-        QTRY_COMPARE(area->currentEditor()->currentIndex, QPersistentModelIndex(outline->rootItem->child(1)->index()));
+        QTRY_COMPARE(area->currentEditor()->currentModelIndex(), outline->rootItem->child(1)->index());
         QCOMPARE(card->data(Outline::summarySentence).toString(), QString("Kept words"));
         QTRY_VERIFY(!cards->viewport()->findChild<QLineEdit *>());
         mw.openIndex(chapter->index());
@@ -534,7 +534,7 @@ private slots:
         const QPoint empty = emptySpot(cards);
         QVERIFY(empty.x() >= 0);
         doubleClick(cards->viewport(), empty);
-        QTRY_VERIFY(!area->currentEditor()->currentIndex.isValid());
+        QTRY_VERIFY(!area->currentEditor()->currentModelIndex().isValid());
         QVERIFY(!cards->rootIndex().isValid());
     }
 };

@@ -105,9 +105,9 @@ void tst_textEditView::writeBackAfterPause()
 {
     auto *model = cellModel({QString()}, this);
     textEditView view(nullptr, model->index(0, Outline::text));
-    QCOMPARE(view.updateTimer->interval(), 500);
-    QVERIFY(view.updateTimer->isSingleShot());
-    view.updateTimer->setInterval(80); // the same timer, shorter for the test
+    QCOMPARE(view.writeBackTimer()->interval(), 500);
+    QVERIFY(view.writeBackTimer()->isSingleShot());
+    view.writeBackTimer()->setInterval(80); // the same timer, shorter for the test
     QSignalSpy writes(model, &QAbstractItemModel::dataChanged);
 
     QTest::keyClicks(&view, QStringLiteral("abc"));
@@ -121,17 +121,17 @@ void tst_textEditView::writeBackAtSpaceAndFocusLoss()
 {
     auto *model = cellModel({QString()}, this);
     textEditView view(nullptr, model->index(0, Outline::text));
-    view.updateTimer->setInterval(80);
+    view.writeBackTimer()->setInterval(80);
     QTest::keyClicks(&view, QStringLiteral("a b"));
     QCOMPARE(cell(model, 0), QStringLiteral("a ")); // written at the space
     QTRY_COMPARE(cell(model, 0), QStringLiteral("a b"));
 
-    view.updateTimer->setInterval(100000);
+    view.writeBackTimer()->setInterval(100000);
     QTest::keyClicks(&view, QStringLiteral("c"));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&view, &out);
     QCOMPARE(cell(model, 0), QStringLiteral("a bc"));
-    QVERIFY(!view.updateTimer->isActive());
+    QVERIFY(!view.writeBackTimer()->isActive());
 }
 
 void tst_textEditView::rebindingWritesPendingWords()
@@ -143,7 +143,7 @@ void tst_textEditView::rebindingWritesPendingWords()
     QCOMPARE(cell(model, 0), QStringLiteral("typed"));
     QCOMPARE(view.toPlainText(), QStringLiteral("other"));
     // Loading the other text is no typing: nothing waits to be written.
-    QVERIFY(!view.updateTimer->isActive());
+    QVERIFY(!view.writeBackTimer()->isActive());
     QCOMPARE(cell(model, 1), QStringLiteral("other"));
 }
 
@@ -164,7 +164,7 @@ void tst_textEditView::pendingWordsSurviveTheEditor()
     view->show();
     view->moveCursor(QTextCursor::End);
     QTest::keyClicks(view, QStringLiteral("words"));
-    QVERIFY(view->updateTimer->isActive());
+    QVERIFY(view->writeBackTimer()->isActive());
     QCOMPARE(cell(model, 0), QStringLiteral("typed "));
     if (how == "destroyed")
         delete view;
@@ -219,7 +219,7 @@ void tst_textEditView::followsOnlyItsCell()
     textEditView view(nullptr, model.index(0, Outline::text));
     view.moveCursor(QTextCursor::End);
     view.insertPlainText(QStringLiteral(" edited"));
-    view.updateTimer->stop(); // not written yet
+    view.writeBackTimer()->stop(); // not written yet
 
     const QModelIndex parent = child ? model.index(0, 0) : QModelIndex();
     model.setData(model.index(row, column, parent), QStringLiteral("changed"));
@@ -300,8 +300,8 @@ void tst_textEditView::appearanceOfOutlineTexts()
         QVERIFY2(sheet.contains(entry), qPrintable(sheet));
     QVERIFY(parent.styleSheet().startsWith(QLatin1String("QWidget#editorArea{background:")));
     QCOMPARE(view.cursorWidth(), 3);
-    QCOMPARE(view._defaultFontSize, 14);
-    QCOMPARE(int(view._defaultBlockFormat.alignment()), expectedAlignment);
+    QCOMPARE(view.defaultFontSize(), 14);
+    QCOMPARE(int(view.defaultBlockFormat().alignment()), expectedAlignment);
     for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(int(b.blockFormat().alignment()), expectedAlignment);
 }
@@ -338,8 +338,8 @@ void tst_textEditView::ctrlWheelChangesFontSize()
     QFont font;
     font.fromString(projectSettings::instance()->textEditor().font);
     QCOMPARE(font.pointSizeF(), 13.0);
-    QCOMPARE(first._defaultFontSize, 13);
-    QCOMPARE(second._defaultFontSize, 13);
+    QCOMPARE(first.defaultFontSize(), 13);
+    QCOMPARE(second.defaultFontSize(), 13);
     QVERIFY(second.styleSheet().contains(QLatin1String("font-size: 13pt;")));
     QCOMPARE(characterNotes.styleSheet(), QString());
 
@@ -403,7 +403,7 @@ void tst_textEditView::spellingMenu()
     setSpellDictionaryProvider([dict](const QString &) { return dict; });
     auto *model = cellModel({text}, this);
     textEditView view(nullptr, model->index(0, Outline::text), QString(), true, true, QStringLiteral("fake:en"));
-    QVERIFY(view.spellcheck);
+    QVERIFY(view.isSpellchecking());
     QTextCursor c(view.document());
     c.setPosition(3);
     view.setTextCursor(c);
@@ -440,9 +440,9 @@ void tst_textEditView::spellcheckWithoutBackEnd()
 {
     auto *model = cellModel({QStringLiteral("text")}, this);
     textEditView view(nullptr, model->index(0, Outline::text), QString(), true, true);
-    QVERIFY(!view.spellcheck);
+    QVERIFY(!view.isSpellchecking());
     view.toggleSpellcheck(true);
-    QVERIFY(!view.spellcheck);
+    QVERIFY(!view.isSpellchecking());
     std::unique_ptr<QMenu> menu(view.createStandardContextMenu(QPoint(1, 1)));
     QVERIFY(!actionTexts(menu.get()).contains(QStringLiteral("&Add to dictionary")));
 
@@ -451,9 +451,9 @@ void tst_textEditView::spellcheckWithoutBackEnd()
     setSpellDictionaryProvider([dict](const QString &) { return dict; });
     textEditView plain(nullptr, model->index(0, Outline::text), QString(), false, false, QStringLiteral("fake:en"));
     plain.toggleSpellcheck(true);
-    QVERIFY(!plain.spellcheck);
+    QVERIFY(!plain.isSpellchecking());
     view.toggleSpellcheck(true);
-    QVERIFY(view.spellcheck);
+    QVERIFY(view.isSpellchecking());
 }
 
 void tst_textEditView::automaticHeight()

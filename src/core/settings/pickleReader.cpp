@@ -11,24 +11,6 @@
 #include <cstring>
 #include <vector>
 
-bool pickleDict::contains(const QString &key) const
-{
-    for (const auto &item : items) {
-        if (item.first.userType() == QMetaType::QString && item.first.toString() == key)
-            return true;
-    }
-    return false;
-}
-
-QVariant pickleDict::value(const QString &key) const
-{
-    for (const auto &item : items) {
-        if (item.first.userType() == QMetaType::QString && item.first.toString() == key)
-            return item.second;
-    }
-    return QVariant();
-}
-
 namespace {
 
 enum Opcode : quint8 {

@@ -10,25 +10,11 @@
 // size of the converted result are bounded. Anything else makes the reader give
 // up and report failure.
 
+#include "core/settings/pickleDict.h"
+
 #include <QByteArray>
-#include <QMetaType>
-#include <QPair>
 #include <QString>
 #include <QVariant>
-#include <QVector>
-
-// A dict of the pickled data, in insertion order. Keys keep their own type
-// (text, integer, None as an invalid QVariant...), as a dict's keys may be
-// anything hashable and the order of an ordered map matters to its reader.
-struct pickleDict {
-    QVector<QPair<QVariant, QVariant>> items;
-    bool ordered = false; // it was an ordered-map object rather than a plain dict
-
-    bool contains(const QString &key) const;
-    // The value stored under a text key; an invalid QVariant when absent.
-    QVariant value(const QString &key) const;
-};
-Q_DECLARE_METATYPE(pickleDict)
 
 class pickleReader
 {

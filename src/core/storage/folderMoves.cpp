@@ -2,6 +2,7 @@
 
 #include "core/base/fileBatch.h"
 #include "core/base/safeFile.h"
+#include "core/storage/projectFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 // lets the next read or save put every file back where it was; once the save
 // is complete, the plan is dropped.
 
-#include "core/storage/projectFolder.h"
+#include "core/storage/projectMove.h"
 
 #include <QList>
 #include <QString>

@@ -10,6 +10,10 @@
 // "revisions.xml") are ever moved or deleted; every other file in the folder
 // (notes, pictures, ".git", other tools' files) is left alone.
 
+#include "core/storage/loadedFile.h"
+#include "core/storage/projectFile.h"
+#include "core/storage/projectMove.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -19,28 +23,6 @@
 
 class fileBatch;
 class folderMoves;
-
-// One file of the set to write: text as UTF-8 with "\n" line ends, XML as bytes.
-struct projectFile {
-    QString path;
-    QByteArray content;
-};
-
-// A file or folder stored under `from` by the last save that now belongs at `to`.
-struct projectMove {
-    QString from;
-    QString to;
-};
-
-// A file read from a project: XML files keep their bytes, text files are
-// decoded from UTF-8 (in a folder with line ends turned into "\n").
-struct loadedFile {
-    bool xml = false;
-    QString text;
-    QByteArray bytes;
-};
-
-using loadedFiles = QMap<QString, loadedFile>;
 
 // A file is XML when the last four characters of its name are ".xml" or "opml".
 bool isXmlFileName(const QString &path);

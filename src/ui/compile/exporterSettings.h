@@ -40,8 +40,43 @@ public:
     bool writeSettings();
     static QString getSettingsPath();
 
-    compileSettings settings;
+    // The record as last read, or updated by getSettings.
+    const compileSettings &currentSettings() const { return settings; }
+    // The output file of a format, chosen outside the panel.
+    void setOutput(const QString &varName, const QString &fileName) { settings.setOutput(varName, fileName); }
 
+    // The table of what goes into the manuscript, the separators (in the
+    // order FF, TT, FT, TF).
+    QTableWidget *contentTable() const { return tblContent; }
+    QComboBox *separatorChoice(int i) const { return cmbSeparators.value(i); }
+    QLineEdit *separatorText(int i) const { return txtSeparators.value(i); }
+
+    // Rows of the content table: "Folder", "Text", then each level's folder
+    // row, then each level's text row.
+    int levels() const { return m_levels; }
+    void addReplacementRow(bool enabled, const QString &search, const QString &replacement, bool regexp);
+
+protected:
+    // The layout of the last page ("Preview"), where subclasses add groups.
+    QVBoxLayout *previewPageLayout() const { return m_previewLayout; }
+    // The record that subclasses update with their own widgets' values.
+    compileSettings &editedSettings() { return settings; }
+
+private:
+    QWidget *buildContentPage();
+    QWidget *buildFiltersGroup();
+    QWidget *buildSeparationsPage();
+    QWidget *buildTransformationsPage();
+    QWidget *buildQuotesRow(QCheckBox *check, QComboBox *combo, QLineEdit *open, QLineEdit *close,
+                            const QStringList &entries);
+    QWidget *buildPreviewPage();
+    void showContentRows();
+    void readContent(QJsonObject &content) const;
+    void showContent(const QJsonObject &content);
+    void readTransforms(QJsonObject &transform) const;
+    void showTransforms(const QJsonObject &transform);
+
+    compileSettings settings;
     // "Content"
     QTableWidget *tblContent = nullptr;
     QCheckBox *chkContentMore = nullptr;
@@ -72,29 +107,6 @@ public:
     // "Preview"
     QFontComboBox *cmbPreviewFont = nullptr;
     QSpinBox *spnPreviewFontSize = nullptr;
-
-    // Rows of the content table: "Folder", "Text", then each level's folder
-    // row, then each level's text row.
-    int levels() const { return m_levels; }
-    void addReplacementRow(bool enabled, const QString &search, const QString &replacement, bool regexp);
-
-protected:
-    // The layout of the last page ("Preview"), where subclasses add groups.
-    QVBoxLayout *previewPageLayout() const { return m_previewLayout; }
-
-private:
-    QWidget *buildContentPage();
-    QWidget *buildFiltersGroup();
-    QWidget *buildSeparationsPage();
-    QWidget *buildTransformationsPage();
-    QWidget *buildQuotesRow(QCheckBox *check, QComboBox *combo, QLineEdit *open, QLineEdit *close,
-                            const QStringList &entries);
-    QWidget *buildPreviewPage();
-    void showContentRows();
-    void readContent(QJsonObject &content) const;
-    void showContent(const QJsonObject &content);
-    void readTransforms(QJsonObject &transform) const;
-    void showTransforms(const QJsonObject &transform);
 
     basicFormat *m_format;
     int m_levels = 0;

@@ -233,7 +233,7 @@ void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *pr
     if (!s || k == kind::none || k == kind::pandocFile)
         return;
     s->writeSettings();
-    const compileSettings &settings = s->settings;
+    const compileSettings &settings = s->currentSettings();
     if (k == kind::plain || k == kind::markdown) {
         showText(qobject_cast<QTextEdit *>(previewWidget), static_cast<plainText *>(format)->output(settings), settings,
                  k == kind::markdown);
@@ -279,10 +279,11 @@ QString formatUi::getExportFilename(exporterSettings *settings, const QString &p
     settings->getSettings();
     QString chosenFilter;
     const QString chosen = dialogs::getSaveFileNameAndFilter(settings->parentWidget(), Tr::tr("Choose output file..."),
-                                                             settings->settings.output(var), filters, &chosenFilter);
+                                                             settings->currentSettings().output(var), filters,
+                                                             &chosenFilter);
     if (chosen.isEmpty())
         return QString();
-    settings->settings.setOutput(var, chosen);
+    settings->setOutput(var, chosen);
     const QString fileName = exportTarget::withExtension(chosen, chosenFilter);
     if (exportTarget::insideProject(fileName, projectPath)) {
         dialogs::warning(settings->parentWidget(), Tr::tr("Warning"),
@@ -321,7 +322,7 @@ bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget, const QS
     const QString fileName = getExportFilename(s, projectPath);
     if (fileName.isEmpty())
         return false;
-    const compileSettings &settings = s->settings;
+    const compileSettings &settings = s->currentSettings();
     bool written = false;
     if (!isPandoc(k)) {
         written = writeText(static_cast<plainText *>(format)->output(settings), fileName);

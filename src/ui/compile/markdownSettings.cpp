@@ -18,12 +18,12 @@ markdownSettings::markdownSettings(basicFormat *format, QWidget *parent) : expor
 const compileSettings &markdownSettings::getSettings()
 {
     exporterSettings::getSettings();
-    settings.setValue(QStringLiteral("Preview"), QStringLiteral("MarkdownHighlighter"), chkMarkdownHighlighter->isChecked());
-    return settings;
+    editedSettings().setValue(QStringLiteral("Preview"), QStringLiteral("MarkdownHighlighter"), chkMarkdownHighlighter->isChecked());
+    return editedSettings();
 }
 
 void markdownSettings::updateFromSettings()
 {
     exporterSettings::updateFromSettings();
-    chkMarkdownHighlighter->setChecked(settings.value(QStringLiteral("Preview"), QStringLiteral("MarkdownHighlighter")).toBool());
+    chkMarkdownHighlighter->setChecked(editedSettings().value(QStringLiteral("Preview"), QStringLiteral("MarkdownHighlighter")).toBool());
 }

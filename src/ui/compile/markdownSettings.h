@@ -13,5 +13,6 @@ public:
     const compileSettings &getSettings() override;
     void updateFromSettings() override;
 
+private:
     QCheckBox *chkMarkdownHighlighter = nullptr;
 };

@@ -97,7 +97,7 @@ QWidget *pandocSettings::buildSettingWidget(const pandocSetting &setting)
 const compileSettings &pandocSettings::getSettings()
 {
     markdownSettings::getSettings();
-    QJsonObject section = settings.record().value(QStringLiteral("Pandoc")).toObject();
+    QJsonObject section = editedSettings().record().value(QStringLiteral("Pandoc")).toObject();
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
         if (auto *box = qobject_cast<QCheckBox *>(it.value()))
             section.insert(it.key(), box->isChecked());
@@ -106,16 +106,16 @@ const compileSettings &pandocSettings::getSettings()
         else if (auto *combo = qobject_cast<QComboBox *>(it.value()))
             section.insert(it.key(), combo->currentText());
     }
-    QJsonObject record = settings.record();
+    QJsonObject record = editedSettings().record();
     record.insert(QStringLiteral("Pandoc"), section);
-    settings.setRecord(record);
-    return settings;
+    editedSettings().setRecord(record);
+    return editedSettings();
 }
 
 void pandocSettings::updateFromSettings()
 {
     markdownSettings::updateFromSettings();
-    const QJsonObject section = settings.record().value(QStringLiteral("Pandoc")).toObject();
+    const QJsonObject section = editedSettings().record().value(QStringLiteral("Pandoc")).toObject();
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
         const pandocSetting *setting = pandocSetting::byKey(it.key());
         if (!setting || !section.contains(it.key()))

@@ -136,6 +136,14 @@ editorWidget::~editorWidget()
 
 // ---------------------------------------------------------------- showing
 
+void editorWidget::setModel(outlineModel *model)
+{
+    if (_model == model)
+        return;
+    connectModel(false);
+    _model = model;
+}
+
 void editorWidget::setCurrentModelIndex(const QModelIndex &index)
 {
     if (index.isValid()) {
@@ -163,6 +171,11 @@ void editorWidget::unbind()
     txtRedacText->setCurrentModelIndex(QModelIndex());
     clearFolderText();
     _model = nullptr;
+}
+
+int editorWidget::currentPage() const
+{
+    return stack->currentIndex();
 }
 
 outlineItem *editorWidget::currentItem() const

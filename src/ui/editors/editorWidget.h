@@ -41,12 +41,20 @@ public:
     explicit editorWidget(QWidget *parent = nullptr);
     ~editorWidget() override;
 
+    // The model of the items to show, before the first one is shown (a
+    // shown item's own model replaces it).
+    void setModel(outlineModel *model);
     // Shows an item; an invalid index means the root of the outline.
     void setCurrentModelIndex(const QModelIndex &index = QModelIndex());
+    // The item shown; invalid for the root.
+    QModelIndex currentModelIndex() const { return currentIndex; }
+    QString currentItemID() const { return currentID; }
     // Lets go of the item without showing anything else (a closing tab):
     // editors write back, the model is no longer followed.
     void unbind();
     void setFolderView(const QString &view);
+    // How folders show: "text", "cork" or "outline".
+    QString folderViewName() const { return folderView; }
     void setCorkSizeFactor(int factor);
     // Repaints the index cards (a new style or colouring), renews their background.
     void updateCorkView();
@@ -77,22 +85,13 @@ public:
     void splitCursor();
     void merge();
 
-    QPersistentModelIndex currentIndex;
-    QString currentID;
-    QPointer<outlineModel> _model;
-    QString folderView;
-    bool spellcheck = false;
-    QString currentDict;
-    // The editors made for the stacked texts (only those near the visible part).
-    QList<textEditView *> txtEdits;
-    int _maxTabTitleLength = 24;
-
-    QStackedWidget *stack = nullptr;
-    MDEditView *txtRedacText = nullptr;
-    QScrollArea *scroll = nullptr;
-    ::corkView *corkView = nullptr;
-    ::outlineView *outlineView = nullptr;
-    QScrollBar *txtEditScrollBar = nullptr;
+    // The page showing now (see `page`).
+    int currentPage() const;
+    MDEditView *textEditor() const { return txtRedacText; }
+    QScrollArea *folderTextArea() const { return scroll; }
+    ::corkView *corkBoard() const { return corkView; }
+    // The editors made for the stacked texts so far (those near the visible part).
+    const QList<textEditView *> &stackedEditors() const { return txtEdits; }
 
 signals:
     void toggledSpellcheck(bool on);
@@ -143,6 +142,23 @@ private:
     void placeScrollBar();
     // The editor that copy, cut and paste act on.
     textEditView *focusedEditor() const;
+
+    QPersistentModelIndex currentIndex;
+    QString currentID;
+    QPointer<outlineModel> _model;
+    QString folderView;
+    bool spellcheck = false;
+    QString currentDict;
+    // The editors made for the stacked texts (only those near the visible part).
+    QList<textEditView *> txtEdits;
+    int _maxTabTitleLength = 24;
+
+    QStackedWidget *stack = nullptr;
+    MDEditView *txtRedacText = nullptr;
+    QScrollArea *scroll = nullptr;
+    ::corkView *corkView = nullptr;
+    ::outlineView *outlineView = nullptr;
+    QScrollBar *txtEditScrollBar = nullptr;
 
     QPointer<QTabWidget> _tabWidget;
     QWidget *_folderContent = nullptr;

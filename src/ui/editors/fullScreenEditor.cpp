@@ -127,7 +127,7 @@ void fullScreenEditor::buildTopPanel()
     if (Spellchecker::isInstalled()) {
         _btnSpellcheck = flatButton(QIcon::fromTheme(QStringLiteral("tools-check-spelling")), _topPanel);
         _btnSpellcheck->setCheckable(true);
-        _btnSpellcheck->setChecked(_editor->spellcheck);
+        _btnSpellcheck->setChecked(_editor->isSpellchecking());
         connect(_btnSpellcheck, &QPushButton::toggled, _editor, &textEditView::toggleSpellcheck);
         layout->addWidget(_btnSpellcheck);
     }

@@ -185,7 +185,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
     QTabWidget *tw = tabWidget ? tabWidget : currentTabWidget();
     for (int i = 0; i < tw->count(); ++i) {
         const auto *e = qobject_cast<editorWidget *>(tw->widget(i));
-        if (e && QModelIndex(e->currentIndex) == item) {
+        if (e && e->currentModelIndex() == item) {
             tw->setCurrentIndex(i);
             return;
         }
@@ -195,7 +195,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
 
     if (newTab || tw->count() == 0) {
         auto *e = new editorWidget(tw);
-        e->_model = _model;
+        e->setModel(_model);
         e->setTabWidget(tw);
         connect(e, &editorWidget::viewChanged, this, &mainEditor::tabChanged);
         connect(e, &editorWidget::itemClicked, this, &mainEditor::updateTargets);
@@ -218,7 +218,7 @@ void mainEditor::openIndexes(const QList<QModelIndex> &indexes, bool newTab)
 QList<tabSplitter *> mainEditor::allTabSplitters() const
 {
     QList<tabSplitter *> panes;
-    for (tabSplitter *p = _tabSplitter; p; p = p->secondTab)
+    for (tabSplitter *p = _tabSplitter; p; p = p->nextPane())
         panes << p;
     return panes;
 }
@@ -226,10 +226,10 @@ QList<tabSplitter *> mainEditor::allTabSplitters() const
 QTabWidget *mainEditor::currentTabWidget() const
 {
     for (tabSplitter *p : allTabSplitters()) {
-        if (p->focusTab == 1)
-            return p->tab;
+        if (p->focusIsHere())
+            return p->tabs();
     }
-    return _tabSplitter->tab;
+    return _tabSplitter->tabs();
 }
 
 editorWidget *mainEditor::currentEditor(QTabWidget *tabWidget) const
@@ -253,14 +253,14 @@ QList<editorWidget *> mainEditor::allAllTabs() const
 {
     QList<editorWidget *> editors;
     for (tabSplitter *p : allTabSplitters())
-        editors << allTabs(p->tab);
+        editors << allTabs(p->tabs());
     return editors;
 }
 
 void mainEditor::closeAllTabs()
 {
     for (tabSplitter *p : allTabSplitters()) {
-        while (p->tab->count() > 0)
+        while (p->tabs()->count() > 0)
             p->closeTab(0);
     }
     _tabSplitter->closeSplit();
@@ -272,8 +272,8 @@ void mainEditor::tabChanged()
 {
     QModelIndex index;
     if (editorWidget *e = currentEditor()) {
-        index = e->currentIndex;
-        updateFolderViewButtons(e->folderView);
+        index = e->currentModelIndex();
+        updateFolderViewButtons(e->folderViewName());
     }
     selectInTree(index);
     updateStats();
@@ -323,10 +323,10 @@ void mainEditor::updateStats()
 void mainEditor::updateTargets(const QModelIndex &index)
 {
     for (tabSplitter *p : allTabSplitters()) {
-        if (!p->isTarget)
+        if (!p->isTargetPane())
             continue;
         selectInTree(index);
-        setCurrentModelIndex(index, false, p->tab);
+        setCurrentModelIndex(index, false, p->tabs());
         updateThingsVisible(index);
     }
 }
@@ -336,9 +336,9 @@ void mainEditor::updateTargets(const QModelIndex &index)
 void mainEditor::goToParentItem()
 {
     editorWidget *e = currentEditor();
-    if (!e || !e->currentIndex.isValid())
+    if (!e || !e->currentModelIndex().isValid())
         return;
-    const QModelIndex parent = e->currentIndex.parent();
+    const QModelIndex parent = e->currentModelIndex().parent();
     selectInTree(parent);
     setCurrentModelIndex(parent);
     updateThingsVisible(parent);
@@ -360,7 +360,7 @@ void mainEditor::updateFolderViewButtons(const QString &view)
     else
         btnRedacFolderText->setChecked(true);
     editorWidget *e = currentEditor();
-    updateThingsVisible(e ? QModelIndex(e->currentIndex) : QModelIndex());
+    updateThingsVisible(e ? e->currentModelIndex() : QModelIndex());
 }
 
 void mainEditor::setCorkSizeFactor(int factor)
@@ -378,12 +378,12 @@ void mainEditor::showCorkSizeFactor()
 void mainEditor::showFullScreen()
 {
     editorWidget *e = currentEditor();
-    if (!e || !e->currentIndex.isValid())
+    if (!e || !e->currentModelIndex().isValid())
         return;
     // The full-screen editor reads the text from the model.
     for (editorWidget *w : allAllTabs())
         w->submitEditors();
-    emit fullScreenRequested(e->currentIndex);
+    emit fullScreenRequested(e->currentModelIndex());
 }
 
 // ---------------------------------------------------------------- saving and restoring

@@ -67,14 +67,13 @@ public:
     // A themed icon, or the one of the program's icon theme files.
     static QIcon actionIcon(const QString &name);
 
-    QPushButton *btnGoUp = nullptr;
-    QPushButton *btnRedacFolderText = nullptr;
-    QPushButton *btnRedacFolderCork = nullptr;
-    QPushButton *btnRedacFolderOutline = nullptr;
-    QSlider *sldCorkSizeFactor = nullptr;
-    QLabel *lblRedacWC = nullptr;
-    QLabel *lblRedacProgress = nullptr;
-    QPushButton *btnRedacFullscreen = nullptr;
+    // The controls of the bottom bar.
+    QPushButton *goUpButton() const { return btnGoUp; }
+    QPushButton *folderTextButton() const { return btnRedacFolderText; }
+    QSlider *corkSizeSlider() const { return sldCorkSizeFactor; }
+    QLabel *wordCountLabel() const { return lblRedacWC; }
+    QLabel *progressLabel() const { return lblRedacProgress; }
+    QPushButton *fullScreenButton() const { return btnRedacFullscreen; }
 
 public slots:
     void selectionChanged();
@@ -94,6 +93,14 @@ private:
     void connectTree();
     void showCorkSizeFactor();
 
+    QPushButton *btnGoUp = nullptr;
+    QPushButton *btnRedacFolderText = nullptr;
+    QPushButton *btnRedacFolderCork = nullptr;
+    QPushButton *btnRedacFolderOutline = nullptr;
+    QSlider *sldCorkSizeFactor = nullptr;
+    QLabel *lblRedacWC = nullptr;
+    QLabel *lblRedacProgress = nullptr;
+    QPushButton *btnRedacFullscreen = nullptr;
     tabSplitter *_tabSplitter = nullptr;
     bool _updating = false;
     QPointer<outlineModel> _model;

@@ -77,6 +77,11 @@ tabSplitter::~tabSplitter()
         disconnect(tab, nullptr, _mainEditor, nullptr);
 }
 
+Qt::Orientation tabSplitter::splitOrientation() const
+{
+    return splitter->orientation();
+}
+
 editorWidget *tabSplitter::editorAt(int index) const
 {
     return qobject_cast<editorWidget *>(tab->widget(index));
@@ -120,7 +125,7 @@ void tabSplitter::addSecondTab()
     secondTab->updateStyleSheet();
     if (editorWidget *current = _mainEditor->currentEditor()) {
         focusTab = 2;
-        _mainEditor->setCurrentModelIndex(current->currentIndex, false, secondTab->tab);
+        _mainEditor->setCurrentModelIndex(current->currentModelIndex(), false, secondTab->tab);
     }
 }
 
@@ -167,7 +172,7 @@ QVariantList tabSplitter::openIndexes() const
     QVariantList IDs;
     for (int i = 0; i < tab->count(); ++i) {
         const editorWidget *e = editorAt(i);
-        IDs << (e && e->currentIndex.isValid() ? QVariant(e->currentID) : QVariant());
+        IDs << (e && e->currentModelIndex().isValid() ? QVariant(e->currentItemID()) : QVariant());
     }
     return {splitState, IDs, secondTab ? QVariant(secondTab->openIndexes()) : QVariant()};
 }

@@ -37,6 +37,25 @@ public:
     void updateStyleSheet();
     editorWidget *editorAt(int index) const;
 
+    QTabWidget *tabs() const { return tab; }
+    // The pane below this one once split, or null.
+    tabSplitter *nextPane() const { return secondTab; }
+    // 0 single, 1 side by side, 2 one above the other.
+    int splitMode() const { return splitState; }
+    Qt::Orientation splitOrientation() const;
+    // True while the focus is in this pane's tabs rather than in a pane below.
+    bool focusIsHere() const { return focusTab == 1; }
+    bool isTargetPane() const { return isTarget; }
+    QPushButton *splitButton() const { return btnSplit; }
+    QPushButton *targetButton() const { return btnTarget; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void focusChanged(QWidget *old, QWidget *now);
+
+private:
     QSplitter *splitter = nullptr;
     QTabWidget *tab = nullptr;
     tabSplitter *secondTab = nullptr;
@@ -47,13 +66,6 @@ public:
     QPushButton *btnTarget = nullptr;
     mainEditor *_mainEditor = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void focusChanged(QWidget *old, QWidget *now);
-
-private:
     void addSecondTab();
     void setSplitButton(const QString &icon, const QString &tooltip);
     void updateTargetIcon();

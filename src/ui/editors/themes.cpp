@@ -2,7 +2,6 @@
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
-#include "ui/highlighters/basicHighlighter.h"
 #include "ui/views/MDEditView.h"
 
 #include <QFile>
@@ -127,7 +126,7 @@ void setThemeEditorDatas(MDEditView *editor, const QVariantMap &themeValues, con
 
     // Placing the editor again for another size of the same theme keeps the
     // highlighting of its text.
-    if (editor->_fromTheme && editor->_themeData == values)
+    if (editor->wearsTheme(values))
         return;
 
     const int tab = values.value(themeKeys::tabWidth).toInt();
@@ -135,20 +134,11 @@ void setThemeEditorDatas(MDEditView *editor, const QVariantMap &themeValues, con
     editor->setTabStopDistance(tab);
     editor->document()->setIndentWidth(tab);
 
-    editor->_defaultCharFormat = QTextCharFormat();
-    if (editor->highlighter) {
-        editor->highlighter->setMisspelledColor(QColor(values.value(themeKeys::misspelled).toString()));
-        editor->highlighter->setDefaultCharFormat(editor->_defaultCharFormat);
-    }
     editor->setStyleSheet(themeEditorStyleSheet(values));
 
     QFont font;
     font.fromString(values.value(themeKeys::font).toString());
-    editor->_defaultFontSize = qRound(font.pointSizeF());
-    editor->_fromTheme = true;
-    editor->_themeData = values;
-    if (editor->highlighter)
-        editor->highlighter->updateColorScheme();
+    editor->wearTheme(values, qRound(font.pointSizeF()), QColor(values.value(themeKeys::misspelled).toString()));
 }
 
 QPixmap createThemePreview(const QString &themePath, const QRect &screenRect, const QSize &size)

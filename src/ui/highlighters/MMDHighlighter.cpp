@@ -41,7 +41,7 @@ void MMDHighlighter::formatGroups(const QString &rule, const QString &text,
 
 void MMDHighlighter::doHighlightBlock(const QString &text)
 {
-    const int sizeBase = _defaultCharFormat.font().pointSize();
+    const int sizeBase = defaultCharFormat().font().pointSize();
     QTextCharFormat op;
     op.setForeground(QColor(Qt::lightGray));
     QTextCharFormat bold;

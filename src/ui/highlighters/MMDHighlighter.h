@@ -14,12 +14,12 @@ class MMDHighlighter : public BasicHighlighter
 public:
     explicit MMDHighlighter(QTextEdit *editor);
 
-    // Compiled rules by name ("Bold", "Title", "Links-ref2"...).
-    QMap<QString, QRegularExpression> MARKDOWN_REGEX;
-
 protected:
     void doHighlightBlock(const QString &text) override;
 
 private:
+    // Compiled rules by name ("Bold", "Title", "Links-ref2"...).
+    QMap<QString, QRegularExpression> MARKDOWN_REGEX;
+
     void formatGroups(const QString &rule, const QString &text, const QList<QPair<int, QTextCharFormat>> &groups);
 };

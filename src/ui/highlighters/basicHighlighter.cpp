@@ -4,9 +4,9 @@
 #include "core/spelling/spellDictionary.h"
 #include "core/models/references.h"
 #include "core/settings/projectSettings.h"
+#include "ui/highlighters/highlighterHost.h"
 #include "ui/highlighters/layoutPause.h"
 #include "ui/base/style.h"
-#include "ui/views/textEditView.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -18,27 +18,21 @@
 BasicHighlighter::BasicHighlighter(QTextEdit *editor)
     : QSyntaxHighlighter(editor->document())
     , editor(editor)
+    , m_host(qobject_cast<highlighterHost *>(editor))
     , defaultTextColor(S::text())
     , backgroundColor(S::base())
     , linkColor(S::link())
 {
 }
 
-textEditView *BasicHighlighter::view() const
-{
-    return qobject_cast<textEditView *>(editor);
-}
-
 bool BasicHighlighter::editorThemed() const
 {
-    const textEditView *v = view();
-    return v && v->_fromTheme && !v->_themeData.isEmpty();
+    return m_host && !m_host->themeValues().isEmpty();
 }
 
 QVariant BasicHighlighter::themeValue(const QString &key) const
 {
-    const textEditView *v = view();
-    return v ? v->_themeData.value(key) : QVariant();
+    return m_host ? m_host->themeValues().value(key) : QVariant();
 }
 
 void BasicHighlighter::rehighlightDocument()
@@ -63,25 +57,10 @@ void BasicHighlighter::highlightNewDocument()
     m_frontier = QTextCursor(doc);
     {
         layoutPause pause(editor);
-        highlightStep(0, firstScreens);
+        highlightStep(0, firstScreens, true);
     }
     if (!m_frontier.isNull())
         m_lazyTimer.start(0, this);
-}
-
-// QSyntaxHighlighter follows its document's changes through this slot of
-// its own; there is no other way to have it skip one change.
-bool BasicHighlighter::stopFollowing()
-{
-    return document()
-        && disconnect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)));
-}
-
-void BasicHighlighter::resumeFollowing()
-{
-    if (document())
-        connect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)),
-                Qt::UniqueConnection);
 }
 
 void BasicHighlighter::rehighlightWord(const QString &word)
@@ -114,23 +93,32 @@ void BasicHighlighter::timerEvent(QTimerEvent *event)
     highlightStep(stepBudget);
 }
 
-void BasicHighlighter::highlightStep(qint64 budget, int atLeastTo)
+void BasicHighlighter::highlightStep(qint64 budget, int atLeastTo, bool wholeDocument)
 {
     QElapsedTimer clock;
     clock.start();
     m_stepClock = &clock;
     m_stepBudget = budget;
     m_stepAtLeastTo = atLeastTo;
-    while (!m_frontier.isNull() && document() && m_frontier.document() == document()) {
-        const QTextBlock block = document()->findBlock(m_frontier.position());
-        m_stepStart = block.position();
-        // Highlights the block, and the following ones as long as their
-        // state changes and the budget lasts (see leaveForLater).
-        rehighlightBlock(block);
-        if (m_frontier.isNull() || m_frontier.position() <= m_stepStart)
-            break; // done, or out of time
-        if (clock.nsecsElapsed() >= budget && m_frontier.position() >= atLeastTo)
-            break;
+    if (wholeDocument) {
+        // Qt follows no edit of a newly attached document until its own
+        // delayed pass over the whole text has run, and only a pass over the
+        // whole text (not one over a block) ends that wait. This one visits
+        // every block, but highlights only those in time (see leaveForLater).
+        m_stepStart = 0;
+        rehighlight();
+    } else {
+        while (!m_frontier.isNull() && document() && m_frontier.document() == document()) {
+            const QTextBlock block = document()->findBlock(m_frontier.position());
+            m_stepStart = block.position();
+            // Highlights the block, and the following ones as long as their
+            // state changes and the budget lasts (see leaveForLater).
+            rehighlightBlock(block);
+            if (m_frontier.isNull() || m_frontier.position() <= m_stepStart)
+                break; // done, or out of time
+            if (clock.nsecsElapsed() >= budget && m_frontier.position() >= atLeastTo)
+                break;
+        }
     }
     m_stepClock = nullptr;
     m_stepStart = -1;
@@ -263,12 +251,12 @@ void BasicHighlighter::highlightReferences(const QString &text)
 
 void BasicHighlighter::highlightMisspelled(const QString &text)
 {
-    const textEditView *v = view();
-    if (!v || !v->spellcheck || !v->_dict)
+    spellDictionary *checked = m_host ? m_host->spellingDictionary() : nullptr;
+    if (!checked)
         return;
     // Words scanned by hand: a regular expression costs several times more,
     // on every paragraph.
-    spellDictionary &dict = *v->_dict;
+    spellDictionary &dict = *checked;
     forEachSpellingWord(text, [&](int start, int length) {
         if (!dict.isMisspelled(text.mid(start, length)))
             return;

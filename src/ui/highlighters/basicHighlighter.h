@@ -2,7 +2,9 @@
 // Base of the program's syntax highlighters and the highlighter of plain text
 // views. Around a subclass's formatting of each block it imposes the editor's
 // paragraph format (before) and marks references and misspelled words (after).
-// It also keeps the base colours the Markdown theme is built from.
+// It also keeps the base colours the Markdown theme is built from. What it
+// needs to know of the editor beyond the text edit (dictionary, theme, focus
+// mode) it asks of the editor as a highlighterHost.
 
 #include <QBasicTimer>
 #include <QColor>
@@ -13,7 +15,7 @@
 #include <QTextCursor>
 
 class QTextEdit;
-class textEditView;
+class highlighterHost;
 
 class BasicHighlighter : public QSyntaxHighlighter
 {
@@ -22,36 +24,29 @@ public:
     explicit BasicHighlighter(QTextEdit *editor);
 
     void setDefaultBlockFormat(const QTextBlockFormat &bf);
+    const QTextBlockFormat &defaultBlockFormat() const { return _defaultBlockFormat; }
     void setDefaultCharFormat(const QTextCharFormat &cf);
     // Takes effect at the next highlighting.
     void setMisspelledColor(const QColor &color);
     virtual void updateColorScheme(bool rehighlight = true);
     // Highlights the whole document with its layout paused (see layoutPause).
     void rehighlightDocument();
-    // The same for a newly loaded text: a long one is highlighted from its
-    // start, its first screens at once and the rest while the application
-    // is idle, so that the writer can start at once.
+    // The same for a text loaded while the highlighter was detached, called
+    // once it is attached again: a long one is highlighted from its start,
+    // its first screens at once and the rest while the application is idle,
+    // so that the writer can start at once.
     void highlightNewDocument();
     bool isHighlightComplete() const;
     // Highlights again the paragraphs where the word occurs (any case), as
     // after it was added to the dictionary; the others keep their formats.
     void rehighlightWord(const QString &word);
-    // While a new text is put into the document: the highlighter does not
-    // follow the insertion (Qt would highlight the whole text at once).
-    // Returns false where that cannot be done; the text is then highlighted
-    // as it is inserted.
-    bool stopFollowing();
-    void resumeFollowing();
     // Texts up to this many characters are highlighted whole at once.
     static constexpr int lazyLength = 200000;
 
-    QTextEdit *editor;
-    QColor _misspelledColor = Qt::red;
-    QTextBlockFormat _defaultBlockFormat;
-    QTextCharFormat _defaultCharFormat;
-    QColor defaultTextColor;
-    QColor backgroundColor;
-    QColor linkColor;
+    // The colours of the text, its background and links the formats are made of.
+    QColor baseTextColor() const { return defaultTextColor; }
+    QColor baseBackgroundColor() const { return backgroundColor; }
+    QColor baseLinkColor() const { return linkColor; }
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -60,19 +55,31 @@ protected:
     void highlightBlockBefore(const QString &text);
     void highlightBlockAfter(const QString &text);
 
-    // The editor as a textEditView, or null for a plain QTextEdit (which is
-    // never themed nor spell-checked).
-    textEditView *view() const;
+    QTextEdit *textEdit() const { return editor; }
+    // The editor as a highlighterHost, or null for a plain QTextEdit (which
+    // is never themed nor spell-checked).
+    const highlighterHost *host() const { return m_host; }
     bool editorThemed() const;
     QVariant themeValue(const QString &key) const;
+    const QTextCharFormat &defaultCharFormat() const { return _defaultCharFormat; }
 
 private:
     // Highlights blocks from the first one not highlighted yet, until the
-    // time budget is spent and at least up to the given position.
-    void highlightStep(qint64 budget, int atLeastTo = 0);
+    // time budget is spent and at least up to the given position; the first
+    // step of a newly attached document goes over the whole document.
+    void highlightStep(qint64 budget, int atLeastTo = 0, bool wholeDocument = false);
     // True for a block of the part not highlighted yet that must wait for
     // the idle highlighting to get there.
     bool leaveForLater();
+
+    QTextEdit *editor;
+    const highlighterHost *m_host;
+    QColor _misspelledColor = Qt::red;
+    QTextBlockFormat _defaultBlockFormat;
+    QTextCharFormat _defaultCharFormat;
+    QColor defaultTextColor;
+    QColor backgroundColor;
+    QColor linkColor;
 
     QBasicTimer m_lazyTimer;
     // At the first block not highlighted yet; null when all are. A cursor

@@ -4,7 +4,7 @@
 #include "core/base/functions.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/style.h"
-#include "ui/views/textEditView.h"
+#include "ui/highlighters/highlighterHost.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -46,16 +46,16 @@ void MarkdownHighlighter::updateColorScheme(bool)
 
 int MarkdownHighlighter::defaultFontSize() const
 {
-    if (const textEditView *v = view())
-        return v->_defaultFontSize;
+    if (const highlighterHost *h = host())
+        return h->defaultFontSize();
     return QApplication::font().pointSize();
 }
 
 MarkdownHighlighter::themeMap MarkdownHighlighter::defaultTheme() const
 {
-    QColor background = backgroundColor;
-    QColor text = defaultTextColor;
-    const QColor link = linkColor;
+    QColor background = baseBackgroundColor();
+    QColor text = baseTextColor();
+    const QColor link = baseLinkColor();
     const QColor highlight(S::highlight());
     const QColor linkVisited(S::linkVisited());
     const QColor highlightedTextDark(S::highlightedTextDark());
@@ -208,7 +208,7 @@ void MarkdownHighlighter::setLargeHeadingSizes()
 
 void MarkdownHighlighter::transparent(QTextCharFormat &format) const
 {
-    QColor fg = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : defaultTextColor;
+    QColor fg = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : baseTextColor();
     fg.setAlpha(75);
     format.setForeground(fg);
     if (format.hasProperty(QTextFormat::BackgroundBrush)) {
@@ -221,8 +221,7 @@ void MarkdownHighlighter::transparent(QTextCharFormat &format) const
 MarkdownHighlighter::unfocus MarkdownHighlighter::unfocusCondition() const
 {
     unfocus result;
-    const textEditView *v = view();
-    if (v && v->_noFocusMode)
+    if (host() && host()->ignoresFocusMode())
         return result;
     const QString unit = projectSettings::instance()->textEditor().focusMode;
     if (unit.isEmpty())
@@ -231,7 +230,7 @@ MarkdownHighlighter::unfocus MarkdownHighlighter::unfocusCondition() const
         return result;
 
     const QTextBlock block = currentBlock();
-    const int cursorPosition = editor->textCursor().position();
+    const int cursorPosition = textEdit()->textCursor().position();
     // position + length is already the start of the next block.
     const bool hasCursor = block.position() <= cursorPosition && cursorPosition < block.position() + block.length();
     if (!hasCursor) {
@@ -285,7 +284,7 @@ void MarkdownHighlighter::doHighlightBlock(const QString &text)
     const unfocus focus = unfocusCondition();
     if (focus.what != unfocus::none) {
         QTextCharFormat faded;
-        QColor c = defaultTextColor;
+        QColor c = baseTextColor();
         c.setAlpha(75);
         faded.setForeground(c);
         if (focus.what == unfocus::whole) {

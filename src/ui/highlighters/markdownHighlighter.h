@@ -42,9 +42,8 @@ public:
 
     void updateColorScheme(bool rehighlight = true) override;
     themeMap defaultTheme() const;
-
-    MarkdownTokenizer tokenizer;
-    themeMap theme;
+    // The theme the text is drawn with now.
+    const themeMap &colorTheme() const { return theme; }
 
     // What focus mode leaves clear: nothing faded, the whole block faded, or
     // everything but [start, end] faded.
@@ -65,6 +64,9 @@ private slots:
     void rehighlightBlockAtPosition(int position);
 
 private:
+    MarkdownTokenizer tokenizer;
+    themeMap theme;
+
     void setLargeHeadingSizes();
     void applyToken(const Token &token, const unfocus &focus);
     int defaultFontSize() const;

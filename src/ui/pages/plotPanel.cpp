@@ -163,7 +163,7 @@ void plotPanel::setModels(const projectModels &models)
         editor->setModel(plots);
     for (textEditView *editor : qAsConst(_bookSummaryEditors)) {
         editor->setModel(models.mdlFlatData);
-        editor->setCurrentModelIndex(models.mdlFlatData ? models.mdlFlatData->index(1, editor->_column)
+        editor->setCurrentModelIndex(models.mdlFlatData ? models.mdlFlatData->index(1, editor->column())
                                                          : QModelIndex());
     }
     if (QItemSelectionModel *sel = _persos->selectionModel())

@@ -116,7 +116,7 @@ void summaryPage::setModel(QStandardItemModel *flatData)
         _situation->setCurrentModelIndex(flatData->index(1, situation));
     for (MDEditCompleter *editor : qAsConst(_editors)) {
         editor->setModel(flatData);
-        editor->setCurrentModelIndex(flatData ? flatData->index(1, editor->_column) : QModelIndex());
+        editor->setCurrentModelIndex(flatData ? flatData->index(1, editor->column()) : QModelIndex());
     }
 }
 

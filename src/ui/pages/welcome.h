@@ -5,6 +5,8 @@
 // recent-files list and the automatic opening of the last project, and hosts
 // the file dialogs of the main window's open and save-as actions.
 
+#include "ui/pages/projectTemplate.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -23,22 +25,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class abstractItem;
 
-// One level of a template: `count` items named `name` 1, 2, 3...; a
-// word-count level (only ever the last one) gives the texts of the level
-// above it a goal of `count` words.
-struct templateLevel {
-    int count = 0;
-    QString name;
-    bool words = false;
-    bool operator==(const templateLevel &o) const { return count == o.count && name == o.name && words == o.words; }
-};
-
-struct projectTemplate {
-    QString name;
-    QList<templateLevel> levels;
-    QString category;
-};
-
 class welcomeWidget : public QWidget
 {
     Q_OBJECT
@@ -46,16 +32,15 @@ public:
     // `recentMenu` is the window's menu of recent files, which the screen fills and shows.
     welcomeWidget(projectSession *session, QMenu *recentMenu, QWidget *parent = nullptr);
 
-    QLabel *lbl_into_logo = nullptr;
-    QTreeWidget *tree = nullptr;
-    QGridLayout *lytTemplate = nullptr;
-    QLabel *lblTotal = nullptr;
-    QPushButton *btnAddLevel = nullptr;
-    QPushButton *btnAddWC = nullptr;
-    QPushButton *btnOpen = nullptr;
-    QPushButton *btnRecent = nullptr;
-    QPushButton *btnCreate = nullptr;
-    QCheckBox *chkLoadLastProject = nullptr;
+    // The templates and demo projects; the rows of the chosen template.
+    QTreeWidget *templateTree() const { return tree; }
+    QGridLayout *templateGrid() const { return lytTemplate; }
+    QLabel *totalLabel() const { return lblTotal; }
+    QPushButton *addLevelButton() const { return btnAddLevel; }
+    QPushButton *addWordCountButton() const { return btnAddWC; }
+    QPushButton *recentButton() const { return btnRecent; }
+    QPushButton *createButton() const { return btnCreate; }
+    QCheckBox *loadLastProjectBox() const { return chkLoadLastProject; }
 
     // The built-in templates, freshly made (translated texts).
     static QList<projectTemplate> templates();
@@ -112,6 +97,16 @@ private:
     void createClicked();
     QString defaultCreateText() const;
 
+    QLabel *lbl_into_logo = nullptr;
+    QTreeWidget *tree = nullptr;
+    QGridLayout *lytTemplate = nullptr;
+    QLabel *lblTotal = nullptr;
+    QPushButton *btnAddLevel = nullptr;
+    QPushButton *btnAddWC = nullptr;
+    QPushButton *btnOpen = nullptr;
+    QPushButton *btnRecent = nullptr;
+    QPushButton *btnCreate = nullptr;
+    QCheckBox *chkLoadLastProject = nullptr;
     QPointer<QMenu> _recentMenu;
     QString _autoLoadProject;
     projectSession *_session;

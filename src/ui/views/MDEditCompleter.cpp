@@ -16,12 +16,7 @@ MDEditCompleter::MDEditCompleter(QWidget *parent, const QModelIndex &index, cons
                                  bool autoResize)
     : MDEditView(parent, index, html, spellcheck, highlighting, dict, autoResize)
 {
-    _noFocusMode = true;
-}
-
-bool MDEditCompleter::isBound() const
-{
-    return _index.isValid() || !_indexes.isEmpty();
+    setIgnoresFocusMode(true);
 }
 
 completer *MDEditCompleter::popupWidget()

@@ -35,6 +35,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool isBound() const;
     QPointer<completer> _completer;
 };

@@ -112,7 +112,7 @@ MDEditView::MDEditView(QWidget *parent, const QModelIndex &index, const QString 
     : textEditView(parent, QModelIndex(), html, spellcheck, html.isNull() && highlighting, dict, autoResize)
 {
     Q_UNUSED(highlighting); // always on for the texts; headings hold HTML and need none
-    _highlighterClass = [](textEditView *view) { return new MarkdownHighlighter(view); };
+    setHighlighterFactory([](textEditView *view) { return new MarkdownHighlighter(view); });
     if (index.isValid())
         setCurrentModelIndex(index);
     connect(this, &QTextEdit::cursorPositionChanged, this, &MDEditView::cursorMoved);
@@ -397,7 +397,7 @@ void MDEditView::centerCursor(bool force)
 void MDEditView::scrollBarRangeChanged(int min, int max)
 {
     Q_UNUSED(min);
-    if (!typewriterMode() || _autoResize)
+    if (!typewriterMode() || autoResizes())
         return;
     // Room below the last line, so that it too can reach the middle.
     QScrollBar *bar = verticalScrollBar();
@@ -407,7 +407,7 @@ void MDEditView::scrollBarRangeChanged(int min, int max)
 
 void MDEditView::cursorMoved()
 {
-    if (!_autoResize && isVisible())
+    if (!autoResizes() && isVisible())
         centerCursor();
     const QTextBlock current = textCursor().block();
     const int revision = document()->revision();
@@ -415,8 +415,9 @@ void MDEditView::cursorMoved()
     _lastRevision = revision;
     const QTextBlock previous = _lastCursorPosition >= 0 ? document()->findBlock(_lastCursorPosition) : QTextBlock();
     _lastCursorPosition = textCursor().position();
+    BasicHighlighter *highlighter = syntaxHighlighter();
     const QString mode = focusMode();
-    if (!highlighter || _noFocusMode || mode.isEmpty())
+    if (!highlighter || ignoresFocusMode() || mode.isEmpty())
         return;
     // Only the paragraph left and the paragraph entered change their look.
     // Typing in a paragraph has just highlighted it with the cursor where it

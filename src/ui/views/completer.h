@@ -25,8 +25,8 @@ public:
     // Shows the popup with `completion` as the filter.
     void popup(const QString &completion = QString());
 
-    QLineEdit *text = nullptr;
-    QListWidget *list = nullptr;
+    QLineEdit *filterLine() const { return text; }
+    QListWidget *entryList() const { return list; }
 
     // Item roles: the reference text, then the extra text.
     static constexpr int ReferenceRole = Qt::UserRole;
@@ -45,6 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QLineEdit *text = nullptr;
+    QListWidget *list = nullptr;
     dataSource _source;
     QList<referenceCatalogue::category> _data;
 };

@@ -6,6 +6,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/highlighters/basicHighlighter.h"
 #include "ui/highlighters/layoutPause.h"
+#include "ui/views/SpellAction.h"
 #include "ui/views/editorDocumentLayout.h"
 
 #include <QAbstractItemModel>
@@ -20,12 +21,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
-
-SpellAction::SpellAction(const QString &word, QObject *parent)
-    : QAction(word, parent)
-{
-    connect(this, &QAction::triggered, this, [this] { emit correct(text()); });
-}
 
 textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QString &html,
                            std::optional<bool> spellcheck, bool highlighting, const QString &dict, bool autoResize)
@@ -189,6 +184,35 @@ QList<QModelIndex> textEditView::getSelection() const
     return {currentIndex()};
 }
 
+BasicHighlighter *textEditView::syntaxHighlighter() const
+{
+    return highlighter;
+}
+
+spellDictionary *textEditView::spellingDictionary() const
+{
+    return spellcheck ? _dict.get() : nullptr;
+}
+
+QVariantMap textEditView::themeValues() const
+{
+    return _fromTheme ? _themeData : QVariantMap();
+}
+
+void textEditView::wearTheme(const QVariantMap &values, int fontSize, const QColor &misspelled)
+{
+    _defaultCharFormat = QTextCharFormat();
+    if (highlighter) {
+        highlighter->setMisspelledColor(misspelled);
+        highlighter->setDefaultCharFormat(_defaultCharFormat);
+    }
+    _defaultFontSize = fontSize;
+    _fromTheme = true;
+    _themeData = values;
+    if (highlighter)
+        highlighter->updateColorScheme();
+}
+
 void textEditView::setupHighlighter()
 {
     if (!_highlighting)
@@ -215,8 +239,9 @@ void textEditView::attachHighlighter()
     if (!highlighter || highlighter->document())
         return;
     highlighter->setDocument(document());
-    // At once rather than at Qt's delayed pass, and with the layout suspended.
-    highlighter->rehighlightDocument();
+    // Now rather than at Qt's delayed pass, and with the layout suspended (a
+    // long text: its start now, the rest while idle).
+    highlighter->highlightNewDocument();
 }
 
 void textEditView::loadText(const QString &text)
@@ -224,32 +249,23 @@ void textEditView::loadText(const QString &text)
     // The layout waits until text, paragraph format and highlighting are done.
     layoutPause pause(this);
     QTextDocument *doc = document();
-    bool quiet = false;
-    if (highlighter) {
-        // Attached to an empty text, Qt schedules no pass of its own over the
-        // whole text; one it scheduled before ends with a pass over nothing.
-        if (highlighter->document())
-            highlighter->setDocument(nullptr);
-        setPlainText(QString());
-        highlighter->setDocument(doc);
-        highlighter->rehighlight();
-        quiet = highlighter->stopFollowing();
-    }
+    // The text goes in while the highlighter is detached: attached, it would
+    // highlight the whole text at once as it is inserted.
+    if (highlighter && highlighter->document())
+        highlighter->setDocument(nullptr);
     setPlainText(text);
-    if (highlighter) {
-        // The paragraph format the highlighter imposes, set on all blocks at
-        // once and outside the undo history, like the text itself.
-        const bool undo = doc->isUndoRedoEnabled();
-        doc->setUndoRedoEnabled(false);
-        QTextCursor all(doc);
-        all.select(QTextCursor::Document);
-        all.setBlockFormat(highlighter->_defaultBlockFormat);
-        doc->setUndoRedoEnabled(undo);
-    }
-    if (quiet) {
-        highlighter->resumeFollowing();
-        highlighter->highlightNewDocument(); // a long text: its start now, the rest while idle
-    }
+    if (!highlighter)
+        return;
+    // The paragraph format the highlighter imposes, set on all blocks at
+    // once and outside the undo history, like the text itself.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.setBlockFormat(highlighter->defaultBlockFormat());
+    doc->setUndoRedoEnabled(undo);
+    highlighter->setDocument(doc);
+    highlighter->highlightNewDocument(); // a long text: its start now, the rest while idle
 }
 
 void textEditView::setCurrentModelIndex(const QModelIndex &index)

@@ -411,7 +411,7 @@ void MainWindow::showSpellcheckState()
 
 void MainWindow::repaintItemViews()
 {
-    for (QAbstractItemView *view : findWidgetsOfClass<QAbstractItemView>())
+    for (QAbstractItemView *view : findChildren<QAbstractItemView *>())
         view->viewport()->update();
 }
 
