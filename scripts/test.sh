@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${NARRIX_TEST_BUILD_DIR:-$root/build-tests}
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 "$root/scripts/build.sh" "$dir" RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
