@@ -395,6 +395,17 @@ static QString longMarkdown(const QString &heading)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Types a bold word at the end of a block; returns the position in the
+// block of a letter of that word.
+static int typeBoldAtEnd(QTextDocument *doc, int block, const QString &word)
+{
+    QTextCursor c(doc->findBlockByNumber(block));
+    c.movePosition(QTextCursor::EndOfBlock);
+    const int letterAt = c.positionInBlock() + 3;
+    c.insertText(QStringLiteral(" **%1**").arg(word));
+    return letterAt;
+}
+
 // How often each block was highlighted, by block number.
 static QMap<int, int> timesHighlighted(const QList<int> &highlighted)
 {
@@ -402,6 +413,16 @@ static QMap<int, int> timesHighlighted(const QList<int> &highlighted)
     for (int block : highlighted)
         ++times[block];
     return times;
+}
+
+// Every block highlighted once, those typed in twice.
+static void checkHighlightedOnce(const QList<int> &highlighted, QTextDocument *doc, const QList<int> &typedIn)
+{
+    const QMap<int, int> times = timesHighlighted(highlighted);
+    QCOMPARE(times.size(), doc->blockCount());
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        QVERIFY2(it.value() == (typedIn.contains(it.key()) ? 2 : 1),
+                 qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
 }
 
 void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
@@ -419,10 +440,7 @@ void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
     QVERIFY(!f.at(lastHeading, 3).hasProperty(QTextFormat::FontWeight));
 
     // What is typed meanwhile is highlighted as usual.
-    QTextCursor c(doc->findBlockByNumber(2));
-    c.movePosition(QTextCursor::EndOfBlock);
-    const int typedAt = c.positionInBlock() + 3;
-    c.insertText(QStringLiteral(" **now**"));
+    const int typedAt = typeBoldAtEnd(doc, 2, QStringLiteral("now"));
     QCOMPARE(f.at(2, typedAt).fontWeight(), int(QFont::Bold));
 
     QTRY_VERIFY_WITH_TIMEOUT(f.hl->isHighlightComplete(), 20000);
@@ -430,11 +448,7 @@ void tst_markdownHighlighter::longTextHighlightedOnceWhileIdle()
     QVERIFY(f.at(doc->blockCount() - 2, 30).fontItalic());
     // One pass over the text, not a second one of Qt's: each block once,
     // the one typed in twice.
-    const QMap<int, int> times = timesHighlighted(counting->highlighted);
-    QCOMPARE(times.size(), doc->blockCount());
-    for (auto it = times.cbegin(); it != times.cend(); ++it)
-        QVERIFY2(it.value() == (it.key() == 2 ? 2 : 1),
-                 qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
+    checkHighlightedOnce(counting->highlighted, doc, {2});
 }
 
 // The view loads a new text with its highlighter detached and attaches it
@@ -466,26 +480,16 @@ void tst_markdownHighlighter::reloadedLongTextFollowsTyping()
     QVERIFY(counting->highlighted.size() < doc->blockCount() / 4);
 
     // Typed before any event: followed at once, Qt's own pass does not hold it back.
-    QTextCursor c(doc->findBlockByNumber(2));
-    c.movePosition(QTextCursor::EndOfBlock);
-    const int typedAt = c.positionInBlock() + 3;
-    c.insertText(QStringLiteral(" **now**"));
+    const int typedAt = typeBoldAtEnd(doc, 2, QStringLiteral("now"));
     QCOMPARE(f.at(2, typedAt).fontWeight(), int(QFont::Bold));
 
     QTRY_VERIFY_WITH_TIMEOUT(f.hl->isHighlightComplete(), 20000);
     const int last = doc->blockCount() - 2;
     QVERIFY(f.at(last, 30).fontItalic());
-    c = QTextCursor(doc->findBlockByNumber(last));
-    c.movePosition(QTextCursor::EndOfBlock);
-    const int endTypedAt = c.positionInBlock() + 3;
-    c.insertText(QStringLiteral(" **end**"));
+    const int endTypedAt = typeBoldAtEnd(doc, last, QStringLiteral("end"));
     QCOMPARE(f.at(last, endTypedAt).fontWeight(), int(QFont::Bold));
 
-    const QMap<int, int> times = timesHighlighted(counting->highlighted);
-    QCOMPARE(times.size(), doc->blockCount());
-    for (auto it = times.cbegin(); it != times.cend(); ++it)
-        QVERIFY2(it.value() == (it.key() == 2 || it.key() == last ? 2 : 1),
-                 qPrintable(QStringLiteral("block %1 highlighted %2 times").arg(it.key()).arg(it.value())));
+    checkHighlightedOnce(counting->highlighted, doc, {2, last});
 }
 
 // What the view's loading relies on in Qt: attached to a document that holds

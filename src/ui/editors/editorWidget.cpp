@@ -262,26 +262,6 @@ void editorWidget::showFolderIn(QAbstractItemView *view)
     view->setRootIndex(currentIndex);
 }
 
-void editorWidget::setCorkSizeFactor(int factor)
-{
-    corkView->setCorkSizeFactor(factor);
-}
-
-void editorWidget::updateCorkView()
-{
-    corkView->viewport()->update();
-}
-
-void editorWidget::updateCorkBackground()
-{
-    corkView->updateBackground();
-}
-
-void editorWidget::updateTreeView()
-{
-    outlineView->viewport()->update();
-}
-
 QString editorWidget::ellidedTitle(const QString &title)
 {
     return title.size() <= 24 ? title : title.left(24) + QStringLiteral("…");

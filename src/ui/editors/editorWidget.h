@@ -55,12 +55,6 @@ public:
     void setFolderView(const QString &view);
     // How folders show: "text", "cork" or "outline".
     QString folderViewName() const { return folderView; }
-    void setCorkSizeFactor(int factor);
-    // Repaints the index cards (a new style or colouring), renews their background.
-    void updateCorkView();
-    void updateCorkBackground();
-    // Repaints the outline table.
-    void updateTreeView();
     void updateTabTitle();
     static QString ellidedTitle(const QString &title);
     // The tab text of a title: "&" doubled, so that it shows and makes no mnemonic.
