@@ -110,6 +110,8 @@ private slots:
     void realRoundTrip_data();
     void realRoundTrip();
     void realSandboxKeepsIncludesOut();
+    void realTypographyKept_data();
+    void realTypographyKept();
 };
 
 void tst_pandocImporters::initTestCase()
@@ -149,14 +151,14 @@ void tst_pandocImporters::arguments_data()
     QTest::addColumn<QStringList>("expected"); // "@" stands for the file
     const QString md = QStringLiteral("--to=") + pandocImporter::markdownTarget();
     QTest::newRow("Markdown") << "Markdown" << "markdown" << "none"
-                              << QStringList{"--from=markdown", "@", md, "--wrap=none", "--sandbox"};
+                              << QStringList{"--from=markdown-smart", "@", md, "--wrap=none", "--sandbox"};
     QTest::newRow("ODT") << "ODT" << "markdown" << "auto"
                          << QStringList{"--from=odt", "@", md, "--wrap=auto", "--sandbox"};
     QTest::newRow("ePub") << "ePub" << "markdown" << "preserve"
                           << QStringList{"--from=epub", "@", md, "--wrap=preserve", "--sandbox"};
     QTest::newRow("DocX through OPML: --standalone fifth")
         << "DocX" << "OPML" << "none"
-        << QStringList{"--from=docx", "@", "--to=opml", "--wrap=none", "--standalone", "--sandbox"};
+        << QStringList{"--from=docx", "@", "--to=opml-smart", "--wrap=none", "--standalone", "--sandbox"};
     QTest::newRow("HTML") << "HTML" << "markdown" << "none"
                           << QStringList{"--from=html", "@", md, "--wrap=none", "--sandbox"};
     QTest::newRow("reStructuredText") << "reStructuredText" << "markdown" << "none"
@@ -164,7 +166,7 @@ void tst_pandocImporters::arguments_data()
     QTest::newRow("LaTeX") << "LaTeX" << "markdown" << "none"
                            << QStringList{"--from=latex", "@", md, "--wrap=none", "--sandbox"};
     QTest::newRow("OPML") << "OPML" << "OPML" << "none"
-                          << QStringList{"--from=opml", "@", "--to=opml", "--wrap=none", "--standalone", "--sandbox"};
+                          << QStringList{"--from=opml-smart", "@", "--to=opml-smart", "--wrap=none", "--standalone", "--sandbox"};
 }
 
 void tst_pandocImporters::arguments()
@@ -352,6 +354,59 @@ void tst_pandocImporters::realSandboxKeepsIncludesOut()
     QVERIFY2(p->startImport(tex, &parent, job), qPrintable(job.errorText()));
     QCOMPARE(outline(&parent), QStringLiteral("Intro = Hello."));
     QVERIFY(job.notes().join(QString()).contains(QLatin1String("secret.tex")));
+}
+
+// Curly quotes, apostrophes, dashes, ellipses and guillemets come in as the
+// author wrote them, and so do straight quotes, "--" and "...": pandoc
+// neither straightens the first nor curls the second.
+void tst_pandocImporters::realTypographyKept_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("importer");
+    QTest::addColumn<QString>("formatTo");
+    const QList<QPair<const char *, const char *>> formats{{"md", "Markdown"}, {"docx", "DocX"}, {"odt", "ODT"},
+                                                           {"html", "HTML"},  {"epub", "ePub"}, {"rst", "reStructuredText"},
+                                                           {"tex", "LaTeX"},  {"opml", "OPML"}};
+    for (const auto &f : formats) {
+        QTest::addRow("%s through Markdown", f.first) << f.first << f.second << "markdown";
+        QTest::addRow("%s through OPML", f.first) << f.first << f.second << "OPML";
+    }
+}
+
+void tst_pandocImporters::realTypographyKept()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, importer);
+    QFETCH(QString, formatTo);
+    if (realPandoc.isEmpty())
+        QSKIP("pandoc is not installed");
+    const QString written = QStringLiteral("“Hello,” she said — it’s late… ‘quoted’ – «non» \"straight\" -- x --- y ...");
+    const QString source = input(QStringLiteral("typography.md"),
+                                 "# Title\n\n" + written.toUtf8() + "\n\n# After\n\nThe end.\n");
+    QString doc = source;
+    if (format != QLatin1String("md")) {
+        // The document holds the characters themselves (pandoc's own
+        // Markdown reader is told not to make any typographic). Two
+        // headings, or reStructuredText makes a lone one the title.
+        doc = tmp.filePath(QStringLiteral("typography.") + format);
+        QProcess make;
+        make.start(realPandoc, {QStringLiteral("--from=markdown-smart"), source, QStringLiteral("--standalone"),
+                                QStringLiteral("--metadata=title:T"), QStringLiteral("-o"), doc});
+        QVERIFY(make.waitForFinished(60000));
+        QCOMPARE(make.exitCode(), 0);
+    }
+    auto p = pandocFor(importer);
+    QVERIFY(p->setValue(QStringLiteral("formatTo"), formatTo));
+    QVERIFY(p->setValue(QStringLiteral("wrap"), QStringLiteral("none")));
+    outlineItem parent(nullptr, QStringLiteral("Root"));
+    importJob job;
+    QVERIFY2(p->startImport(doc, &parent, job), qPrintable(job.errorText()));
+    const QString got = outline(&parent).replace(QLatin1Char('|'), QLatin1Char(' ')).simplified();
+    // Markdown escapes some straight characters ("\"", "\.\.\."); what a
+    // reader sees is what counts.
+    QString seen = got;
+    seen.remove(QLatin1Char('\\'));
+    QVERIFY2(seen.contains(written), qPrintable(got));
 }
 
 QTEST_GUILESS_MAIN(tst_pandocImporters)

@@ -52,7 +52,19 @@ QList<abstractImporter *> pandocImporter::helpers() const
 QString pandocImporter::markdownTarget()
 {
     return QStringLiteral("markdown-fenced_divs-bracketed_spans-header_attributes-native_divs-native_spans-raw_html"
-                          "-link_attributes-raw_attribute");
+                          "-link_attributes-raw_attribute-smart");
+}
+
+QString pandocImporter::readerFormat() const
+{
+    // pandoc's Markdown and OPML readers turn straight quotes, "--" and
+    // "..." into typographic characters unless told not to; the text comes
+    // in as the author typed it. (In LaTeX, ``quotes'' and "--" are how
+    // typographic characters are written, so its reader keeps them.)
+    const QString format = sourceFormat();
+    if (format == QLatin1String("markdown") || format == QLatin1String("opml"))
+        return format + QStringLiteral("-smart");
+    return format;
 }
 
 QStringList pandocImporter::arguments(const QString &filePath) const
@@ -61,8 +73,8 @@ QStringList pandocImporter::arguments(const QString &filePath) const
     const QString wrap = value(QStringLiteral("wrap")).toString().toLower();
     const bool opml = to == QLatin1String("opml");
     // An absolute path: a file named like an option ("-o...") stays a file.
-    QStringList args{QStringLiteral("--from=%1").arg(sourceFormat()), QFileInfo(filePath).absoluteFilePath(),
-                     QStringLiteral("--to=%1").arg(opml ? QStringLiteral("opml") : markdownTarget()),
+    QStringList args{QStringLiteral("--from=%1").arg(readerFormat()), QFileInfo(filePath).absoluteFilePath(),
+                     QStringLiteral("--to=%1").arg(opml ? QStringLiteral("opml-smart") : markdownTarget()),
                      QStringLiteral("--wrap=%1").arg(wrap)};
     if (opml)
         args << QStringLiteral("--standalone");

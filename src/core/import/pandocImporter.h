@@ -34,8 +34,12 @@ public:
 
     // The Markdown asked of the converter: without the attribute syntax
     // (divs, spans, heading and link attributes, raw HTML) that documents
-    // from word processors are full of.
+    // from word processors are full of, and with typographic characters
+    // written as themselves (pandoc's "smart" writer would turn “ ” ’ — …
+    // back into straight quotes, "---" and "...").
     static QString markdownTarget();
+    // The converter's name of the source format with the reader's options.
+    QString readerFormat() const;
     // Forgets the last conversion kept for a preview followed by its import.
     static void clearCache();
 
