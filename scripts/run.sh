@@ -18,6 +18,6 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 status=0
 cmake --build "$dir" -j "$(nproc)" --target narrix narrix-cli narrix_translations \
-  | grep -v '^ninja: no work to do' || status=${PIPESTATUS[0]}
+  | grep -v -e '^ninja: no work to do' -e 'Re-checking globbed directories' || status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] || exit "$status"
 exec "$dir/narrix" "$@"
