@@ -125,7 +125,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QStringList>("expected");
-        const QStringList meta{"--metadata=title:Pride & Prejudice", "--metadata=author:Jane Austen"};
+        // LaTeX and PDF go without a language (TeX may not have its package).
+        const QStringList texMeta{"--metadata=title:Pride & Prejudice", "--metadata=author:Jane Austen"};
+        const QStringList meta = texMeta + QStringList{"--metadata=lang:en"};
         const QStringList common{"--from=markdown-yaml_metadata_block"};
         const QStringList base{"--standalone", "--toc-depth=3"};
         QTest::newRow("Markdown") << "Markdown" << QString() << common + QStringList{"--to=markdown"} + base + meta;
@@ -133,7 +135,7 @@ private slots:
                                << common + QStringList{"--to=latex"} + base
                                       + QStringList{"--variable=papersize:letter", "--variable=fontsize:12pt",
                                                     "--variable=documentclass:article"}
-                                      + meta;
+                                      + texMeta;
         QTest::newRow("HTML") << "HTML" << QString() << common + QStringList{"--to=html"} + base + meta;
         QTest::newRow("ePub") << "ePub" << "book.epub" << common + QStringList{"--to=epub"} + base + QStringList{"OUTPUT"} + meta;
         QTest::newRow("ODT") << "OpenDocument" << "book.odt"
@@ -145,7 +147,7 @@ private slots:
                                     + QStringList{"--pdf-engine=pdflatex", "--variable=papersize:letter",
                                                   "--variable=fontsize:12pt", "--variable=documentclass:article",
                                                   "--to=latex", "OUTPUT"}
-                                    + meta;
+                                    + texMeta;
         QTest::newRow("reST") << "reST" << QString() << common + QStringList{"--to=rst"} + base + meta;
         QTest::newRow("OPML") << "OPML" << QString() << common + QStringList{"--to=opml"} + base + meta;
     }
@@ -245,25 +247,51 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all") << " Pride & Prejudice " << "A <novel>" << "Jane $Austen"
+        QTest::newRow("all") << " Pride & Prejudice " << "A <novel>" << "Jane $Austen" << "fr-FR"
                              << QStringList{"--metadata=title:Pride & Prejudice", "--metadata=subtitle:A <novel>",
-                                            "--metadata=author:Jane $Austen"};
-        QTest::newRow("no title") << "" << "" << "" << QStringList{"--metadata=title:Untitled"};
+                                            "--metadata=author:Jane $Austen", "--metadata=lang:fr-FR"};
+        QTest::newRow("no title, no language") << "" << "" << "" << ""
+                                              << QStringList{"--metadata=title:Untitled", "--metadata=lang:en"};
     }
     void metadata()
     {
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
         QFETCH(QString, author);
+        QFETCH(QString, language);
         QFETCH(QStringList, expected);
         fakePandoc fake;
         usePath(fake.folder());
-        QVERIFY(format("HTML")->convert("x", compileSettings(), QString(), {title.trimmed(), subtitle, author}).ok);
+        QVERIFY(format("HTML")->convert("x", compileSettings(), QString(), {title.trimmed(), subtitle, author, language}).ok);
         const QStringList args = fake.arguments();
         QCOMPARE(args.mid(args.size() - expected.size()), expected);
         for (const QString &a : args)
             QVERIFY2(!a.startsWith("--variable=title") && !a.startsWith("--variable=author"), qPrintable(a));
+    }
+
+    // The book's language comes from its dictionary, as a BCP 47 tag; "en"
+    // when the dictionary names none (never the system's "C").
+    void languageOfDictionary_data()
+    {
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("none") << "" << "en";
+        QTest::newRow("language and region") << "Enchant:fr_FR" << "fr-FR";
+        QTest::newRow("language only") << "SymSpell:en" << "en";
+        QTest::newRow("script and region") << "Enchant:sr_Latn_RS" << "sr-Latn-RS";
+        QTest::newRow("a variant of the dictionary") << "Enchant:de_DE_frami" << "de-DE";
+        QTest::newRow("a suffix with a dash") << "Enchant:en_US-large" << "en-US";
+        QTest::newRow("lower-case region") << "Frequency:pt_br" << "pt-BR";
+        QTest::newRow("the C locale") << "Enchant:C" << "en";
+        QTest::newRow("no language") << "Enchant:1234" << "en";
+    }
+    void languageOfDictionary()
+    {
+        QFETCH(QString, dictionary);
+        QFETCH(QString, language);
+        QCOMPARE(pandocExporter::bookInfo::languageOf(dictionary), language);
     }
 
     // Exit status decides; warnings on a good run keep the output and are shown.

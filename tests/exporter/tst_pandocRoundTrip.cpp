@@ -131,6 +131,7 @@ private slots:
         const QStringList entries = QString::fromUtf8(run("unzip", {"-Z1", target})).split('\n', Qt::SkipEmptyParts);
         QVERIFY(!entries.isEmpty());
         bool titleFound = false;
+        QString language;
         int pages = 0;
         for (const QString &entry : entries) {
             if (!entry.endsWith(".xhtml") && !entry.endsWith(".opf") && !entry.endsWith(".ncx"))
@@ -141,11 +142,16 @@ private slots:
                 xml.readNext();
                 if (xml.isStartElement() && xml.name() == QLatin1String("title") && entry.endsWith(".opf"))
                     titleFound = xml.readElementText() == "Pride & Prejudice";
+                else if (xml.isStartElement() && xml.name() == QLatin1String("language") && entry.endsWith(".opf"))
+                    language = xml.readElementText();
             }
             QVERIFY2(!xml.hasError(), qPrintable(entry + ": " + xml.errorString()));
         }
         QVERIFY(pages >= 3);
         QVERIFY(titleFound);
+        // The tests run under the C locale, which pandoc would take as the
+        // book's language; the project's dictionary decides, else English.
+        QCOMPARE(language, QStringLiteral("en"));
     }
 
     // A PDF with pages, for the default class and for memoir (whose line

@@ -8,12 +8,14 @@
 #include "core/compile/pandoc/PDF.h"
 #include "core/base/logging.h"
 #include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include <memory>
@@ -93,6 +95,7 @@ pandocVersion pandocExporter::parsedVersion() const
 pandocExporter::bookInfo pandocExporter::bookInfo::of(const projectModels *models)
 {
     bookInfo info;
+    info.language = languageOf(projectSettings::instance()->dictionary());
     if (!models || !models->mdlFlatData)
         return info;
     const auto cell = [models](int column) {
@@ -105,13 +108,38 @@ pandocExporter::bookInfo pandocExporter::bookInfo::of(const projectModels *model
     return info;
 }
 
-QStringList pandocExporter::metadataArguments(const bookInfo &info)
+QString pandocExporter::bookInfo::languageOf(const QString &dictionary)
+{
+    // "<library>:<name>", the name a locale ("en_US", "pt_BR", "sr_Latn_RS")
+    // perhaps followed by a variant of the dictionary ("de_DE_frami",
+    // "en_US-large"): the language and what follows while it has the
+    // form of a script or a region.
+    const QStringList parts = dictionary.section(QLatin1Char(':'), -1).split(QRegularExpression(QStringLiteral("[_-]")));
+    static const QRegularExpression language(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression script(QStringLiteral("^[A-Za-z]{4}$"));
+    static const QRegularExpression region(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+    if (parts.isEmpty() || !language.match(parts.first()).hasMatch())
+        return QStringLiteral("en");
+    QString tag = parts.first().toLower();
+    int next = 1;
+    if (next < parts.size() && script.match(parts.at(next)).hasMatch()) {
+        const QString s = parts.at(next++).toLower();
+        tag += QLatin1Char('-') + s.left(1).toUpper() + s.mid(1);
+    }
+    if (next < parts.size() && region.match(parts.at(next)).hasMatch())
+        tag += QLatin1Char('-') + parts.at(next).toUpper();
+    return tag;
+}
+
+QStringList pandocExporter::metadataArguments(const bookInfo &info, bool withLanguage)
 {
     QStringList args{QStringLiteral("--metadata=title:%1").arg(info.title.isEmpty() ? Tr::tr("Untitled") : info.title)};
     if (!info.subtitle.isEmpty())
         args << QStringLiteral("--metadata=subtitle:%1").arg(info.subtitle);
     if (!info.author.isEmpty())
         args << QStringLiteral("--metadata=author:%1").arg(info.author);
+    if (withLanguage)
+        args << QStringLiteral("--metadata=lang:%1").arg(info.language.isEmpty() ? QStringLiteral("en") : info.language);
     return args;
 }
 
@@ -171,7 +199,9 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     QStringList arguments = args;
     if (!outputFile.isEmpty())
         arguments << QStringLiteral("--output=%1").arg(target.temporaryPath());
-    arguments << metadataArguments(info);
+    // In LaTeX a language becomes a language package of TeX's, which may
+    // not be installed: LaTeX and PDF keep TeX's default.
+    arguments << metadataArguments(info, !args.contains(QStringLiteral("--to=latex")));
     r.command = QStringList{program} + arguments;
 
     QProcess process;

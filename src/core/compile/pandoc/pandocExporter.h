@@ -27,11 +27,17 @@ public:
         QString title;
         QString subtitle;
         QString author;
+        QString language; // a BCP 47 tag, never empty
         static bookInfo of(const projectModels *models);
+        // The language of a dictionary name ("Enchant:fr_FR" gives "fr-FR"),
+        // "en" when it names none.
+        static QString languageOf(const QString &dictionary);
     };
     // "--metadata=title:..." (never raw template variables, which pandoc would
-    // put into LaTeX or XHTML unescaped), subtitle and author when present.
-    static QStringList metadataArguments(const bookInfo &info);
+    // put into LaTeX or XHTML unescaped), subtitle and author when present,
+    // and the language (else pandoc takes the system locale's, "C" on many
+    // machines, which is no language).
+    static QStringList metadataArguments(const bookInfo &info, bool withLanguage = true);
 
     struct result {
         bool ok = false;
