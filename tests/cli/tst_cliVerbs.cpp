@@ -190,8 +190,11 @@ private slots:
                                          .replace("Part One", "# Part One")
                                          .replace("Part Two", "# Part Two");
         QTest::newRow("html") << "html"
-                              << "<h1>Part One</h1>\n<p>The train came in at dawn. She said &quot;yes&quot; and "
-                                 "&quot;no&quot;.</p>\n<h1>Part Two</h1>\n<p>Rain <em>all</em> night.</p>\n<p>The end.</p>\n";
+                              << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                 "<title>The Harbour</title>\n<meta name=\"author\" content=\"Ann Writer\">\n</head>\n"
+                                 "<body>\n<h1>Part One</h1>\n<p>The train came in at dawn. She said &quot;yes&quot; and "
+                                 "&quot;no&quot;.</p>\n<h1>Part Two</h1>\n<p>Rain <em>all</em> night.</p>\n<p>The end.</p>\n"
+                                 "</body>\n</html>\n";
     }
     void compile()
     {

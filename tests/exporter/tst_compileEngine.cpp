@@ -8,9 +8,12 @@
 #include "core/compile/builtin/plainText.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
+#include "core/models/projectModels.h"
+#include "core/settings/projectSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,7 +76,8 @@ static void addCompileRows()
         << QByteArray(R"({"Transform": {"SingleQuote": "<___>", "Custom": [[true, "\u0027", "\u0022", false]], "DoubleQuotes": "[___]"}})")
         << "[a]\n";
     QTest::newRow("HTML") << "html" << "Part{A=Some *words*.;B}" << QByteArray()
-                          << "<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n";
+                          << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Untitled</title>\n"
+                             "</head>\n<body>\n<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n</body>\n</html>\n";
     QTest::newRow("nothing to compile") << "html" << "!Part{A}" << QByteArray() << QString();
 }
 
@@ -178,6 +182,31 @@ private slots:
         // A disabled row does not stop the compile.
         s.setValue("Transform", "Custom", QJsonArray{QJsonArray{false, "(unclosed", "x", true}});
         QCOMPARE(md.output(static_cast<outlineItem *>(model.rootItem), s, &error), QString("# Part\nText A\n\nText B\n"));
+    }
+
+    // The HTML export is a whole document about the open project: title and
+    // author from its General page, language from its dictionary, each
+    // escaped; the preview's fragment stays a fragment.
+    void htmlDocumentOfTheProject()
+    {
+        QObject owner;
+        projectModels models;
+        models.createEmpty(&owner);
+        setCurrentModels(&models);
+        models.mdlFlatData->setItem(0, 0, new QStandardItem("Pride & <Prejudice>"));
+        models.mdlFlatData->setItem(0, 6, new QStandardItem("Jane \"J.\" Austen"));
+        projectSettings::instance()->setDictionary("Enchant:fr_FR");
+        outlineModel model;
+        build(model, "Part{A=Déjà vu}");
+        const QString html = HTML().output(static_cast<outlineItem *>(model.rootItem), compileSettings());
+        projectSettings::instance()->setDictionary(QString());
+        setCurrentModels(nullptr);
+        QVERIFY2(html.startsWith("<!DOCTYPE html>\n<html lang=\"fr-FR\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                 "<title>Pride &amp; &lt;Prejudice&gt;</title>\n"
+                                 "<meta name=\"author\" content=\"Jane &quot;J.&quot; Austen\">\n</head>\n<body>\n"),
+                 qPrintable(html));
+        QVERIFY2(html.endsWith("<p>Déjà vu</p>\n</body>\n</html>\n"), qPrintable(html));
+        QCOMPARE(HTML::markdownToHTML(QString("*a*")), QString("<p><em>a</em></p>\n"));
     }
 
     void concatenateFromAnItem()

@@ -1,5 +1,7 @@
 #include "core/compile/builtin/HTML.h"
 
+#include "core/models/projectModels.h"
+
 #include <QCoreApplication>
 
 #include <md4c-html.h>
@@ -29,9 +31,25 @@ QString HTML::markdownOutput(const outlineItem *root, const compileSettings &set
 QString HTML::output(const outlineItem *root, const compileSettings &settings, QString *error) const
 {
     const QString md = markdownOutput(root, settings, error);
-    if (md.isEmpty())
+    const QString body = md.isEmpty() ? QString() : markdownToHTML(md);
+    // Nothing to compile stays nothing, not an empty document.
+    if (body.trimmed().isEmpty())
         return QString();
-    return markdownToHTML(md);
+    return document(body, bookInfo::of(currentModels()));
+}
+
+QString HTML::document(const QString &body, const bookInfo &info)
+{
+    // A whole document: a browser reads it as UTF-8 whatever its own
+    // default, and shows the book's title.
+    const QString language = info.language.isEmpty() ? QStringLiteral("en") : info.language;
+    QString head = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n")
+                       .arg(language.toHtmlEscaped());
+    const QString title = info.title.isEmpty() ? QCoreApplication::translate("pandocExporter", "Untitled") : info.title;
+    head += QStringLiteral("<title>%1</title>\n").arg(title.toHtmlEscaped());
+    if (!info.author.isEmpty())
+        head += QStringLiteral("<meta name=\"author\" content=\"%1\">\n").arg(info.author.toHtmlEscaped());
+    return head + QStringLiteral("</head>\n<body>\n") + body + QStringLiteral("</body>\n</html>\n");
 }
 
 static void appendChunk(const MD_CHAR *text, MD_SIZE size, void *userdata)

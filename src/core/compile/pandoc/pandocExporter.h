@@ -3,6 +3,7 @@
 // converter pandoc into nine further formats. The program is always run
 // directly with an argument list, never through a shell.
 
+#include "core/compile/builtin/bookInfo.h"
 #include "core/compile/engine/basicExporter.h"
 #include "core/compile/pandoc/pandocVersion.h"
 
@@ -23,16 +24,7 @@ public:
     pandocVersion parsedVersion() const;
 
     // The book's information handed to pandoc as metadata.
-    struct bookInfo {
-        QString title;
-        QString subtitle;
-        QString author;
-        QString language; // a BCP 47 tag, never empty
-        static bookInfo of(const projectModels *models);
-        // The language of a dictionary name ("Enchant:fr_FR" gives "fr-FR"),
-        // "en" when it names none.
-        static QString languageOf(const QString &dictionary);
-    };
+    using bookInfo = ::bookInfo;
     // "--metadata=title:..." (never raw template variables, which pandoc would
     // put into LaTeX or XHTML unescaped), subtitle and author when present,
     // and the language (else pandoc takes the system locale's, "C" on many
