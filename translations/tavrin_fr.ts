@@ -351,6 +351,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Custom settings for {}</source>
         <translation>Réglages personnalisés pour {}</translation>
     </message>
+    <message>
+        <source>The texts as a reader sees them: Markdown marks such as * and # are left out.</source>
+        <translation>Les textes tels qu’un lecteur les voit : les marques Markdown comme * et # sont omises.</translation>
+    </message>
+    <message>
+        <source>Markdown as plain text</source>
+        <translation>Markdown en texte brut</translation>
+    </message>
 </context>
 <context>
     <name>HTMLPandocImporter</name>
@@ -2397,6 +2405,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>%1 mot / %2 (%3)</numerusform>
             <numerusform>%1 mots / %2 (%3)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>pandocExporter</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>

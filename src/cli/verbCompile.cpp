@@ -8,6 +8,7 @@
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/builtin/HTML.h"
 #include "core/compile/builtin/markdown.h"
+#include "core/compile/builtin/markupFreeText.h"
 #include "core/compile/builtin/plainText.h"
 
 #include <QFileInfo>
@@ -23,9 +24,10 @@ static const char *compileHelp =
     "Compiles the manuscript of a project, as the program's compile window\n"
     "does with the built-in formats, to OUT or to standard output (UTF-8).\n"
     "\n"
-    "  --format     built in: plain (titles and texts as they are),\n"
-    "               markdown (titles as Markdown headings), html (that\n"
-    "               Markdown turned into HTML);\n"
+    "  --format     built in: plain (titles, and texts without their\n"
+    "               Markdown marks), plain-markdown (titles and texts as\n"
+    "               written), markdown (titles as Markdown headings), html\n"
+    "               (that Markdown turned into a whole HTML document);\n"
     "               through pandoc, from the same Markdown: epub, odt, docx,\n"
     "               pdf (needs a LaTeX engine), latex, rst, opml,\n"
     "               pandoc-markdown, pandoc-html, with the options of the\n"
@@ -67,6 +69,8 @@ static chosenFormat formatByName(const QString &name)
 {
     chosenFormat chosen;
     if (name == QLatin1String("plain"))
+        chosen.builtIn = std::make_unique<markupFreeText>();
+    else if (name == QLatin1String("plain-markdown"))
         chosen.builtIn = std::make_unique<plainText>();
     else if (name == QLatin1String("markdown"))
         chosen.builtIn = std::make_unique<markdown>();
@@ -143,7 +147,7 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: "
             << (a.isSet(QStringLiteral("--format")) ? QStringLiteral("unknown format '%1'").arg(formatName)
                                                     : QStringLiteral("no --format given"))
-            << "; choose plain, markdown, html, epub, odt, docx, pdf, latex, rst, opml, pandoc-markdown or "
+            << "; choose plain, plain-markdown, markdown, html, epub, odt, docx, pdf, latex, rst, opml, pandoc-markdown or "
                "pandoc-html\n";
         return cliFailed;
     }

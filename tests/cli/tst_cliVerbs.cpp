@@ -184,7 +184,8 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "plain" << QString::fromUtf8(plainManuscript());
+        QTest::newRow("plain") << "plain" << QString::fromUtf8(plainManuscript()).replace("*all*", "all");
+        QTest::newRow("plain-markdown") << "plain-markdown" << QString::fromUtf8(plainManuscript());
         QTest::newRow("markdown") << "markdown"
                                   << QString::fromUtf8(plainManuscript())
                                          .replace("Part One", "# Part One")
@@ -224,7 +225,7 @@ private slots:
         const result r = cli({"compile", project, "--format", "plain", "--settings", settings});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.text(), QString("Part One\nThe train came in at dawn. She said «yes» and «no».\n\n* * *\n"
-                                   "Boats… many boats — everywhere.\n\nPart Two\nRain *all* night.\n\n"
+                                   "Boats… many boats — everywhere.\n\nPart Two\nRain all night.\n\n"
                                    "Epilogue\nThe end.\n"));
 
         // Without --settings the user's own exporter.ini is used.

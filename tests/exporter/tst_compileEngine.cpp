@@ -5,6 +5,7 @@
 #include "core/base/exportErrors.h"
 #include "core/compile/builtin/HTML.h"
 #include "core/compile/builtin/markdown.h"
+#include "core/compile/builtin/markupFreeText.h"
 #include "core/compile/builtin/plainText.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
@@ -75,6 +76,8 @@ static void addCompileRows()
     QTest::newRow("custom, before the quotes") << "plain" << "A='a'"
         << QByteArray(R"({"Transform": {"SingleQuote": "<___>", "Custom": [[true, "\u0027", "\u0022", false]], "DoubleQuotes": "[___]"}})")
         << "[a]\n";
+    QTest::newRow("plain text leaves the Markdown out, keeps the writer's characters")
+        << "plain-only" << "Part{A=Some *words* --- “quoted”.;B}" << QByteArray() << "Part\nSome words --- “quoted”.\n\nText B\n";
     QTest::newRow("HTML") << "html" << "Part{A=Some *words*.;B}" << QByteArray()
                           << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Untitled</title>\n"
                              "</head>\n<body>\n<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n</body>\n</html>\n";
@@ -152,7 +155,11 @@ private slots:
         plainText plain;
         markdown md;
         HTML html;
-        const plainText *f = format == "plain" ? &plain : format == "markdown" ? static_cast<plainText *>(&md) : &html;
+        markupFreeText plainOnly;
+        const plainText *f = format == "plain"        ? &plain
+                             : format == "plain-only" ? &plainOnly
+                             : format == "markdown"   ? static_cast<plainText *>(&md)
+                                                      : &html;
         QString error;
         QCOMPARE(f->output(static_cast<outlineItem *>(model.rootItem), s, &error), expected);
         QVERIFY(error.isEmpty());

@@ -43,7 +43,7 @@ private slots:
         QStringList names;
         for (const basicFormat *f : tavrin->exportTo)
             names << f->name;
-        QCOMPARE(names, QStringList({"Plain text", "Markdown", "HTML", "OPML"}));
+        QCOMPARE(names, QStringList({"Plain text", "Markdown as plain text", "Markdown", "HTML", "OPML"}));
         for (const basicFormat *f : tavrin->exportTo) {
             const bool isOpml = f->name == "OPML";
             QCOMPARE(f->implemented, !isOpml);

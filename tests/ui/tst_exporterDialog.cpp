@@ -155,12 +155,13 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QString("Export"));
         QCOMPARE(rows(d->cmbExporters()),
-                 QStringList({"Tavrin", "Plain text", "Markdown", "HTML", "OPML (not implemented yet)", "Pandoc",
+                 QStringList({"Tavrin", "Plain text", "Markdown as plain text", "Markdown", "HTML",
+                              "OPML (not implemented yet)", "Pandoc",
                               "Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)"}));
         QCOMPARE(d->cmbExporters()->currentIndex(), 1);
         QVERIFY(d->grpSettings()->isEnabled());
         QVERIFY(qobject_cast<exporterSettings *>(d->settingsWidget()));
-        d->cmbExporters()->setCurrentIndex(4);
+        d->cmbExporters()->setCurrentIndex(5);
         QVERIFY(!d->grpSettings()->isEnabled());
         QVERIFY(!d->grpPreview()->isEnabled());
         QVERIFY(!d->btnExport()->isEnabled());
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(m->lblHelpText()->isHidden());
         QCOMPARE(m->txtPath()->text(), fake.program());
         const QStringList list = rows(d->cmbExporters());
-        QCOMPARE(list.mid(5), QStringList({"Pandoc", "Markdown", "LaTeX", "HTML", "ePub", "OpenDocument", "DocX", "reST", "OPML"}));
+        QCOMPARE(list.mid(6), QStringList({"Pandoc", "Markdown", "LaTeX", "HTML", "ePub", "OpenDocument", "DocX", "reST", "OPML"}));
 
         // PDF is listed as a format of the exporter, marked as uninstalled.
         m->lstFormats()->setCurrentRow(6);
@@ -315,7 +316,7 @@ private slots:
             QVERIFY(messages.isEmpty());
         }
         // The name chosen is remembered as it was typed.
-        QCOMPARE(iniRecord()["Output"].toObject()["lastPlainText"].toString(),
+        QCOMPARE(iniRecord()["Output"].toObject()["lastMarkupFreeText"].toString(),
                  reply == int(QMessageBox::Yes) ? dir->filePath("story") : QString());
     }
 

@@ -13,7 +13,7 @@
 #include <limits>
 
 plainText::plainText()
-    : plainText(QCoreApplication::translate("Export", "Plain text"),
+    : plainText(QCoreApplication::translate("Export", "Markdown as plain text"),
                 QCoreApplication::translate("Export", "Simplest export to plain text. Allows you to use your own "
                                                       "markup not understood")
                     + QStringLiteral("<br>")
@@ -221,8 +221,9 @@ static void collapseSpaces(QString &text)
     text = out;
 }
 
-void plainText::appendText(QString &out, const QString &text, const compileSettings &settings) const
+void plainText::appendText(QString &out, const QString &written, const compileSettings &settings) const
 {
+    const QString text = bodyOf(written);
     const compileSettings::transformSet &t = settings.transforms();
     const bool plain = !t.dash && !t.ellipse && !t.spaces && t.custom.isEmpty() && !t.doubleQuotes && !t.singleQuote;
     if (plain) {

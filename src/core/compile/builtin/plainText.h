@@ -1,7 +1,9 @@
 #pragma once
-// The built-in plain-text format, and the compile engine the Markdown, HTML
-// and pandoc formats build on: walking the outline, titles, separators and the
-// text transformations of the compile settings.
+// The built-in "Markdown as plain text" format (the texts as written, with
+// their markup: a writer's own markup such as Fountain survives), and the
+// compile engine the plain-text, Markdown, HTML and pandoc formats build on:
+// walking the outline, titles, separators and the text transformations of the
+// compile settings.
 
 #include "core/compile/engine/basicFormat.h"
 
@@ -24,6 +26,9 @@ public:
     QString concatenate(const outlineItem *item, const compileSettings &settings, QString *error = nullptr) const;
     virtual QString processTitle(const QString &title, int level, const compileSettings &settings) const;
     QString processText(const QString &text, const compileSettings &settings, QString *error = nullptr) const;
+    // What of a text goes into the compile, before the transformations: the
+    // text as written here (Markdown, or the writer's own markup).
+    virtual QString bodyOf(const QString &text) const { return text; }
 
     // Writes compiled text as UTF-8 with the platform's line ends, through a
     // temporary file renamed over the target.

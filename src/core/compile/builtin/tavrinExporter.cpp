@@ -2,6 +2,7 @@
 
 #include "core/compile/builtin/HTML.h"
 #include "core/compile/builtin/markdown.h"
+#include "core/compile/builtin/markupFreeText.h"
 #include "core/compile/builtin/plainText.h"
 #include "core/base/functions.h"
 
@@ -11,7 +12,7 @@ tavrinExporter::tavrinExporter() : basicExporter(QStringLiteral("Tavrin"))
 {
     description = QCoreApplication::translate("Export", "Default exporter, provides basic formats used by other exporters.");
     icon = appPath(QStringLiteral("icons/Tavrin/icon-256px.png"));
-    exportTo << new plainText() << new markdown() << new HTML()
+    exportTo << new markupFreeText() << new plainText() << new markdown() << new HTML()
              << new basicFormat(QStringLiteral("OPML"), QString(), QStringLiteral("text-x-opml+xml"));
 }
 
@@ -22,10 +23,10 @@ plainText *tavrinExporter::plainTextFormat() const
 
 markdown *tavrinExporter::markdownFormat() const
 {
-    return static_cast<markdown *>(exportTo.at(1));
+    return static_cast<markdown *>(exportTo.at(2));
 }
 
 HTML *tavrinExporter::htmlFormat() const
 {
-    return static_cast<HTML *>(exportTo.at(2));
+    return static_cast<HTML *>(exportTo.at(3));
 }
