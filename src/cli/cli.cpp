@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 cliVerb verbTokens();
@@ -27,9 +28,16 @@ static void printUsage(QTextStream &out)
            "       narrix-cli --version | --help | VERB --help\n\n"
            "Works on Narrix projects (.tvr, zip or folder) without opening a window.\n\n";
     if (!cliVerbs().isEmpty()) {
-        out << "Verbs:\n";
+        // At least two spaces after the longest name: the manual page is
+        // made from this text and reads a single space as part of the name.
+        int width = 0;
         for (const cliVerb &v : cliVerbs())
-            out << "  " << v.name.leftJustified(10) << v.summary << '\n';
+            width = std::max(width, int(v.name.size()) + 2);
+        out << "Verbs:\n";
+        for (const cliVerb &v : cliVerbs()) {
+            if (v.listed)
+                out << "  " << v.name.leftJustified(width) << v.summary << '\n';
+        }
         out << '\n';
     }
     out << "Exit codes: 0 success, 1 project read with problems, 2 failure or bad arguments.\n\n"

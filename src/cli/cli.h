@@ -16,6 +16,10 @@ struct cliVerb {
     QString summary;
     QString help; // usage and examples
     std::function<int(const QStringList &args, QTextStream &out, QTextStream &err)> run;
+    // Listed by --help and in the manual page; a developer's tool is not
+    // (it still runs and answers --help). Last: the verbs are made by
+    // aggregate initialisation in the order above.
+    bool listed = true;
 };
 
 // Every verb, in the order --help lists them. Each verb lives in a file of its

@@ -9,7 +9,8 @@ cliVerb verbTokens()
 {
     cliVerb v;
     v.name = QStringLiteral("tokens");
-    v.summary = QStringLiteral("Show how the editor tokenizes a Markdown file");
+    v.summary = QStringLiteral("show how the editor tokenizes a Markdown file");
+    v.listed = false;
     v.help = QStringLiteral(
         "Usage: narrix-cli tokens FILE\n\n"
         "Tokenizes the Markdown file FILE (UTF-8) line by line as the editor's highlighter does\n"

@@ -24,8 +24,16 @@ for f in bin/narrix bin/narrix-cli \
          "share/narrix/sample-projects/The Salt Archive.tvr"; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+[ -s "$prefix/share/man/man1/narrix.1" ] || fail "no manual page of the window"
 if command -v help2man >/dev/null; then
-    [ -s "$prefix/share/man/man1/narrix-cli.1" ] || fail "no manual page"
+    page="$prefix/share/man/man1/narrix-cli.1"
+    [ -s "$page" ] || fail "no manual page"
+    # Each verb a term of its own (a line after .TP, its summary below),
+    # each example a line of its own, the developer's verb left out.
+    grep -A1 -x '.TP' "$page" | grep -qx 'frequency' || fail "the verb frequency is not a term of its own"
+    grep -qx 'how often each word or phrase occurs' "$page" || fail "the summary of frequency runs into another"
+    grep -qxF 'narrix-cli stats Novel.tvr \-\-json' "$page" || fail "the examples are not one a line"
+    grep -q 'tokenizes' "$page" && fail "the developer's verb tokens is listed"
 fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/app.narrix.Narrix.desktop" || fail "desktop entry"

@@ -20,7 +20,8 @@ for f in ./usr/bin/narrix ./usr/bin/narrix-cli \
          ./usr/share/mime/packages/app.narrix.Narrix.xml \
          ./usr/share/metainfo/app.narrix.Narrix.metainfo.xml \
          ./usr/share/icons/hicolor/128x128/apps/app.narrix.Narrix.png \
-         ./usr/share/narrix/icons/NumixTvr/index.theme; do
+         ./usr/share/narrix/icons/NumixTvr/index.theme \
+         ./usr/share/man/man1/narrix.1; do
     grep -qF " $f" "$out/contents" || fail "the package lacks $f"
 done
 if command -v help2man >/dev/null; then
