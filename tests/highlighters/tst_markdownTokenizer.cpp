@@ -92,7 +92,16 @@ void tst_markdownTokenizer::singleLine_data()
         << "line  " << U << B << P << P << false << "";
     QTest::newRow("no line break before a blank line")
         << "line  " << P << B << B << P << false << "";
-    QTest::newRow("numbered line under a paragraph") << "1. item" << U << P << U << P << false << "";
+    // A list may start right under a paragraph as in CommonMark: a bullet
+    // or the number 1, with words after it.
+    QTest::newRow("item 1 under a paragraph") << "1. item" << U << P << U << int(MS::MarkdownStateNumberedList)
+                                              << false << "TokenNumberedList@0+7[3,0]";
+    QTest::newRow("item 2 under a paragraph") << "2. item" << U << P << U << P << false << "";
+    QTest::newRow("empty item 1 under a paragraph") << "1. " << U << P << U << P << false << "";
+    QTest::newRow("bullet under a paragraph") << "- item" << U << P << U << int(MS::MarkdownStateBulletPointList)
+                                              << false << "TokenBulletPointList@0+6[2,0]";
+    QTest::newRow("empty bullet under a paragraph") << "- " << U << P << U << P << false << "";
+    QTest::newRow("double dash under a paragraph") << "-- item" << U << P << U << P << false << "";
     QTest::newRow("numbered after blank") << "1. item" << U << B << U << int(MS::MarkdownStateNumberedList) << false
                                           << "TokenNumberedList@0+7[3,0]";
     QTest::newRow("parenthesis before period")

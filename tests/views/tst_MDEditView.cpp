@@ -110,6 +110,14 @@ private slots:
         QTest::newRow("shift: hard break") << "- item" << 0 << int(Qt::ShiftModifier) << "- item  \n  " << "  ";
         QTest::newRow("ctrl: bare break") << "- item" << 0 << int(Qt::ControlModifier) << "- item\n" << "";
         QTest::newRow("quote") << "> > quote" << 0 << none << "> > quote\n> > " << "> > ";
+        QTest::newRow("empty quote line ends the quote") << "> quote\n> " << 1 << none << "> quote\n\n" << "";
+        QTest::newRow("empty nested quote line ends it") << "> > quote\n> > " << 1 << none << "> > quote\n\n" << "";
+        QTest::newRow("bullet right under a paragraph") << "Paragraph\n- item" << 1 << none
+                                                        << "Paragraph\n- item\n- " << "- ";
+        QTest::newRow("item 1 right under a paragraph") << "Paragraph\n1. item" << 1 << none
+                                                        << "Paragraph\n1. item\n2. " << "2. ";
+        QTest::newRow("item 2 right under a paragraph is text") << "Paragraph\n2. item" << 1 << none
+                                                                << "Paragraph\n2. item\n" << "";
         QTest::newRow("indentation") << "    code" << 0 << none << "    code\n    " << "    ";
         QTest::newRow("not a list marker") << "-- item" << 0 << none << "-- item\n" << "";
         QTest::newRow("fence") << "```" << 0 << none << "```\n\n```" << "";

@@ -37,6 +37,41 @@ bool isList(int state)
         || state == MS::MarkdownStateBulletPointList;
 }
 
+// Text after a list marker ("- ", "1. ") that is more than white space.
+bool hasWordsAfterMarker(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    while (i < text.size() && !text.at(i).isSpace())
+        ++i; // the marker
+    for (; i < text.size(); ++i) {
+        if (!text.at(i).isSpace())
+            return true;
+    }
+    return false;
+}
+
+// A bullet of one character followed by white space ("- x", not "-- x").
+bool singleBullet(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i + 1 < text.size() && QStringLiteral("-+*").contains(text.at(i)) && text.at(i + 1).isSpace();
+}
+
+// A numbered item whose number is 1 ("1.", "01)").
+bool startsWithNumberOne(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    int i = 0;
+    while (i < trimmed.size() && trimmed.at(i) == QLatin1Char('0'))
+        ++i;
+    return i < trimmed.size() && trimmed.at(i) == QLatin1Char('1') && i + 1 < trimmed.size()
+        && (trimmed.at(i + 1) == QLatin1Char('.') || trimmed.at(i + 1) == QLatin1Char(')'));
+}
+
 // States whose line may end with a hard line break.
 bool isLineBreakable(int state)
 {
@@ -265,7 +300,11 @@ bool MarkdownTokenizer::tokenizeNumberedList(const QString &text)
         || previousState == MS::MarkdownStateCodeFenceEnd;
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char(')')))
         return false;
-    if (!(afterBlank && matchesWhole(rx.numberedListRegex, text))
+    // As in CommonMark, an item numbered 1 with words after it may also
+    // start a list right under a paragraph.
+    const bool interrupts = previousState == MS::MarkdownStateParagraph && matchesWhole(rx.numberedListRegex, text)
+        && startsWithNumberOne(text) && hasWordsAfterMarker(text);
+    if (!(afterBlank && matchesWhole(rx.numberedListRegex, text)) && !interrupts
         && !(isList(previousState) && matchesWhole(rx.numberedNestedListRegex, text)))
         return false;
 
@@ -290,6 +329,12 @@ bool MarkdownTokenizer::tokenizeBulletPointList(const QString &text)
     case MS::MarkdownStateBulletPointList:
     case MS::MarkdownStateCodeBlock:
     case MS::MarkdownStateCodeFenceEnd:
+        break;
+    case MS::MarkdownStateParagraph:
+        // As in CommonMark, an item with words after its bullet may start a
+        // list right under a paragraph.
+        if (!singleBullet(text) || !hasWordsAfterMarker(text))
+            return false;
         break;
     default:
         return false;

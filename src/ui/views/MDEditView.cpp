@@ -319,7 +319,7 @@ bool MDEditView::fenceIsOpen(const QTextBlock &opening) const
     return true;
 }
 
-QString MDEditView::continuation(const QTextBlock &block, bool *endsList, bool *fence) const
+QString MDEditView::continuation(const QTextBlock &block, bool *endsList, bool *endsQuote, bool *fence) const
 {
     const QString text = block.text();
     const int state = block.userState();
@@ -342,7 +342,16 @@ QString MDEditView::continuation(const QTextBlock &block, bool *endsList, bool *
     }
     if (state == MS::MarkdownStateBlockquote) {
         const QRegularExpressionMatch m = blockquoteRegex().match(text);
-        return m.hasMatch() ? m.captured(0) : QString();
+        if (!m.hasMatch())
+            return QString();
+        // Return on a quote line with nothing after its marks ends the
+        // quote, as an empty item ends a list: the narration after it is
+        // not quoted.
+        if (text.mid(m.capturedLength()).trimmed().isEmpty()) {
+            *endsQuote = true;
+            return QString();
+        }
+        return m.captured(0);
     }
     if (isFence(state) && block.previous().userState() != state && fenceIsOpen(block)) {
         const QString closing = markdownEditing::closingFence(text);
@@ -360,17 +369,18 @@ void MDEditView::handleCarriageReturn()
     const QTextBlock block = cursor.block();
     QString automatic;
     bool endsList = false;
+    bool endsQuote = false;
     bool fence = false;
     if (!cursor.atBlockEnd()) {
         automatic = leadingWhitespace(block.text()).left(cursor.positionInBlock());
     } else {
-        automatic = continuation(block, &endsList, &fence);
+        automatic = continuation(block, &endsList, &endsQuote, &fence);
     }
     cursor.beginEditBlock();
-    if (endsList) {
-        // The empty item goes; its indentation stays.
+    if (endsList || endsQuote) {
+        // The empty item or quote line goes; a list's indentation stays.
         cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(listRegex().match(block.text()).captured(1));
+        cursor.insertText(endsList ? listRegex().match(block.text()).captured(1) : QString());
     }
     cursor.insertBlock();
     cursor.insertText(automatic);

@@ -88,7 +88,7 @@ private:
     void handleCarriageReturn();
     // The automatic text of a Return at the end of the cursor's paragraph;
     // `endsList` when the paragraph is an empty list item, which ends the list.
-    QString continuation(const QTextBlock &block, bool *endsList, bool *fence) const;
+    QString continuation(const QTextBlock &block, bool *endsList, bool *endsQuote, bool *fence) const;
     bool fenceIsOpen(const QTextBlock &opening) const;
     void insertFormattingMarkup(const QString &markup);
     void lineFormattingMarkup(const QString &markup);
