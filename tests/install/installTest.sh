@@ -51,6 +51,12 @@ export HOME="$prefix/home" XDG_CONFIG_HOME="$prefix/home/.config" XDG_DATA_HOME=
 mkdir -p "$HOME"
 
 "$prefix/bin/narrix-cli" --version >/dev/null || fail "narrix-cli --version"
+# The window's --version and --help answer in a terminal without a display.
+for option in --version -v --help -h; do
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/narrix" "$option" 2>&1)
+    [ $? = 0 ] || fail "narrix $option did not exit 0: $answer"
+    grep -q "narrix" <<<"$answer" || fail "narrix $option said nothing: $answer"
+done
 "$prefix/bin/narrix-cli" info "$prefix/share/narrix/sample-projects/The Salt Archive.tvr" \
     | grep -q "The Salt Archive" || fail "narrix-cli info on the installed demo project"
 
