@@ -76,10 +76,6 @@
         <translation>Export en Markdown avec pandoc. Offre plus d’options de mise en forme</translation>
     </message>
     <message>
-        <source>than the basic tavrin exporter.</source>
-        <translation>que le module d’export de base de tavrin.</translation>
-    </message>
-    <message>
         <source>Tex files (*.tex);; Any files (*)</source>
         <translation>Fichiers TeX (*.tex);; Tous les fichiers (*)</translation>
     </message>
@@ -270,10 +266,6 @@ Use that if you get YAML related error.</source>
         <translation>L’export le plus simple, en texte brut. Vous permet d’employer votre propre balisage, inconnu</translation>
     </message>
     <message>
-        <source>by tavrin, for example</source>
-        <translation>de tavrin, par exemple</translation>
-    </message>
-    <message>
         <source>Text files (*.txt);; Any files (*)</source>
         <translation>Fichiers texte (*.txt);; Tous les fichiers (*)</translation>
     </message>
@@ -353,11 +345,23 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The texts as a reader sees them: Markdown marks such as * and # are left out.</source>
-        <translation>Les textes tels qu’un lecteur les voit : les marques Markdown comme * et # sont omises.</translation>
+        <translation>Les textes tels qu’un lecteur les voit&#xa0;: les marques Markdown comme * et # sont omises.</translation>
     </message>
     <message>
         <source>Markdown as plain text</source>
         <translation>Markdown en texte brut</translation>
+    </message>
+    <message>
+        <source>by Narrix, for example</source>
+        <translation>de Narrix, par exemple</translation>
+    </message>
+    <message>
+        <source>Narrix (built in)</source>
+        <translation>Narrix (intégré)</translation>
+    </message>
+    <message>
+        <source>than the built-in exporter.</source>
+        <translation>que le module d’export intégré.</translation>
     </message>
 </context>
 <context>
@@ -666,10 +670,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>About Tavrin</source>
-        <translation>À propos de Tavrin</translation>
-    </message>
-    <message>
         <source>&amp;Header</source>
         <translation>&amp;Titre</translation>
     </message>
@@ -976,6 +976,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>About Narrix</source>
+        <translation>À propos de Narrix</translation>
     </message>
 </context>
 <context>
@@ -1310,10 +1314,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Export to:</source>
         <translation>Exporter vers&#xa0;:</translation>
-    </message>
-    <message>
-        <source>{} (not implemented yet)</source>
-        <translation>{} (pas encore disponible)</translation>
     </message>
 </context>
 <context>
@@ -2421,10 +2421,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Import avec pandoc</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Info:&lt;/b&gt; Tavrin can import from &lt;b&gt;markdown&lt;/b&gt; or &lt;b&gt;OPML&lt;/b&gt;. Pandoc will convert your document to either (see option below), and then it will be imported in tavrin. One or the other might give better result depending on your document.</source>
-        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; Tavrin sait importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un de ces formats (voir l’option ci-dessous), puis Tavrin l’importe. Selon le document, l’un ou l’autre donnera un meilleur résultat.</translation>
-    </message>
-    <message>
         <source>Import using:</source>
         <translation>Importer via&#xa0;:</translation>
     </message>
@@ -2463,6 +2459,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>pandoc found nothing to import in %1.</source>
         <translation>pandoc n’a rien trouvé à importer dans %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Info:&lt;/b&gt; Narrix can import from &lt;b&gt;markdown&lt;/b&gt; or &lt;b&gt;OPML&lt;/b&gt;. Pandoc will convert your document to either (see option below), and then it will be imported in Narrix. One or the other might give better result depending on your document.</source>
+        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; Narrix sait importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un de ces formats (voir l’option ci-dessous), puis Narrix l’importe. Selon le document, l’un ou l’autre donnera un meilleur résultat.</translation>
     </message>
 </context>
 <context>
@@ -3278,10 +3278,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Langue&#xa0;:</translation>
     </message>
     <message>
-        <source>You might need to restart tavrin in order for those settings to take effect properly and entirely.</source>
-        <translation>Il faudra peut-être redémarrer tavrin pour que ces réglages s’appliquent entièrement.</translation>
-    </message>
-    <message>
         <source>Font size:</source>
         <translation>Taille de police&#xa0;:</translation>
     </message>
@@ -3859,6 +3855,10 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>System language</source>
         <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>You might need to restart Narrix in order for those settings to take effect properly and entirely.</source>
+        <translation>Il faudra peut-être redémarrer Narrix pour que ces réglages s’appliquent entièrement.</translation>
     </message>
 </context>
 <context>

@@ -155,13 +155,13 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QString("Export"));
         QCOMPARE(rows(d->cmbExporters()),
-                 QStringList({"Tavrin", "Plain text", "Markdown as plain text", "Markdown", "HTML",
-                              "OPML (not implemented yet)", "Pandoc",
+                 QStringList({"Narrix (built in)", "Plain text", "Markdown as plain text", "Markdown", "HTML", "Pandoc",
                               "Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)"}));
         QCOMPARE(d->cmbExporters()->currentIndex(), 1);
         QVERIFY(d->grpSettings()->isEnabled());
         QVERIFY(qobject_cast<exporterSettings *>(d->settingsWidget()));
-        d->cmbExporters()->setCurrentIndex(5);
+        // The row that says how to get pandoc is no format.
+        d->cmbExporters()->setCurrentIndex(6);
         QVERIFY(!d->grpSettings()->isEnabled());
         QVERIFY(!d->grpPreview()->isEnabled());
         QVERIFY(!d->btnExport()->isEnabled());
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(m->lblHelpText()->isHidden());
         QCOMPARE(m->txtPath()->text(), fake.program());
         const QStringList list = rows(d->cmbExporters());
-        QCOMPARE(list.mid(6), QStringList({"Pandoc", "Markdown", "LaTeX", "HTML", "ePub", "OpenDocument", "DocX", "reST", "OPML"}));
+        QCOMPARE(list.mid(5), QStringList({"Pandoc", "Markdown", "LaTeX", "HTML", "ePub", "OpenDocument", "DocX", "reST", "OPML"}));
 
         // PDF is listed as a format of the exporter, marked as uninstalled.
         m->lstFormats()->setCurrentRow(6);

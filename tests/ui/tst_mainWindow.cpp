@@ -203,7 +203,7 @@ private slots:
     void constructedOnWelcomePage()
     {
         QCOMPARE(mw->objectName(), QString("MainWindow"));
-        QCOMPARE(mw->windowTitle(), QString("Tavrin"));
+        QCOMPARE(mw->windowTitle(), QString("Narrix"));
         QCOMPARE(mw->stack()->currentIndex(), 0);
         QVERIFY(mw->session()->currentProject().isEmpty());
         QVERIFY(!mw->session()->saveTimer()->isActive());
@@ -279,7 +279,7 @@ private slots:
                                                        "Sp&lit at cursor"}));
         QCOMPARE(texts(mw->menu("menuView")).mid(0, 5), (QStringList{"&Mode", "-", "Tree", "Index cards", "Outline"}));
         QVERIFY(mw->action("actShowHelp")->isCheckable() && !mw->action("actShowHelp")->isChecked());
-        QCOMPARE(mw->action("actAbout")->toolTip(), QString("About Tavrin"));
+        QCOMPARE(mw->action("actAbout")->toolTip(), QString("About Narrix"));
     }
 
     void openMissingFile()
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(mw->statusLabelWidget()->text(), text);
         QVERIFY(mw->session()->currentProject().isEmpty());
         QCOMPARE(mw->stack()->currentIndex(), 0);
-        QCOMPARE(mw->windowTitle(), QString("Tavrin"));
+        QCOMPARE(mw->windowTitle(), QString("Narrix"));
     }
 
     void openUnreadableFile()

@@ -25,8 +25,8 @@ pandocImporter::pandocImporter() : _markdown(new markdownImporter), _opml(new op
 {
     setGroupTitle(Tr::tr("Pandoc import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               Tr::tr("<b>Info:</b> Tavrin can import from <b>markdown</b> or <b>OPML</b>. Pandoc will convert "
-                  "your document to either (see option below), and then it will be imported in tavrin. One or "
+               Tr::tr("<b>Info:</b> Narrix can import from <b>markdown</b> or <b>OPML</b>. Pandoc will convert "
+                  "your document to either (see option below), and then it will be imported in Narrix. One or "
                   "the other might give better result depending on your document."));
     addSetting(QStringLiteral("formatTo"), QStringLiteral("combo"), Tr::tr("Import using:"), QStringLiteral("markdown"),
                QString(), QVariant(), QVariant(), QStringLiteral("markdown|OPML"));

@@ -68,7 +68,7 @@ void exporterDialog::populateExportList()
         const int valid = e->isValid();
         if (!valid && e->absentTip.isEmpty())
             continue;
-        auto *header = new QStandardItem(QIcon(e->icon), e->name);
+        auto *header = new QStandardItem(QIcon(e->icon), e->title);
         header->setFlags(Qt::ItemIsEnabled);
         header->setForeground(QColor(S::highlightedTextDark()));
         header->setBackground(QColor(S::highlightLight()));
@@ -80,10 +80,10 @@ void exporterDialog::populateExportList()
             continue;
         }
         for (basicFormat *f : e->exportTo) {
-            if (!f->isValid())
+            // A format not written yet is no choice (the exporters manager lists it).
+            if (!f->isValid() || !f->implemented)
                 continue;
-            auto *row = new QStandardItem(themeIcon(f->icon), f->implemented ? f->name
-                                                                               : tr("{} (not implemented yet)").replace(QLatin1String("{}"), f->name));
+            auto *row = new QStandardItem(themeIcon(f->icon), f->name);
             row->setData(e->name, Qt::UserRole);
             model->appendRow(row);
         }

@@ -36,7 +36,8 @@ exportersManager::exportersManager(QWidget *parent)
     resize(720, 548);
     m_exporters->setFixedWidth(150);
     for (basicExporter *e : exporters()) {
-        auto *item = new QListWidgetItem(QIcon(e->icon), e->name, m_exporters);
+        auto *item = new QListWidgetItem(QIcon(e->icon), e->title, m_exporters);
+        item->setData(Qt::UserRole, e->name);
         item->setSizeHint(QSize(0, 42));
         item->setTextAlignment(Qt::AlignCenter);
     }
@@ -80,7 +81,8 @@ exportersManager::exportersManager(QWidget *parent)
 
 basicExporter *exportersManager::currentExporter() const
 {
-    return getExporterByName(m_exporters->currentItem() ? m_exporters->currentItem()->text() : QString());
+    return getExporterByName(m_exporters->currentItem() ? m_exporters->currentItem()->data(Qt::UserRole).toString()
+                                                        : QString());
 }
 
 void exportersManager::updateUi()
@@ -88,7 +90,7 @@ void exportersManager::updateUi()
     basicExporter *e = currentExporter();
     if (!e)
         return;
-    m_name->setText(e->name);
+    m_name->setText(e->title);
     m_description->setText(e->description);
     m_formats->clear();
     for (basicFormat *f : e->exportTo)

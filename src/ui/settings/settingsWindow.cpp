@@ -203,7 +203,7 @@ QWidget *settingsWindow::makeGeneralPage()
     connect(language, QOverload<int>::of(&QComboBox::activated), this, &settingsWindow::languageChosen);
     form->addRow(tr("Language:"), language);
     _restartNote = new QLabel(
-        tr("You might need to restart tavrin in order for those settings to take effect properly and entirely."),
+        tr("You might need to restart Narrix in order for those settings to take effect properly and entirely."),
         application);
     _restartNote->setObjectName(QStringLiteral("lblTranslationNote"));
     _restartNote->setWordWrap(true);

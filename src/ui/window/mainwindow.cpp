@@ -148,7 +148,7 @@ QMenu *MainWindow::menu(const QString &id) const
 void MainWindow::setupUi()
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tavrin"));
+    setWindowTitle(QStringLiteral("Narrix"));
     resize(1100, 750);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 

@@ -228,7 +228,7 @@ void MainWindow::setupViewToolsHelpMenus()
     showHelp->setCheckable(true);
     showHelp->setChecked(false);
     QAction *about = r.add(QStringLiteral("actAbout"), tr("&About"), QKeySequence(), QStringLiteral("stock_view-details"));
-    about->setToolTip(tr("About Tavrin"));
+    about->setToolTip(tr("About Narrix"));
     help->addActions({showHelp, about});
     connect(about, &QAction::triggered, this, &MainWindow::about);
 }

@@ -17,7 +17,7 @@ plainText::plainText()
                 QCoreApplication::translate("Export", "Simplest export to plain text. Allows you to use your own "
                                                       "markup not understood")
                     + QStringLiteral("<br>")
-                    + QCoreApplication::translate("Export", "by tavrin, for example")
+                    + QCoreApplication::translate("Export", "by Narrix, for example")
                     + QStringLiteral(" <a href='https://fountain.io'>Fountain</a>."),
                 QStringLiteral("text-plain"))
 {

@@ -10,6 +10,8 @@
 
 tavrinExporter::tavrinExporter() : basicExporter(QStringLiteral("Tavrin"))
 {
+    // "Tavrin" stays the key of stored settings; the writer sees the program's name.
+    title = QCoreApplication::translate("Export", "Narrix (built in)");
     description = QCoreApplication::translate("Export", "Default exporter, provides basic formats used by other exporters.");
     icon = appPath(QStringLiteral("icons/Tavrin/icon-256px.png"));
     exportTo << new markupFreeText() << new plainText() << new markdown() << new HTML()

@@ -8,7 +8,7 @@
 #include <QSettings>
 
 basicExporter::basicExporter(const QString &name, const QString &cmd)
-    : name(name), cmd(cmd), customPath(QSettings().value(externalProgram::customPathKey(name)).toString())
+    : name(name), title(name), cmd(cmd), customPath(QSettings().value(externalProgram::customPathKey(name)).toString())
 {
 }
 

@@ -17,7 +17,8 @@ public:
     basicExporter(const basicExporter &) = delete;
     basicExporter &operator=(const basicExporter &) = delete;
 
-    QString name;
+    QString name;        // the key of its settings and of the look-ups
+    QString title;       // what the writer reads; the name unless set
     QString description; // rich text
     QList<basicFormat *> exportTo; // owned
     QString cmd;         // program looked up on the search path; empty for the built-in exporter

@@ -38,7 +38,7 @@ pandocExporter::pandocExporter() : basicExporter(QStringLiteral("Pandoc"), QStri
     exportTo << new T(this, {QStringLiteral("Markdown"), QStringLiteral("markdown"), QStringLiteral("text-x-markdown"),
                              QStringLiteral("lastPandocMarkdown"), Tr::tr("Markdown files (*.md);; Any files (*)"),
                              Tr::tr("Export to markdown, using pandoc. Allows more formatting options") + QLatin1Char(' ')
-                                 + Tr::tr("than the basic tavrin exporter.")})
+                                 + Tr::tr("than the built-in exporter.")})
              << new T(this, {QStringLiteral("LaTeX"), QStringLiteral("latex"), QStringLiteral("text-x-tex"),
                              QStringLiteral("lastPandocLatex"), Tr::tr("Tex files (*.tex);; Any files (*)"),
                              Tr::tr("LaTeX is a word processor and document markup language used to create") + QLatin1Char(' ')
