@@ -147,6 +147,17 @@ private slots:
 
     // Without pandoc: the built-in formats, the unimplemented OPML row, and
     // the pandoc header with the tip in place of its formats.
+    // Escape closes the compile window, as it closes a dialog.
+    void escapeCloses()
+    {
+        exporterDialog *d = openDialog();
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!d->isVisible());
+    }
+
     void listWithoutPandoc()
     {
         QTemporaryDir empty;

@@ -139,6 +139,17 @@ private slots:
         QTest::newRow("pandoc installed") << true;
         QTest::newRow("pandoc missing") << false;
     }
+    // Escape closes the import window, as it closes a dialog.
+    void escapeCloses()
+    {
+        QPointer<importerDialog> d = openDialog();
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!d || !d->isVisible());
+    }
+
     void formatList()
     {
         QFETCH(bool, withPandoc);

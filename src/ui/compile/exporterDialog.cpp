@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -161,4 +162,15 @@ void exporterDialog::openManager()
     r.moveCenter(frameGeometry().center());
     m_manager->move(r.topLeft());
     m_manager->raise();
+}
+
+// A window of its own, closed with Escape as a dialog would be (what a child
+// does not take, such as an open list's Escape, comes here).
+void exporterDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -45,6 +45,9 @@ public slots:
     void doExport();
     void openManager();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void setContent(QGroupBox *group, QWidget *&current, QWidget *next);
 
