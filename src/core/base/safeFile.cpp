@@ -1,5 +1,6 @@
 #include "core/base/safeFile.h"
 
+#include "core/base/boundedFile.h"
 #include "core/base/fileBatch.h"
 
 #include <QCoreApplication>
@@ -51,20 +52,7 @@ bool write(const QString &path, const QByteArray &data, QString *error)
 
 bool read(const QString &path, QByteArray *data, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) { // also refuses a folder
-        setError(error, Tr::tr("Cannot read %1: %2")
-                            .arg(QDir::toNativeSeparators(path),
-                                 QFileInfo(path).isDir() ? Tr::tr("it is a folder") : file.errorString()));
-        return false;
-    }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, Tr::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    *data = std::move(content);
-    return true;
+    return boundedFile::read(path, boundedFile::fileLimit, data, error) == boundedFile::status::ok;
 }
 
 bool rename(const QString &from, const QString &to, QString *error)

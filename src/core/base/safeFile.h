@@ -17,8 +17,9 @@ namespace safeFile {
 // Returns false and sets `error` (naming the file) when anything fails.
 bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
 
-// Reads the whole file. Returns false and sets `error` (naming the file) when
-// it cannot be opened or read.
+// Reads the whole file, a regular one of at most boundedFile::fileLimit
+// bytes. Returns false and sets `error` (naming the file) when it cannot be
+// opened or read, is no regular file, or is larger.
 bool read(const QString &path, QByteArray *data, QString *error = nullptr);
 
 // Renames `from` to `to`, replacing a file already at `to` (never a folder).

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class fileBatch;
 class folderMoves;
 
@@ -59,11 +60,15 @@ public:
         QStringList deleted;
     };
 
-    // Reads every file below `folder`, skipping hidden files and folders,
-    // into `files`; fills the write cache for this folder. Files that cannot
-    // be read or are not valid UTF-8 get one message each (naming the file);
-    // invalid bytes are replaced and the rest of the file is kept. False
-    // (with a message) when the folder does not exist.
+    // Reads the project's files below `folder` (the fixed files at the top,
+    // everything below "characters" and "outline"), skipping hidden files and
+    // folders, into `files`; fills the write cache for this folder. Each file
+    // is held to a readBudget, and only regular files are read. Files that
+    // cannot be read, are too large, are no regular files, lead out of the
+    // folder through a symbolic link (folders too) or are not valid UTF-8 get
+    // one message each (naming the file); invalid bytes are replaced and the
+    // rest of the file is kept. False (with a message) when the folder does
+    // not exist.
     bool read(const QString &folder, loadedFiles *files, QStringList *messages);
 
     // Brings `folder` to hold `files`: applies the moves, writes every file
@@ -101,6 +106,8 @@ public:
 
 private:
     void useFolder(const QString &folder);
+    // False, with a message, for a symbolic link leading out of the folder.
+    bool followable(const QFileInfo &info, QStringList *messages) const;
     void rekey(const QString &from, const QString &to);
     void rekeyMoves(const QList<projectMove> &done);
     void undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore);
