@@ -3,6 +3,7 @@
 #include "cli/cliVerbs.h"
 #include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
+#include "core/base/safeFile.h"
 #include "core/compile/engine/exportTarget.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"
@@ -161,8 +162,14 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: " << settingsPath << ": no such compile settings file\n";
         return cliFailed;
     }
-    compileSettings settings;
     QString error;
+    // Written only to a new file or over a regular one: a device or a pipe
+    // would be replaced by a plain file.
+    if (a.isSet(QStringLiteral("--output")) && !safeFile::replaceable(a.value(QStringLiteral("--output")), &error)) {
+        err << "narrix-cli compile: " << error << '\n';
+        return cliFailed;
+    }
+    compileSettings settings;
     if (!settings.load(settingsPath, &error)) {
         err << "narrix-cli compile: " << error << '\n';
         return cliFailed;

@@ -141,4 +141,35 @@ bool canWrite(const QString &path)
     return folder.isDir() && folder.isWritable();
 }
 
+QString unwritableReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (info.isDir())
+            return Tr::tr("it is a folder");
+        if (!info.isFile())
+            return Tr::tr("it is not an ordinary file but a device, a pipe or a socket");
+        return info.isWritable() ? QString() : Tr::tr("the file is read-only");
+    }
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return Tr::tr("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return Tr::tr("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    return folder.isWritable() ? QString()
+                               : Tr::tr("the folder %1 is not writable").arg(QDir::toNativeSeparators(folder.filePath()));
+}
+
+bool replaceable(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    setError(error, Tr::tr("Cannot write %1: %2; nothing was replaced.")
+                        .arg(QDir::toNativeSeparators(path),
+                             info.isDir() ? Tr::tr("it is a folder")
+                                          : Tr::tr("it is not an ordinary file but a device, a pipe or a socket")));
+    return false;
+}
+
 } // namespace safeFile

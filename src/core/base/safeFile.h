@@ -35,6 +35,14 @@ void syncFolder(const QString &folder);
 // is no folder and is writable, or does not exist and its folder exists and is
 // writable.
 bool canWrite(const QString &path);
+// Why a file cannot be created at or written over `path`, in a writer's
+// words ("the folder … does not exist", "it is a device, a pipe or a
+// socket"...), or an empty string when it can.
+QString unwritableReason(const QString &path);
+// True when a write may replace what is at `path`: nothing, or a regular
+// file (through a link too). A device, a pipe, a socket or a folder is never
+// replaced: false, with `error` naming it.
+bool replaceable(const QString &path, QString *error = nullptr);
 
 // Lets tests make a write fail at a chosen point, as a full disk or a folder
 // that became unwritable would: the hook is asked before each temporary file

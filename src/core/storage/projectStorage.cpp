@@ -152,8 +152,8 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
     if (version && *version == 0) {
         if (!safeFile::canWrite(project)) {
             if (error)
-                *error = Tr::tr("The project cannot be written to %1: the location is not writable.")
-                             .arg(QDir::toNativeSeparators(project));
+                *error = Tr::tr("The project cannot be written to %1: %2.")
+                             .arg(QDir::toNativeSeparators(project), safeFile::unwritableReason(project));
             return false;
         }
         if (!version0::saveProject(project, models, error))

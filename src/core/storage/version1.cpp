@@ -88,7 +88,7 @@ bool checkLocation(const QString &projectPath, bool zip, QString *error)
 {
     if (!safeFile::canWrite(projectPath)) {
         if (error)
-            *error = Tr::tr("The project cannot be written to %1: the location is not writable.").arg(native(projectPath));
+            *error = Tr::tr("The project cannot be written to %1: %2.").arg(native(projectPath), safeFile::unwritableReason(projectPath));
         return false;
     }
     if (zip)
