@@ -3,6 +3,7 @@
 #include "cli/cliVerbs.h"
 #include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
+#include "cli/cliInterrupt.h"
 #include "core/base/safeFile.h"
 #include "core/compile/engine/exportTarget.h"
 #include "core/compile/exporters.h"
@@ -110,8 +111,10 @@ static int convertWithPandoc(const abstractPlainText *format, const QString &sou
     setExportErrorHandler([&err](exportErrorKind kind, const QString &, const QString &text) {
         err << "narrix-cli compile: " << (kind == exportErrorKind::warning ? "pandoc: " : "") << text.trimmed() << '\n';
     });
+    // Ctrl+C stops pandoc; its temporary output is removed.
     const pandocExporter::result r = format->convert(source, settings, format->isFileFormat() ? outputFile : QString(),
-                                                      pandocExporter::bookInfo::of(&project.models()));
+                                                      pandocExporter::bookInfo::of(&project.models()),
+                                                      [] { return !cliInterrupt::requested(); });
     setExportErrorHandler({});
     if (!r.ok)
         return cliFailed;
