@@ -163,7 +163,8 @@ static int runImport(const QStringList &args, QTextStream &out, QTextStream &err
     for (const QString &note : job.notes())
         err << "narrix-cli import: note: " << note << '\n';
     if (!built) {
-        err << "narrix-cli import: " << job.errorText() << '\n';
+        if (!job.errorText().isEmpty())
+            err << "narrix-cli import: " << job.errorText() << '\n';
         return cliFailed;
     }
     if (dryRun) {

@@ -135,6 +135,10 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
         return std::nullopt;
     }
     const QString messages = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    if (process.exitStatus() == QProcess::NormalExit && pandocConverter::stoppedAtMemoryLimit(process.exitCode())) {
+        job.fail(Tr::tr("Import"), pandocConverter::memoryLimitMessage());
+        return std::nullopt;
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString status = process.exitStatus() == QProcess::NormalExit
                                    ? Tr::tr("pandoc could not convert %1 (exit status %2).")

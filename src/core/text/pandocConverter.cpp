@@ -80,6 +80,12 @@ QString pandocConverter::timeLimitMessage()
                                        timeLimitMs / 60000);
 }
 
+QString pandocConverter::memoryLimitMessage()
+{
+    return QCoreApplication::translate("Export", "pandoc was stopped: the document needs more than the 1 GB of memory "
+                                                 "a conversion may take. It is very large, or damaged.");
+}
+
 QStringList pandocConverter::arguments(const QString &from, const QString &to, const QStringList &args,
                                        const QString &outputFile)
 {

@@ -41,6 +41,9 @@ public:
     static bool waitWithinLimits(QProcess &process, const std::function<bool()> &keepGoing, bool *timedOut);
     // The message of a run stopped at the time limit.
     static QString timeLimitMessage();
+    // True when pandoc stopped at its heap limit (its runtime's exit status 251).
+    static bool stoppedAtMemoryLimit(int exitCode) { return exitCode == 251; }
+    static QString memoryLimitMessage();
 
     // Feeds `source` to pandoc and returns its standard output. Anything on
     // standard error, a failed start or a failing exit status is an error: it

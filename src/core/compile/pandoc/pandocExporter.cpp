@@ -182,6 +182,8 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     }
     const QString errText = QString::fromUtf8(err);
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (pandocConverter::stoppedAtMemoryLimit(code))
+        return failed(r, pandocConverter::memoryLimitMessage());
     if (code != 0)
         return failed(r, failureText(code, r.command, errText));
     if (!outputFile.isEmpty() && !target.commit(&r.error))
