@@ -12,13 +12,15 @@ qint64 pixels(const QSize &size)
 }
 
 // The decoder works at the scaled size itself only where the format says
-// so; otherwise the whole picture is decoded first and then scaled.
+// so; otherwise the whole picture is decoded first and then scaled. Even a
+// decoder that scales reads every pixel (PNG inflates all its rows), so the
+// whole picture stays bounded too, only more loosely: the time it takes.
 bool decodesWithin(const QImageReader &reader, const QSize &full, const QSize &target)
 {
     if (!full.isValid() || full.isEmpty())
         return false;
     if (target.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        return pixels(target) <= boundedPicture::maxPixels;
+        return pixels(target) <= boundedPicture::maxPixels && pixels(full) <= 4 * boundedPicture::maxPixels;
     return pixels(full) <= boundedPicture::maxPixels;
 }
 

@@ -13,7 +13,8 @@
 namespace boundedPicture {
 
 // 64 million pixels (256 MB decoded): more than any screen or photograph
-// needs for a background.
+// needs for a background. A thumbnail decoded at its small size by the
+// format's own decoder may come from a picture of four times as many.
 constexpr qint64 maxPixels = qint64(64) << 20;
 
 // True when the picture at `path` can be read and decodes within the bound.
