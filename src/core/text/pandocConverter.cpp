@@ -76,8 +76,8 @@ bool pandocConverter::waitWithinLimits(QProcess &process, const std::function<bo
 
 QString pandocConverter::timeLimitMessage()
 {
-    return QCoreApplication::translate("Export", "pandoc was stopped: it ran for more than %n minutes.", nullptr,
-                                       timeLimitMs / 60000);
+    const int minutes = timeLimitMs / 60000;
+    return QCoreApplication::translate("Export", "pandoc was stopped: it ran for more than %n minutes.", nullptr, minutes);
 }
 
 QString pandocConverter::memoryLimitMessage()
