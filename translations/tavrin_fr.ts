@@ -1126,7 +1126,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was not read: it is larger than %2, the most a file may hold here.</source>
-        <translation>%1 n’a pas été lu&#xa0;: il dépasse %2, la taille maximale d’un fichier ici.</translation>
+        <translation>Lecture refusée pour %1&#xa0;: sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
     </message>
 </context>
 <context>
@@ -1977,7 +1977,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 holds no format version.</source>
-        <translation>L’entrée %1 de %2 ne contient aucune version de format.</translation>
+        <translation>l’entrée %1 de %2 ne contient aucune version de format.</translation>
     </message>
     <message>
         <source>the zip archive holds neither a format version nor the files of an early project.</source>
@@ -2017,7 +2017,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>L’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
+        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>The project settings in settings.txt cannot be read; the defaults are used.</source>
@@ -2900,7 +2900,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>readBudget</name>
     <message>
         <source>%1 was not read: the project&apos;s files together would hold more than %2, the most a project may hold.</source>
-        <translation>%1 n’a pas été lu&#xa0;: les fichiers du projet dépasseraient ensemble %2, la taille maximale d’un projet.</translation>
+        <translation>Lecture refusée pour %1&#xa0;: les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
     </message>
 </context>
 <context>
@@ -4565,7 +4565,7 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>The entry %1 of %2</source>
-        <translation>L’entrée %1 de %2</translation>
+        <translation>l’entrée %1 de %2</translation>
     </message>
 </context>
 </TS>
