@@ -2785,6 +2785,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The file %1 is a link to %2, outside the project; it was not read.</source>
         <translation>Le fichier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été lu.</translation>
     </message>
+    <message>
+        <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
+        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
+    </message>
 </context>
 <context>
     <name>projectSession</name>

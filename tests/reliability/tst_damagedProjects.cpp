@@ -4,7 +4,8 @@
 // links to /dev/zero, /etc/passwd and a folder outside, a pipe inside a
 // project, worlds and plots nested hundreds of thousands deep, entries a save
 // would not write back, outputs that are pipes or devices, a picture of
-// 40,000 x 40,000 pixels in a file of a few hundred bytes.
+// 40,000 x 40,000 pixels in a file of a few hundred bytes; and a folder save
+// refused by the disk, which must not leave the folders it made behind.
 //
 // Each case must end within 5 s and 500 MB with a message naming what is
 // wrong, leave what lies outside the project as it was, and keep a project
@@ -12,11 +13,13 @@
 // consent.
 
 #include "core/base/boundedPicture.h"
+#include "core/base/safeFile.h"
 #include "core/base/xmlDocument.h"
 #include "core/models/characterModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/worldModel.h"
 #include "core/project/projectDocument.h"
+#include "core/settings/projectSettings.h"
 #include "core/storage/zipArchive.h"
 
 #include <QCryptographicHash>
@@ -382,6 +385,21 @@ const QList<hostileCase> &cases()
          [](const QString &, outcome *r) {
              *r = runCli({"tokens", "/dev/zero"});
              QCOMPARE(r->exitCode, 2);
+         }},
+        {"folder save refused by the disk", "the disk refused it",
+         [](const QString &dir, outcome *r) {
+             projectDocument doc;
+             QVERIFY(doc.open(writeZip(dir, withEntry(baseEntries(), "outline/1-Part/folder.txt",
+                                                       "title:          Part\nID:             2\ntype:           folder\n")))
+                         .ok());
+             projectSettings::instance()->setSaveToZip(false);
+             safeFile::setFaultHook([](const QString &, bool) { return false; });
+             const bool saved = doc.saveAs(dir + "/Other.tvr");
+             safeFile::setFaultHook({});
+             QVERIFY(!saved);
+             r->messages = doc.saveFailure();
+             // No folder the failed save made is left behind.
+             QVERIFY(!QFileInfo::exists(dir + "/Other"));
          }},
         {"picture of 40,000 x 40,000 pixels", "",
          [](const QString &dir, outcome *) {

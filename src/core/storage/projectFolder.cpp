@@ -253,7 +253,10 @@ bool projectFolder::followable(const QFileInfo &info, QStringList *messages) con
         return true;
     const QString target = info.symLinkTarget();
     const QString shown = QDir::toNativeSeparators(info.filePath());
-    if (info.isDir())
+    if (!info.exists())
+        messages->append(Tr::tr("The file %1 is a link to %2, which does not exist; it was not read.")
+                             .arg(shown, QDir::toNativeSeparators(target)));
+    else if (info.isDir())
         messages->append(Tr::tr("The folder %1 is a link to %2, outside the project; it was not followed, and what "
                                 "it holds was not read.")
                              .arg(shown, QDir::toNativeSeparators(target)));
@@ -267,8 +270,11 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
                           const QList<projectMove> &moves, const QString &marker, QString *error)
 {
     m_stats = saveStats();
+    m_createdFolders.clear();
     useFolder(folder);
     const QStringList oldFiles = m_cache.isEmpty() ? earlierProjectFiles() : QStringList();
+    if (!QFileInfo::exists(m_folder))
+        m_createdFolders.append(m_folder);
     if (!QDir().mkpath(m_folder)) {
         if (error)
             *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
@@ -294,6 +300,7 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
         || !writeJournal(batch, stale, !done.isEmpty(), &journaled, error)) {
         // Nothing was replaced: put the moved files back where they were.
         undoMoves(&mover, cacheBefore);
+        removeCreatedFolders();
         return false;
     }
     if (!commitChanged(&batch, changed, error)) {
@@ -301,6 +308,8 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
         // journal, overwritten by this one's, still had files to put in place.
         const bool undo = !journaled || (batch.committed().isEmpty() && repaired);
         settleFailedCommit(&batch, &mover, cacheBefore, undo, error);
+        if (undo)
+            removeCreatedFolders();
         return false;
     }
     const QString journal = m_folder + QLatin1Char('/') + journalName;
@@ -437,6 +446,25 @@ void projectFolder::rekeyMoves(const QList<projectMove> &done)
     }
 }
 
+// The folders a save is about to create, so that a save that fails before
+// replacing anything leaves no empty folders behind.
+void projectFolder::noteMissingFolders(const QString &dir)
+{
+    QStringList missing;
+    for (QString d = QDir::cleanPath(dir); d.startsWith(m_folder + QLatin1Char('/')) && !QFileInfo::exists(d);
+         d = QFileInfo(d).path())
+        missing.prepend(d);
+    m_createdFolders.append(missing);
+}
+
+void projectFolder::removeCreatedFolders()
+{
+    // Deepest first; rmdir removes only folders left empty.
+    for (int i = m_createdFolders.size() - 1; i >= 0; --i)
+        QDir().rmdir(m_createdFolders.at(i));
+    m_createdFolders.clear();
+}
+
 bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *batch,
                                    QList<const projectFile *> *changed, QString *error)
 {
@@ -448,6 +476,7 @@ bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *b
         const QString full = m_folder + QLatin1Char('/') + f.path;
         const QString dir = parentPath(f.path);
         if (!folders.contains(dir)) {
+            noteMissingFolders(QFileInfo(full).path());
             if (!makeFolderInside(m_folder, QFileInfo(full).path())) {
                 if (error)
                     *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));

@@ -113,6 +113,8 @@ private:
     void undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore);
     void settleFailedCommit(fileBatch *batch, folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore,
                             bool undo, QString *error);
+    void noteMissingFolders(const QString &dir);
+    void removeCreatedFolders();
     bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
                         QString *error);
     bool writeJournal(const fileBatch &batch, const QStringList &stale, bool moved, bool *written,
@@ -129,4 +131,5 @@ private:
     QMap<QString, QByteArray> m_cache;
     saveStats m_stats;
     bool m_leftoversRemoved = false; // once per folder and session
+    QStringList m_createdFolders;    // by the save under way, outermost first
 };
