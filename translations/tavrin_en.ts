@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Export</name>
+    <message numerus="yes">
+        <source>pandoc was stopped: it ran for more than %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>characterPanel</name>
     <message numerus="yes">
         <source>no longer the POV of %n item(s)</source>
@@ -154,6 +164,13 @@ Stop keeping revisions?</numerusform>
             <numerusform>The project holds %n earlier versions of its texts. If revisions are no longer kept, they are deleted for good at the next save.
 
 Stop keeping revisions?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -362,6 +362,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>than the built-in exporter.</source>
         <translation>que le module d’export intégré.</translation>
+        <source>pandoc was stopped: the document needs more than the 1 GB of memory a conversion may take. It is very large, or damaged.</source>
+        <translation>pandoc a été arrêté&#xa0;: le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>pandoc was stopped: it ran for more than %n minutes.</source>
+        <translation>
+            <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minute.</numerusform>
+            <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1106,37 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Few sentences summary:</source>
         <translation>Résumé en quelques phrases&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>boundedFile</name>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Impossible de lire %1&#xa0;: c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not an ordinary file but a device, a pipe or a socket.</source>
+        <translation>Impossible de lire %1&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, un tube ou une socket.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 was not read: it is larger than %2, the most a file may hold here.</source>
+        <translation>Lecture refusée pour %1&#xa0;: sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
     </message>
 </context>
 <context>
@@ -1943,7 +1983,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 holds no format version.</source>
-        <translation>L’entrée %1 de %2 ne contient aucune version de format.</translation>
+        <translation>l’entrée %1 de %2 ne contient aucune version de format.</translation>
     </message>
     <message>
         <source>the zip archive holds neither a format version nor the files of an early project.</source>
@@ -1956,10 +1996,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>No project models to save.</source>
         <translation>Aucun modèle de projet à enregistrer.</translation>
-    </message>
-    <message>
-        <source>The project cannot be written to %1: the location is not writable.</source>
-        <translation>Le projet ne peut pas être écrit dans %1&#xa0;: l’emplacement n’est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>no &lt;model&gt; element</source>
@@ -1987,7 +2023,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>L’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
+        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>The project settings in settings.txt cannot be read; the defaults are used.</source>
@@ -2000,6 +2036,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The outline is nested more than %1 levels deep and cannot be saved; move some of its items up a level.</source>
         <translation>Le plan compte plus de %1 niveaux d’imbrication et ne peut pas être enregistré&#xa0;; remontez certains éléments d’un niveau.</translation>
+    </message>
+    <message>
+        <source>The project cannot be written to %1: %2.</source>
+        <translation>Le projet ne peut pas être écrit dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was read in part: %2.</source>
+        <translation>Le fichier %1 n’a été lu qu’en partie&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>elements nested below the steps of a plot were not read</source>
+        <translation>les éléments placés sous les étapes d’une intrigue n’ont pas été lus</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2790,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The files already replaced stay, and the save is completed when the project is next opened or saved.</source>
         <translation>Les fichiers déjà remplacés restent en place, et l’enregistrement sera achevé à la prochaine ouverture ou au prochain enregistrement du projet.</translation>
     </message>
+    <message>
+        <source>The folder %1 is a link to %2, outside the project; it was not followed, and what it holds was not read.</source>
+        <translation>Le dossier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été suivi, et son contenu n’a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is a link to %2, outside the project; it was not read.</source>
+        <translation>Le fichier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
+        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
+    </message>
 </context>
 <context>
     <name>projectSession</name>
@@ -2851,6 +2911,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Goal</source>
         <translation>Objectif</translation>
+    </message>
+</context>
+<context>
+    <name>readBudget</name>
+    <message>
+        <source>%1 was not read: the project&apos;s files together would hold more than %2, the most a project may hold.</source>
+        <translation>Lecture refusée pour %1&#xa0;: les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
     </message>
 </context>
 <context>
@@ -3144,10 +3211,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Impossible de renommer %1 par-dessus %2.</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
     </message>
@@ -3158,6 +3221,30 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file but a device, a pipe or a socket</source>
+        <translation>ce n’est pas un fichier ordinaire mais un périphérique, un tube ou une socket</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2; nothing was replaced.</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2&#xa0;; rien n’a été remplacé.</translation>
     </message>
 </context>
 <context>
@@ -3751,10 +3838,6 @@ Ne plus garder les versions&#xa0;?</numerusform>
         <translation>Images (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Unable to load selected file</source>
-        <translation>Impossible de charger le fichier choisi</translation>
-    </message>
-    <message>
         <source>Unable to add selected image:
 %1</source>
         <translation>Impossible d’ajouter l’image choisie&#xa0;:
@@ -3859,6 +3942,12 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>You might need to restart Narrix in order for those settings to take effect properly and entirely.</source>
         <translation>Il faudra peut-être redémarrer Narrix pour que ces réglages s’appliquent entièrement.</translation>
+    <message numerus="yes">
+        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
+        <translation>
+            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
+            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3996,29 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
 &lt;/ul&gt;
 &lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Marque&#xa0;:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Narrix met an error it cannot recover from and must stop: %1.
+
+Changes made since the last save are lost. A report was written to %2.</source>
+        <translation>Narrix a rencontré une erreur dont il ne peut se remettre et doit s’arrêter&#xa0;: %1.
+
+Les modifications faites depuis le dernier enregistrement sont perdues. Un rapport a été écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>la mémoire est épuisée</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>une erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -4405,16 +4517,36 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
         <translation>il déclare des entités XML (ligne %1), qui ne sont jamais lues</translation>
     </message>
     <message>
-        <source>it is not valid XML (line %1: %2)</source>
-        <translation>ce n’est pas du XML valide (ligne %1&#xa0;: %2)</translation>
-    </message>
-    <message>
         <source>it holds no XML document</source>
         <translation>il ne contient aucun document XML</translation>
     </message>
     <message>
         <source>out of memory</source>
         <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>its elements are nested too deeply (line %1)</source>
+        <translation>ses éléments sont imbriqués trop profondément (ligne %1)</translation>
+    </message>
+    <message>
+        <source>it holds a text or a name too long to be read (line %1)</source>
+        <translation>il contient un texte ou un nom trop long pour être lu (ligne %1)</translation>
+    </message>
+    <message>
+        <source>it is not valid XML: it is cut short or an element is not closed (line %1)</source>
+        <translation>ce n’est pas du XML valide&#xa0;: il est tronqué ou un élément n’est pas fermé (ligne %1)</translation>
+    </message>
+    <message>
+        <source>it is not valid XML: it holds a character XML does not allow (line %1)</source>
+        <translation>ce n’est pas du XML valide&#xa0;: il contient un caractère que XML n’admet pas (ligne %1)</translation>
+    </message>
+    <message>
+        <source>it is not valid XML (line %1, column %2)</source>
+        <translation>ce n’est pas du XML valide (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %1 levels deep</source>
+        <translation>ses éléments sont imbriqués sur plus de %1 niveaux</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4578,10 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
     <message>
         <source>Cannot write the zip archive: %1</source>
         <translation>Impossible d’écrire l’archive zip&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The entry %1 of %2</source>
+        <translation>l’entrée %1 de %2</translation>
     </message>
 </context>
 </TS>

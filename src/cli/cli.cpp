@@ -1,4 +1,6 @@
 #include "cli/cli.h"
+
+#include "cli/cliInterrupt.h"
 #include "cli/cliVerbs.h"
 
 #include "core/base/version.h"
@@ -98,7 +100,12 @@ int cliMain(int argc, char **argv)
             out << verb.help;
             return cliOk;
         }
-        return verb.run(args, out, err);
+        cliInterrupt::install();
+        const int status = verb.run(args, out, err);
+        if (!cliInterrupt::requested())
+            return status;
+        err << "narrix-cli " << verb.name << ": interrupted\n";
+        return cliFailed;
     }
     err << "narrix-cli: unknown verb '" << first << "'\n\n";
     printUsage(err);

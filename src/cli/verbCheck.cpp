@@ -2,6 +2,8 @@
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
 #include "core/base/enums.h"
+#include "core/base/safeFile.h"
+#include "core/storage/projectFolder.h"
 #include "core/storage/zipArchive.h"
 #include "core/models/characterModel.h"
 #include "core/models/outlineItem.h"
@@ -178,10 +180,10 @@ void checker::world(const QStandardItem *item, QMap<QString, QStringList> &owner
 
 QByteArray checker::revisionsXml() const
 {
-    QFile file(project.path());
-    if (!file.open(QIODevice::ReadOnly))
+    // Read within the same bounds as the project itself.
+    QByteArray bytes;
+    if (!safeFile::read(project.path(), &bytes))
         return QByteArray();
-    const QByteArray bytes = file.readAll();
     if (zipArchive::looksLikeZip(bytes.left(4))) {
         QList<zipEntry> entries;
         if (zipArchive::read(bytes, &entries) != zipArchive::readStatus::ok)
@@ -192,8 +194,13 @@ QByteArray checker::revisionsXml() const
         return QByteArray();
     }
     const QFileInfo fi(project.path());
-    QFile xml(QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral("/revisions.xml")));
-    return xml.open(QIODevice::ReadOnly) ? xml.readAll() : QByteArray();
+    const QString folder = QDir(fi.absolutePath()).filePath(fi.completeBaseName());
+    const QString xml = folder + QStringLiteral("/revisions.xml");
+    QByteArray revisions;
+    // A link out of the project folder is not followed (the reader said so).
+    if (!staysInside(folder, xml) || !safeFile::read(xml, &revisions))
+        return QByteArray();
+    return revisions;
 }
 
 // The loader drops revisions whose item is gone without a word; they are

@@ -3,6 +3,8 @@
 #include "cli/cliVerbs.h"
 #include "core/compile/engine/compileSettings.h"
 #include "core/base/exportErrors.h"
+#include "cli/cliInterrupt.h"
+#include "core/base/safeFile.h"
 #include "core/compile/engine/exportTarget.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"
@@ -113,8 +115,10 @@ static int convertWithPandoc(const abstractPlainText *format, const QString &sou
     setExportErrorHandler([&err](exportErrorKind kind, const QString &, const QString &text) {
         err << "narrix-cli compile: " << (kind == exportErrorKind::warning ? "pandoc: " : "") << text.trimmed() << '\n';
     });
+    // Ctrl+C stops pandoc; its temporary output is removed.
     const pandocExporter::result r = format->convert(source, settings, format->isFileFormat() ? outputFile : QString(),
-                                                      pandocExporter::bookInfo::of(&project.models()));
+                                                      pandocExporter::bookInfo::of(&project.models()),
+                                                      [] { return !cliInterrupt::requested(); });
     setExportErrorHandler({});
     if (!r.ok)
         return cliFailed;
@@ -165,8 +169,14 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: " << settingsPath << ": no such compile settings file\n";
         return cliFailed;
     }
-    compileSettings settings;
     QString error;
+    // Written only to a new file or over a regular one: a device or a pipe
+    // would be replaced by a plain file.
+    if (a.isSet(QStringLiteral("--output")) && !safeFile::replaceable(a.value(QStringLiteral("--output")), &error)) {
+        err << "narrix-cli compile: " << error << '\n';
+        return cliFailed;
+    }
+    compileSettings settings;
     if (!settings.load(settingsPath, &error)) {
         err << "narrix-cli compile: " << error << '\n';
         return cliFailed;

@@ -2,6 +2,7 @@
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
 #include "core/import/abstractImporter.h"
+#include "cli/cliInterrupt.h"
 #include "core/import/importJob.h"
 #include "core/import/importers.h"
 #include "core/import/outlineImport.h"
@@ -155,12 +156,15 @@ static int runImport(const QStringList &args, QTextStream &out, QTextStream &err
     }
 
     importJob job;
+    // Ctrl+C stops the import (and pandoc) before anything is written.
+    job.setProgress([](qint64, qint64) { return !cliInterrupt::requested(); });
     outlineImport run(*importer, o);
     const bool built = run.build(a.positional().at(1), project.models().mdlOutline, job);
     for (const QString &note : job.notes())
         err << "narrix-cli import: note: " << note << '\n';
     if (!built) {
-        err << "narrix-cli import: " << job.errorText() << '\n';
+        if (!job.errorText().isEmpty())
+            err << "narrix-cli import: " << job.errorText() << '\n';
         return cliFailed;
     }
     if (dryRun) {

@@ -1,6 +1,7 @@
 #include "cli/cliArguments.h"
 #include "cli/cliProject.h"
 #include "cli/cliVerbs.h"
+#include "core/base/safeFile.h"
 #include "core/settings/projectSettings.h"
 
 #include <QFileInfo>
@@ -51,6 +52,11 @@ static int runResave(const QStringList &args, QTextStream &out, QTextStream &err
         if (!target.endsWith(QLatin1String(".tvr")))
             target += QLatin1String(".tvr");
         target = QFileInfo(target).absoluteFilePath();
+        QString error;
+        if (!safeFile::replaceable(target, &error)) {
+            err << "narrix-cli resave: " << error << '\n';
+            return cliFailed;
+        }
         if (QFileInfo::exists(target) && !force) {
             err << "narrix-cli resave: " << target << " already exists; use --force to replace it\n";
             return cliFailed;

@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 
+#include "core/base/boundedFile.h"
 #include "core/tokenizer/markdownLines.h"
 
-#include <QFile>
 #include <QTextStream>
 
 cliVerb verbTokens()
@@ -24,12 +24,14 @@ cliVerb verbTokens()
             err << "narrix-cli tokens: expected one FILE argument\n";
             return int(cliFailed);
         }
-        QFile file(args.first());
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "narrix-cli tokens: cannot read " << args.first() << ": " << file.errorString() << '\n';
+        // Only a regular file of bounded size: a pipe would hang, a device never end.
+        QByteArray bytes;
+        QString error;
+        if (boundedFile::read(args.first(), boundedFile::fileLimit, &bytes, &error) != boundedFile::status::ok) {
+            err << "narrix-cli tokens: " << error << '\n';
             return int(cliFailed);
         }
-        out << markdownLines::report(QString::fromUtf8(file.readAll()));
+        out << markdownLines::report(QString::fromUtf8(bytes));
         return int(cliOk);
     };
     return v;

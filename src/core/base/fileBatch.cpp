@@ -88,6 +88,9 @@ bool fileBatch::add(const QString &path, const QByteArray &data, QString *error)
         setError(error, Tr::tr("Cannot write %1: the disk refused it.").arg(display));
         return false;
     }
+    // A device or a pipe at the target would become a plain file.
+    if (!safeFile::replaceable(path, error))
+        return false;
     m_flushed = false;
     safeFile::crashPoint();
     QFile temp;

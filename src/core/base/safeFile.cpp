@@ -1,5 +1,6 @@
 #include "core/base/safeFile.h"
 
+#include "core/base/boundedFile.h"
 #include "core/base/fileBatch.h"
 
 #include <QCoreApplication>
@@ -51,20 +52,7 @@ bool write(const QString &path, const QByteArray &data, QString *error)
 
 bool read(const QString &path, QByteArray *data, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) { // also refuses a folder
-        setError(error, Tr::tr("Cannot read %1: %2")
-                            .arg(QDir::toNativeSeparators(path),
-                                 QFileInfo(path).isDir() ? Tr::tr("it is a folder") : file.errorString()));
-        return false;
-    }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, Tr::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    *data = std::move(content);
-    return true;
+    return boundedFile::read(path, boundedFile::fileLimit, data, error) == boundedFile::status::ok;
 }
 
 bool rename(const QString &from, const QString &to, QString *error)
@@ -151,6 +139,37 @@ bool canWrite(const QString &path)
         return !info.isDir() && info.isWritable();
     const QFileInfo folder(info.absolutePath());
     return folder.isDir() && folder.isWritable();
+}
+
+QString unwritableReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (info.isDir())
+            return Tr::tr("it is a folder");
+        if (!info.isFile())
+            return Tr::tr("it is not an ordinary file but a device, a pipe or a socket");
+        return info.isWritable() ? QString() : Tr::tr("the file is read-only");
+    }
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return Tr::tr("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return Tr::tr("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    return folder.isWritable() ? QString()
+                               : Tr::tr("the folder %1 is not writable").arg(QDir::toNativeSeparators(folder.filePath()));
+}
+
+bool replaceable(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    setError(error, Tr::tr("Cannot write %1: %2; nothing was replaced.")
+                        .arg(QDir::toNativeSeparators(path),
+                             info.isDir() ? Tr::tr("it is a folder")
+                                          : Tr::tr("it is not an ordinary file but a device, a pipe or a socket")));
+    return false;
 }
 
 } // namespace safeFile

@@ -17,8 +17,9 @@ namespace safeFile {
 // Returns false and sets `error` (naming the file) when anything fails.
 bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
 
-// Reads the whole file. Returns false and sets `error` (naming the file) when
-// it cannot be opened or read.
+// Reads the whole file, a regular one of at most boundedFile::fileLimit
+// bytes. Returns false and sets `error` (naming the file) when it cannot be
+// opened or read, is no regular file, or is larger.
 bool read(const QString &path, QByteArray *data, QString *error = nullptr);
 
 // Renames `from` to `to`, replacing a file already at `to` (never a folder).
@@ -34,6 +35,14 @@ void syncFolder(const QString &folder);
 // is no folder and is writable, or does not exist and its folder exists and is
 // writable.
 bool canWrite(const QString &path);
+// Why a file cannot be created at or written over `path`, in a writer's
+// words ("the folder … does not exist", "it is a device, a pipe or a
+// socket"...), or an empty string when it can.
+QString unwritableReason(const QString &path);
+// True when a write may replace what is at `path`: nothing, or a regular
+// file (through a link too). A device, a pipe, a socket or a folder is never
+// replaced: false, with `error` naming it.
+bool replaceable(const QString &path, QString *error = nullptr);
 
 // Lets tests make a write fail at a chosen point, as a full disk or a folder
 // that became unwritable would: the hook is asked before each temporary file

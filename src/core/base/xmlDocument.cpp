@@ -5,6 +5,8 @@
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+
 namespace {
 
 const xmlChar *xc(const char *s)
@@ -59,16 +61,59 @@ void refuseUnparsedEntity(void *context, const xmlChar *, const xmlChar *, const
     refuseDeclaration(context);
 }
 
+// libxml2's own wording ("use XML_PARSE_HUGE option") means nothing to a
+// writer: the error is told in our words, by its kind, with its line.
 QString parseError(xmlParserCtxtPtr ctxt, const entityGuard &guard)
 {
     if (guard.refused)
         return QCoreApplication::translate("xmlDocument", "it declares XML entities (line %1), which are never read")
             .arg(guard.line);
     const xmlError *e = xmlCtxtGetLastError(ctxt);
-    return e && e->message ? QCoreApplication::translate("xmlDocument", "it is not valid XML (line %1: %2)")
-                                 .arg(e->line)
-                                 .arg(QString::fromUtf8(e->message).trimmed())
-                           : QCoreApplication::translate("xmlDocument", "it holds no XML document");
+    if (!e || e->code == XML_ERR_OK || e->code == XML_ERR_DOCUMENT_EMPTY)
+        return QCoreApplication::translate("xmlDocument", "it holds no XML document");
+    const QString message = e->message ? QString::fromUtf8(e->message) : QString();
+    if (message.contains(QLatin1String("depth")))
+        return QCoreApplication::translate("xmlDocument", "its elements are nested too deeply (line %1)").arg(e->line);
+    if (e->code == XML_ERR_NO_MEMORY || message.contains(QLatin1String("XML_PARSE_HUGE")))
+        return QCoreApplication::translate("xmlDocument", "it holds a text or a name too long to be read (line %1)")
+            .arg(e->line);
+    if (e->code == XML_ERR_DOCUMENT_END || e->code == XML_ERR_LTSLASH_REQUIRED || e->code == XML_ERR_TAG_NOT_FINISHED)
+        return QCoreApplication::translate("xmlDocument", "it is not valid XML: it is cut short or an element is not "
+                                                          "closed (line %1)")
+            .arg(e->line);
+    if (e->code == XML_ERR_INVALID_CHAR || e->code == XML_ERR_INVALID_ENCODING)
+        return QCoreApplication::translate("xmlDocument", "it is not valid XML: it holds a character XML does not "
+                                                          "allow (line %1)")
+            .arg(e->line);
+    return QCoreApplication::translate("xmlDocument", "it is not valid XML (line %1, column %2)")
+        .arg(e->line)
+        .arg(e->int2);
+}
+
+// The depth of the deepest element, walked without recursion (through the
+// nodes' own links), so that any document costs linear time and no stack.
+int elementDepth(xmlNodePtr root, int cap)
+{
+    int depth = 1;
+    int deepest = 1;
+    xmlNodePtr node = root;
+    while (node) {
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            deepest = std::max(deepest, ++depth);
+            if (deepest > cap)
+                return deepest;
+            continue;
+        }
+        while (node && node != root && !node->next) {
+            node = node->parent;
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node->next;
+    }
+    return deepest;
 }
 
 } // namespace
@@ -108,6 +153,14 @@ xmlDocPtr xmlDocument::read(const QByteArray &bytes, const char *encoding, bool 
     if (hugeNodes)
         options |= XML_PARSE_HUGE;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, encoding, options);
+    if (doc && xmlDocGetRootElement(doc) && elementDepth(xmlDocGetRootElement(doc), maxDepth) > maxDepth) {
+        if (error)
+            *error = QCoreApplication::translate("xmlDocument", "its elements are nested more than %1 levels deep")
+                         .arg(maxDepth);
+        xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        return nullptr;
+    }
     if (guard.refused || !doc || !xmlDocGetRootElement(doc)) {
         if (error)
             *error = parseError(ctxt, guard);

@@ -18,8 +18,14 @@ public:
     xmlDocument(const xmlDocument &) = delete;
     xmlDocument &operator=(const xmlDocument &) = delete;
 
-    // Parses `bytes`. Returns null and sets `error` when they are not
-    // well-formed XML, or when they declare an entity (a document that would
+    // No document this program writes nests deeper (the outline stops at 500
+    // levels); a deeper one is refused whole, so that no reader walking it
+    // can run out of stack or time.
+    static constexpr int maxDepth = 1000;
+
+    // Parses `bytes`. Returns null and sets `error` (in a writer's words,
+    // never libxml2's) when they are not well-formed XML, nest elements more
+    // than maxDepth levels, or when they declare an entity (a document that would
     // grow without bound when read, or reach files outside). Never loads a
     // DTD or anything from the network or from files named in the document.
     static xmlDocument *parse(const QByteArray &bytes, QString *error = nullptr);

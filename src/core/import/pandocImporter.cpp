@@ -132,7 +132,7 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
         return cache().output;
 
     QProcess process;
-    process.start(program, args);
+    process.start(program, pandocConverter::limited(args));
     if (!process.waitForStarted(-1)) {
         job.fail(Tr::tr("Import"), Tr::tr("Could not run %1: %2").arg(program, process.errorString()));
         return std::nullopt;
@@ -140,16 +140,17 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
     process.closeWriteChannel();
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(50)) {
-        if (process.state() == QProcess::NotRunning)
-            break;
-        if (!job.poll(clock.elapsed(), 0)) {
-            process.kill();
-            process.waitForFinished(-1);
-            return std::nullopt;
-        }
+    bool timedOut = false;
+    if (!pandocConverter::waitWithinLimits(process, [&] { return job.poll(clock.elapsed(), 0); }, &timedOut)) {
+        if (timedOut)
+            job.fail(Tr::tr("Import"), pandocConverter::timeLimitMessage());
+        return std::nullopt;
     }
     const QString messages = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    if (process.exitStatus() == QProcess::NormalExit && pandocConverter::stoppedAtMemoryLimit(process.exitCode())) {
+        job.fail(Tr::tr("Import"), pandocConverter::memoryLimitMessage());
+        return std::nullopt;
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString status = process.exitStatus() == QProcess::NormalExit
                                    ? Tr::tr("pandoc could not convert %1 (exit status %2).")

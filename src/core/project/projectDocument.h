@@ -46,9 +46,13 @@ public:
         QStringList diagnostics;
 
         bool ok() const { return load.ok; }
-        // Expected files missing or files that could not be read: saving over
-        // such a project needs the writer's consent. Warnings do not count.
-        bool readWithProblems() const { return load.ok && (!load.missing.isEmpty() || !load.messages.isEmpty()); }
+        // Expected files missing, files that could not be read, or entries
+        // set aside with a warning (a save would not write them back): saving
+        // over such a project needs the writer's consent.
+        bool readWithProblems() const
+        {
+            return load.ok && (!load.missing.isEmpty() || !load.messages.isEmpty() || !load.warnings.isEmpty());
+        }
     };
 
     // Starts with empty models, registered as the current set, and no path.

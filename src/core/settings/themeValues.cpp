@@ -1,5 +1,7 @@
 #include "core/settings/themeValues.h"
 
+#include "core/base/boundedPicture.h"
+
 #include "core/base/functions.h"
 
 #include <QColor>
@@ -234,7 +236,7 @@ QImage themeBackgroundImage(const QVariantMap &values)
         cache.path = path;
         cache.modified = info.lastModified();
         cache.size = info.size();
-        cache.image = QImage(path);
+        cache.image = boundedPicture::read(path);
         // A picture that does not decode is a null image here, never a 0 x 0 one.
         if (cache.image.width() <= 0 || cache.image.height() <= 0)
             cache.image = QImage();

@@ -1,6 +1,8 @@
 #include "core/storage/projectFolder.h"
 
+#include "core/base/boundedFile.h"
 #include "core/base/fileBatch.h"
+#include "core/base/readBudget.h"
 #include "core/storage/folderMoves.h"
 #include "core/base/safeFile.h"
 #include "core/storage/storageLog.h"
@@ -40,6 +42,37 @@ QString parentPath(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : path.left(slash);
+}
+
+// The files the project's reader looks at: the fixed files at the top and
+// everything below "characters" and "outline". Other files of the folder
+// (notes, pictures) are the writer's own and never read.
+bool isProjectPlace(const QString &path)
+{
+    static const QStringList topFiles{QStringLiteral("settings.txt"), QStringLiteral("labels.txt"),
+                                      QStringLiteral("status.txt"),   QStringLiteral("infos.txt"),
+                                      QStringLiteral("summary.txt"),  QStringLiteral("plots.xml"),
+                                      QStringLiteral("world.opml"),   QStringLiteral("revisions.xml")};
+    return path.startsWith(QLatin1String("characters/")) || path.startsWith(QLatin1String("outline/"))
+           || topFiles.contains(path);
+}
+
+// Reads a file of the project within what the budget allows; a file refused
+// (too large, a device, a pipe, unreadable) gets one message.
+bool readWithin(const QString &full, readBudget *budget, QByteArray *bytes, QStringList *messages)
+{
+    const QString shown = QDir::toNativeSeparators(full);
+    if (!budget->admit(shown, QFileInfo(full).size()))
+        return false;
+    QString error;
+    const boundedFile::status status = boundedFile::read(full, budget->allowance(), bytes, &error);
+    if (status == boundedFile::status::tooLarge)
+        budget->admit(shown, budget->allowance() + 1);
+    else if (status != boundedFile::status::ok)
+        messages->append(error);
+    else
+        budget->spend(bytes->size());
+    return status == boundedFile::status::ok;
 }
 
 bool isEmptyFolder(const QString &path)
@@ -178,18 +211,20 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
                              .arg(QDir::toNativeSeparators(m_folder + QLatin1Char('/') + folderMoves::stashFolder()),
                                   kept.join(QStringLiteral(", "))));
     // Without QDir::Hidden the iterator neither lists hidden files nor enters
-    // hidden folders such as ".git"; symbolic links to folders are not followed.
-    QDirIterator it(m_folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    // hidden folders such as ".git"; symbolic links to folders are listed
+    // but not entered.
+    QDirIterator it(m_folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const int prefix = m_folder.size() + 1;
+    readBudget budget;
     while (it.hasNext()) {
         const QString full = it.next();
         const QString path = full.mid(prefix);
-        QByteArray bytes;
-        QString error;
-        if (!safeFile::read(full, &bytes, &error)) {
-            messages->append(error);
+        const QFileInfo info = it.fileInfo();
+        if (!isProjectPlace(path) || !followable(info, messages) || info.isDir())
             continue;
-        }
+        QByteArray bytes;
+        if (!readWithin(full, &budget, &bytes, messages))
+            continue;
         loadedFile file;
         file.xml = isXmlFileName(path);
         if (file.xml) {
@@ -208,15 +243,38 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         }
         files->insert(path, file);
     }
+    messages->append(budget.refusals());
     return true;
+}
+
+bool projectFolder::followable(const QFileInfo &info, QStringList *messages) const
+{
+    if (!info.isSymLink() || staysInside(m_folder, info.filePath()))
+        return true;
+    const QString target = info.symLinkTarget();
+    const QString shown = QDir::toNativeSeparators(info.filePath());
+    if (!info.exists())
+        messages->append(Tr::tr("The file %1 is a link to %2, which does not exist; it was not read.")
+                             .arg(shown, QDir::toNativeSeparators(target)));
+    else if (info.isDir())
+        messages->append(Tr::tr("The folder %1 is a link to %2, outside the project; it was not followed, and what "
+                                "it holds was not read.")
+                             .arg(shown, QDir::toNativeSeparators(target)));
+    else
+        messages->append(Tr::tr("The file %1 is a link to %2, outside the project; it was not read.")
+                             .arg(shown, QDir::toNativeSeparators(target)));
+    return false;
 }
 
 bool projectFolder::write(const QString &folder, const QList<projectFile> &files,
                           const QList<projectMove> &moves, const QString &marker, QString *error)
 {
     m_stats = saveStats();
+    m_createdFolders.clear();
     useFolder(folder);
     const QStringList oldFiles = m_cache.isEmpty() ? earlierProjectFiles() : QStringList();
+    if (!QFileInfo::exists(m_folder))
+        m_createdFolders.append(m_folder);
     if (!QDir().mkpath(m_folder)) {
         if (error)
             *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_folder));
@@ -242,6 +300,7 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
         || !writeJournal(batch, stale, !done.isEmpty(), &journaled, error)) {
         // Nothing was replaced: put the moved files back where they were.
         undoMoves(&mover, cacheBefore);
+        removeCreatedFolders();
         return false;
     }
     if (!commitChanged(&batch, changed, error)) {
@@ -249,6 +308,8 @@ bool projectFolder::write(const QString &folder, const QList<projectFile> &files
         // journal, overwritten by this one's, still had files to put in place.
         const bool undo = !journaled || (batch.committed().isEmpty() && repaired);
         settleFailedCommit(&batch, &mover, cacheBefore, undo, error);
+        if (undo)
+            removeCreatedFolders();
         return false;
     }
     const QString journal = m_folder + QLatin1Char('/') + journalName;
@@ -385,6 +446,25 @@ void projectFolder::rekeyMoves(const QList<projectMove> &done)
     }
 }
 
+// The folders a save is about to create, so that a save that fails before
+// replacing anything leaves no empty folders behind.
+void projectFolder::noteMissingFolders(const QString &dir)
+{
+    QStringList missing;
+    for (QString d = QDir::cleanPath(dir); d.startsWith(m_folder + QLatin1Char('/')) && !QFileInfo::exists(d);
+         d = QFileInfo(d).path())
+        missing.prepend(d);
+    m_createdFolders.append(missing);
+}
+
+void projectFolder::removeCreatedFolders()
+{
+    // Deepest first; rmdir removes only folders left empty.
+    for (int i = m_createdFolders.size() - 1; i >= 0; --i)
+        QDir().rmdir(m_createdFolders.at(i));
+    m_createdFolders.clear();
+}
+
 bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *batch,
                                    QList<const projectFile *> *changed, QString *error)
 {
@@ -396,6 +476,7 @@ bool projectFolder::prepareChanged(const QList<projectFile> &files, fileBatch *b
         const QString full = m_folder + QLatin1Char('/') + f.path;
         const QString dir = parentPath(f.path);
         if (!folders.contains(dir)) {
+            noteMissingFolders(QFileInfo(full).path());
             if (!makeFolderInside(m_folder, QFileInfo(full).path())) {
                 if (error)
                     *error = Tr::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(full).path()));

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class fileBatch;
 class folderMoves;
 
@@ -59,11 +60,15 @@ public:
         QStringList deleted;
     };
 
-    // Reads every file below `folder`, skipping hidden files and folders,
-    // into `files`; fills the write cache for this folder. Files that cannot
-    // be read or are not valid UTF-8 get one message each (naming the file);
-    // invalid bytes are replaced and the rest of the file is kept. False
-    // (with a message) when the folder does not exist.
+    // Reads the project's files below `folder` (the fixed files at the top,
+    // everything below "characters" and "outline"), skipping hidden files and
+    // folders, into `files`; fills the write cache for this folder. Each file
+    // is held to a readBudget, and only regular files are read. Files that
+    // cannot be read, are too large, are no regular files, lead out of the
+    // folder through a symbolic link (folders too) or are not valid UTF-8 get
+    // one message each (naming the file); invalid bytes are replaced and the
+    // rest of the file is kept. False (with a message) when the folder does
+    // not exist.
     bool read(const QString &folder, loadedFiles *files, QStringList *messages);
 
     // Brings `folder` to hold `files`: applies the moves, writes every file
@@ -101,11 +106,15 @@ public:
 
 private:
     void useFolder(const QString &folder);
+    // False, with a message, for a symbolic link leading out of the folder.
+    bool followable(const QFileInfo &info, QStringList *messages) const;
     void rekey(const QString &from, const QString &to);
     void rekeyMoves(const QList<projectMove> &done);
     void undoMoves(folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore);
     void settleFailedCommit(fileBatch *batch, folderMoves *mover, const QMap<QString, QByteArray> &cacheBefore,
                             bool undo, QString *error);
+    void noteMissingFolders(const QString &dir);
+    void removeCreatedFolders();
     bool prepareChanged(const QList<projectFile> &files, fileBatch *batch, QList<const projectFile *> *changed,
                         QString *error);
     bool writeJournal(const fileBatch &batch, const QStringList &stale, bool moved, bool *written,
@@ -122,4 +131,5 @@ private:
     QMap<QString, QByteArray> m_cache;
     saveStats m_stats;
     bool m_leftoversRemoved = false; // once per folder and session
+    QStringList m_createdFolders;    // by the save under way, outermost first
 };

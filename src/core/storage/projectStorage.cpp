@@ -1,5 +1,6 @@
 #include "core/storage/projectStorage.h"
 
+#include "core/base/readBudget.h"
 #include "core/base/safeFile.h"
 #include "core/storage/version0.h"
 #include "core/storage/version1.h"
@@ -21,6 +22,8 @@ struct detected {
     bool zip = false;
     QList<zipEntry> entries;
     QString error;
+    // Entries left out for their size, one message each.
+    QStringList refused;
 };
 
 bool readNumber(const QByteArray &bytes, int *version)
@@ -67,7 +70,10 @@ detected detect(const QString &project)
     if (!safeFile::read(project, &bytes, &d.error))
         return d;
     QString zipError;
-    switch (zipArchive::read(bytes, &d.entries, &zipError)) {
+    readBudget budget;
+    const zipArchive::readStatus status = zipArchive::read(bytes, &d.entries, &zipError, QString(), &budget);
+    d.refused = budget.refusals();
+    switch (status) {
     case zipArchive::readStatus::corrupt:
         d.error = Tr::tr("%1 is not a Narrix project, or a damaged one (%2).").arg(shown, zipError);
         return d;
@@ -128,9 +134,10 @@ loadResult loadProject(const QString &project, projectModels *models)
         failed.messages.append(models ? d.error : Tr::tr("No project models to fill."));
         return failed;
     }
-    if (d.version == 0)
-        return version0::loadProject(d.entries, models);
-    return version1::loadProject(project, d.zip, models, d.zip ? &d.entries : nullptr);
+    loadResult result = d.version == 0 ? version0::loadProject(d.entries, models)
+                                       : version1::loadProject(project, d.zip, models, d.zip ? &d.entries : nullptr);
+    result.messages = d.refused + result.messages;
+    return result;
 }
 
 bool saveProject(const QString &project, std::optional<int> version, projectModels *models, QString *error)
@@ -145,8 +152,8 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
     if (version && *version == 0) {
         if (!safeFile::canWrite(project)) {
             if (error)
-                *error = Tr::tr("The project cannot be written to %1: the location is not writable.")
-                             .arg(QDir::toNativeSeparators(project));
+                *error = Tr::tr("The project cannot be written to %1: %2.")
+                             .arg(QDir::toNativeSeparators(project), safeFile::unwritableReason(project));
             return false;
         }
         if (!version0::saveProject(project, models, error))

@@ -1,6 +1,7 @@
 #include "core/storage/version1.h"
 
 #include "core/base/fileBatch.h"
+#include "core/base/readBudget.h"
 #include "core/base/safeFile.h"
 #include "core/storage/version1Characters.h"
 #include "core/storage/version1Format.h"
@@ -87,7 +88,7 @@ bool checkLocation(const QString &projectPath, bool zip, QString *error)
 {
     if (!safeFile::canWrite(projectPath)) {
         if (error)
-            *error = Tr::tr("The project cannot be written to %1: the location is not writable.").arg(native(projectPath));
+            *error = Tr::tr("The project cannot be written to %1: %2.").arg(native(projectPath), safeFile::unwritableReason(projectPath));
         return false;
     }
     if (zip)
@@ -109,11 +110,12 @@ bool readZip(const QString &projectPath, QList<zipEntry> *entries, loadResult *r
         result->messages.append(error);
         return false;
     }
-    if (zipArchive::read(bytes, entries, &error, projectPath) != zipArchive::readStatus::ok) {
+    readBudget budget;
+    const bool ok = zipArchive::read(bytes, entries, &error, projectPath, &budget) == zipArchive::readStatus::ok;
+    result->messages.append(budget.refusals());
+    if (!ok)
         result->messages.append(error);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 void decodeEntries(const QString &projectPath, const QList<zipEntry> &entries, loadedFiles *files,
@@ -133,6 +135,23 @@ void decodeEntries(const QString &projectPath, const QList<zipEntry> &entries, l
                                             .arg(entry.name, native(projectPath)));
         }
         files->insert(entry.name, file);
+    }
+}
+
+// A zip save writes only the project's own files: any other entry would be
+// gone after it, so each is a warning (and a save over the project then asks
+// first). Entries below "characters" and "outline" are judged by their readers.
+void warnAboutForeignEntries(const loadedFiles &files, loadResult *result)
+{
+    static const QSet<QString> known{QStringLiteral("TAVRIN"),      QStringLiteral("VERSION"),
+                                     QStringLiteral("settings.txt"), QStringLiteral("labels.txt"),
+                                     QStringLiteral("status.txt"),   QStringLiteral("infos.txt"),
+                                     QStringLiteral("summary.txt"),  QStringLiteral("plots.xml"),
+                                     QStringLiteral("world.opml"),   QStringLiteral("revisions.xml")};
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!known.contains(it.key()) && !it.key().startsWith(QLatin1String("characters/"))
+            && !it.key().startsWith(QLatin1String("outline/")))
+            result->warnings.append(Tr::tr("* Strange things in file {}").replace(QLatin1String("{}"), it.key().left(200)));
     }
 }
 
@@ -180,6 +199,8 @@ void loadXml(const loadedFiles &files, const QString &name, QStandardItemModel *
     QString error;
     if (!append(model, it->bytes, &error))
         result->messages.append(Tr::tr("The file %1 was not read: %2.").arg(name, error));
+    else if (!error.isEmpty())
+        result->messages.append(Tr::tr("The file %1 was read in part: %2.").arg(name, error));
 }
 
 void loadCharacters(const loadedFiles &files, characterModel *characters, loadResult *result)
@@ -298,6 +319,7 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
             return result;
         }
         decodeEntries(projectPath, entries ? *entries : read, &files, &result);
+        warnAboutForeignEntries(files, &result);
     } else if (!folderState().read(projectFolderPath(projectPath), &files, &result.messages)) {
         result.ok = false;
         return result;

@@ -3,6 +3,8 @@
 #include "core/base/enums.h"
 #include "core/base/xmlDocument.h"
 
+#include <QCoreApplication>
+#include <QPair>
 #include <QStandardItemModel>
 
 #include <memory>
@@ -70,9 +72,19 @@ QList<QStandardItem *> getStandardItemRowFromXMLEnum(xmlNodePtr element, const Q
 
 QList<QStandardItem *> getOutlineItem(xmlNodePtr element, const QStringList &members)
 {
+    // Walked with a list of its own rather than the stack, and each row
+    // added to a parent not yet in a model, so that any depth costs linear
+    // time.
     QList<QStandardItem *> row = getStandardItemRowFromXMLEnum(element, members);
-    for (xmlNodePtr child : xmlDocument::elementChildren(element))
-        row.first()->appendRow(getOutlineItem(child, members));
+    QList<QPair<xmlNodePtr, QStandardItem *>> pending{{element, row.first()}};
+    while (!pending.isEmpty()) {
+        const QPair<xmlNodePtr, QStandardItem *> next = pending.takeLast();
+        for (xmlNodePtr child : xmlDocument::elementChildren(next.first)) {
+            const QList<QStandardItem *> childRow = getStandardItemRowFromXMLEnum(child, members);
+            next.second->appendRow(childRow);
+            pending.append({child, childRow.first()});
+        }
+    }
     return row;
 }
 
@@ -155,6 +167,7 @@ bool appendPlots(QStandardItemModel *plots, const QByteArray &xml, QString *erro
     std::unique_ptr<xmlDocument> doc(xmlDocument::parse(xml, error));
     if (!doc)
         return false;
+    bool nestedDeeper = false;
     for (xmlNodePtr element : xmlDocument::elementChildren(doc->root())) {
         QList<QStandardItem *> row = getStandardItemRowFromXMLEnum(element, plotMembers());
         QStandardItem *characters = row.at(Plot::characters);
@@ -165,9 +178,15 @@ bool appendPlots(QStandardItemModel *plots, const QByteArray &xml, QString *erro
                 characters->appendRow(new QStandardItem(id.trimmed()));
         }
         QStandardItem *steps = row.at(Plot::steps);
-        for (xmlNodePtr step : xmlDocument::elementChildren(element))
+        for (xmlNodePtr step : xmlDocument::elementChildren(element)) {
             steps->appendRow(getStandardItemRowFromXMLEnum(step, plotStepMembers()));
+            nestedDeeper = nestedDeeper || !xmlDocument::elementChildren(step).isEmpty();
+        }
         plots->appendRow(row);
     }
+    // A plot holds steps and nothing deeper: what a hand or another tool put
+    // below a step is not read, and the writer is told so.
+    if (nestedDeeper && error)
+        *error = QCoreApplication::translate("loadSave", "elements nested below the steps of a plot were not read");
     return true;
 }

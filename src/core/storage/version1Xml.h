@@ -24,7 +24,7 @@ const QStringList &plotStepMembers();
 // nothing); other attributes are ignored.
 QList<QStandardItem *> getStandardItemRowFromXMLEnum(xmlNodePtr element, const QStringList &members);
 // The same for a world element, with the rows of its child elements appended
-// below the first cell, recursively.
+// below the first cell, at every depth (walked without recursion).
 QList<QStandardItem *> getOutlineItem(xmlNodePtr element, const QStringList &members);
 
 // Append the elements of the rows under `parent` to `element` and return it.
@@ -35,6 +35,8 @@ QByteArray worldToOPML(const QStandardItemModel *world);
 QByteArray plotsToXML(const QStandardItemModel *plots);
 
 // Append the rows stored in the file to the model. False, with `error`, when
-// the bytes are not well-formed XML; the model is then left unchanged.
+// the bytes are not well-formed XML or nest elements more than
+// xmlDocument::maxDepth levels; the model is then left unchanged. True with
+// `error` set when a part was left out (elements below the steps of a plot).
 bool appendWorld(QStandardItemModel *world, const QByteArray &opml, QString *error = nullptr);
 bool appendPlots(QStandardItemModel *plots, const QByteArray &xml, QString *error = nullptr);

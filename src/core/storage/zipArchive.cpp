@@ -1,10 +1,12 @@
 #include "core/storage/zipArchive.h"
 
+#include "core/base/readBudget.h"
 #include "core/base/safeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <ctime>
 #include <zip.h>
 
@@ -41,27 +43,45 @@ QString zipErrorText(zip_error_t *error)
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
-bool readEntry(zip_t *za, zip_uint64_t index, QByteArray *data, QString *error)
+enum class entryRead { ok, failed, refused };
+
+// The entry's declared size is weighed before anything is allocated, and
+// reading stops at the allowance whatever the entry declared.
+entryRead readEntry(zip_t *za, zip_uint64_t index, const QString &shownName, readBudget *budget,
+                    QByteArray *data, QString *error)
 {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
+        && !budget->admit(shownName, qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))))
+        return entryRead::refused;
+    const qint64 allowance = budget->allowance();
     zip_file_t *file = zip_fopen_index(za, index, 0);
     if (!file) {
         setError(error, zipErrorText(zip_get_error(za)));
-        return false;
+        return entryRead::failed;
     }
     // Grow with the data actually read rather than trusting the stored size.
     QByteArray content;
     char buffer[65536];
     zip_int64_t n = 0;
-    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        if (content.size() + qint64(n) > allowance) {
+            zip_fclose(file);
+            budget->admit(shownName, content.size() + qint64(n));
+            return entryRead::refused;
+        }
         content.append(buffer, int(n));
+    }
     if (n < 0) {
         setError(error, zipErrorText(zip_file_get_error(file)));
         zip_fclose(file);
-        return false;
+        return entryRead::failed;
     }
     zip_fclose(file);
+    budget->spend(content.size());
     *data = std::move(content);
-    return true;
+    return entryRead::ok;
 }
 
 QByteArray takeSourceBytes(zip_source_t *src, QString *error)
@@ -93,8 +113,11 @@ bool looksLikeZip(const QByteArray &head)
            || head.startsWith(QByteArray("PK\x07\x08", 4));
 }
 
-readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *error, const QString &displayName)
+readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *error, const QString &displayName,
+                readBudget *budget)
 {
+    readBudget defaultBudget;
+    readBudget *limits = budget ? budget : &defaultBudget;
     const QString name = displayName.isEmpty() ? Tr::tr("the archive") : QDir::toNativeSeparators(displayName);
     if (archive.isEmpty()) // libzip would take it for an archive without entries
         return readStatus::notZip;
@@ -127,8 +150,14 @@ readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *er
         if (entry.name.endsWith(QLatin1Char('/')))
             continue;
         QString entryError;
-        if (!readEntry(za, zip_uint64_t(i), &entry.data, &entryError)) {
-            setError(error, Tr::tr("Cannot read the entry %1 of %2: %3").arg(entry.name, name, entryError));
+        const QString shownEntry = Tr::tr("The entry %1 of %2").arg(entry.name, name);
+        const entryRead status = readEntry(za, zip_uint64_t(i), shownEntry, limits, &entry.data, &entryError);
+        if (status == entryRead::refused && budget)
+            continue;
+        if (status != entryRead::ok) {
+            setError(error, status == entryRead::refused
+                                ? limits->refusals().constLast()
+                                : Tr::tr("Cannot read the entry %1 of %2: %3").arg(entry.name, name, entryError));
             zip_discard(za);
             return readStatus::corrupt;
         }

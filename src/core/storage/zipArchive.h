@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class readBudget;
+
 struct zipEntry {
     QString name; // relative path, "/" as separator
     QByteArray data;
@@ -23,8 +25,12 @@ enum class readStatus { ok, notZip, corrupt };
 // Reads every entry whose name does not end with "/" from the archive held in
 // `archive`, in archive order. `notZip` when the bytes are not a zip archive,
 // `corrupt` (with `error` naming the archive or the entry) when it is damaged.
+// Each entry is held to the budget before it is inflated (by the size it
+// declares) and while it is (whatever it declared): with a `budget`, an
+// entry refused is left out and the budget records it; without one, the
+// default limits apply and an entry refused makes the archive `corrupt`.
 readStatus read(const QByteArray &archive, QList<zipEntry> *entries, QString *error = nullptr,
-                const QString &displayName = QString());
+                const QString &displayName = QString(), readBudget *budget = nullptr);
 
 // Builds an archive holding the entries in order, compressed with deflate and
 // stamped with the current local time. Returns an empty array and sets

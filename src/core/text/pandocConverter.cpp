@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 #include <QTextDocument>
@@ -48,6 +49,43 @@ QString pandocConverter::runCmd()
     }
 }
 
+QStringList pandocConverter::limited(const QStringList &arguments)
+{
+    return QStringList{QStringLiteral("+RTS"), QStringLiteral("-M1024m"), QStringLiteral("-RTS")} + arguments;
+}
+
+bool pandocConverter::waitWithinLimits(QProcess &process, const std::function<bool()> &keepGoing, bool *timedOut)
+{
+    QElapsedTimer clock;
+    clock.start();
+    *timedOut = false;
+    while (process.state() != QProcess::NotRunning) {
+        if (process.waitForFinished(50))
+            break;
+        if (process.state() == QProcess::NotRunning)
+            break;
+        *timedOut = clock.elapsed() > timeLimitMs;
+        if (*timedOut || (keepGoing && !keepGoing())) {
+            process.kill();
+            process.waitForFinished(-1);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString pandocConverter::timeLimitMessage()
+{
+    const int minutes = timeLimitMs / 60000;
+    return QCoreApplication::translate("Export", "pandoc was stopped: it ran for more than %n minutes.", nullptr, minutes);
+}
+
+QString pandocConverter::memoryLimitMessage()
+{
+    return QCoreApplication::translate("Export", "pandoc was stopped: the document needs more than the 1 GB of memory "
+                                                 "a conversion may take. It is very large, or damaged.");
+}
+
 QStringList pandocConverter::arguments(const QString &from, const QString &to, const QStringList &args,
                                        const QString &outputFile)
 {
@@ -82,13 +120,15 @@ QString pandocConverter::convert(const QByteArray &source, const QString &from, 
     QProcess process;
     {
         waitCursor cursor;
-        process.start(program, arguments(from, to, args, outputFile));
+        process.start(program, limited(arguments(from, to, args, outputFile)));
         if (!process.waitForStarted(-1))
             return failed(QCoreApplication::translate("Export", "Could not run %1: %2")
                               .arg(program, process.errorString()));
         process.write(source);
         process.closeWriteChannel();
-        process.waitForFinished(-1);
+        bool timedOut = false;
+        if (!waitWithinLimits(process, {}, &timedOut))
+            return failed(timeLimitMessage());
         out = process.readAllStandardOutput();
         err = process.readAllStandardError();
     }

@@ -6,6 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
+
+class QProcess;
 #include <QStringList>
 
 class pandocConverter
@@ -23,6 +27,23 @@ public:
     static QString path();
     // The program to run: null when the converter is not valid.
     static QString runCmd();
+
+    // pandoc's own limits, added to every run: its heap is held to 1 GB
+    // (its runtime's "+RTS -M"), so that a small document that unfolds into
+    // gigabytes makes it stop with an error instead of taking the machine's
+    // memory; and a run taking longer than timeLimitMs is stopped. Real
+    // books convert in seconds and well within both.
+    static QStringList limited(const QStringList &arguments);
+    static constexpr int timeLimitMs = 5 * 60 * 1000;
+    // Waits for `process` (started), stopping it once the time limit is
+    // reached or `keepGoing` answers false. Returns false when stopped;
+    // `timedOut` tells which.
+    static bool waitWithinLimits(QProcess &process, const std::function<bool()> &keepGoing, bool *timedOut);
+    // The message of a run stopped at the time limit.
+    static QString timeLimitMessage();
+    // True when pandoc stopped at its heap limit (its runtime's exit status 251).
+    static bool stoppedAtMemoryLimit(int exitCode) { return exitCode == 251; }
+    static QString memoryLimitMessage();
 
     // Feeds `source` to pandoc and returns its standard output. Anything on
     // standard error, a failed start or a failing exit status is an error: it

@@ -11,6 +11,7 @@
 #include "ui/settings/settingsWindow.h"
 
 #include "core/base/functions.h"
+#include "core/base/boundedPicture.h"
 #include "core/base/safeFile.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
@@ -211,7 +212,7 @@ void settingsWindow::loadThemeList()
         const bool editable = isEditable(path);
         const QString picture = QFileInfo(path).absolutePath() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
             + QStringLiteral(".jpg");
-        const QPixmap shown = QFileInfo::exists(picture) ? QPixmap(picture)
+        const QPixmap shown = QFileInfo::exists(picture) ? QPixmap::fromImage(boundedPicture::read(picture, kThumbnail))
                                                          : createThemePreview(path, themeScreenRect(), kThumbnail);
         auto *entry = new QListWidgetItem(QIcon(thumbnail(shown)), name, _themeList);
         entry->setToolTip(editable ? name : tr("%1 (read-only)").arg(name));

@@ -7,6 +7,7 @@
 
 #include "core/base/enums.h"
 #include "core/base/backgroundImages.h"
+#include "core/base/boundedPicture.h"
 #include "core/base/functions.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
@@ -21,7 +22,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -345,11 +345,9 @@ void settingsWindow::fillBackgrounds(QComboBox *box, const QString &stored)
     box->setIconSize(QSize(128, 64));
     box->addItem(QIcon::fromTheme(QStringLiteral("list-remove")), QString(), QString());
     for (const QString &path : backgroundImageFiles()) {
-        QImageReader reader(path);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(128, 64, Qt::KeepAspectRatio));
-        const QImage picture = reader.read();
+        // Decoded small, and not at all past the bound: a tiny file may
+        // declare a picture of gigabytes.
+        const QImage picture = boundedPicture::read(path, QSize(128, 64));
         box->addItem(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)), QString(), path);
         box->setItemData(box->count() - 1, QFileInfo(path).fileName(), Qt::ToolTipRole);
     }
@@ -368,8 +366,10 @@ QString settingsWindow::addBackground()
                                                   tr("Image files (*.jpg *.jpeg *.png)"));
     if (file.isEmpty())
         return QString();
-    if (QImageReader(file).read().isNull()) {
-        dialogs::warning(this, tr("Error"), tr("Unable to load selected file"));
+    if (!boundedPicture::fits(file)) {
+        dialogs::warning(this, tr("Error"),
+                         tr("Unable to load selected file: it is no picture this program reads, or it holds more "
+                            "than %n million pixels.", nullptr, int(boundedPicture::maxPixels >> 20)));
         return QString();
     }
     QString error;

@@ -1,12 +1,13 @@
 #include "ui/views/corkView.h"
 
+#include "core/base/boundedPicture.h"
+
 #include "core/base/functions.h"
 #include "ui/base/navigation.h"
 #include "core/settings/projectSettings.h"
 #include "ui/views/corkDelegate.h"
 
 #include <QColor>
-#include <QImageReader>
 #include <QMouseEvent>
 
 corkView::corkView(QWidget *parent)
@@ -69,7 +70,7 @@ QString corkView::backgroundStyleSheet(const QString &color, const QString &imag
         c = QColor(QStringLiteral("#926239"));
     QString picture;
     const QString path = image.isEmpty() ? QString() : findBackground(image);
-    if (!path.isEmpty() && QImageReader(path).canRead()) {
+    if (!path.isEmpty() && boundedPicture::fits(path)) {
         QString quoted = path;
         quoted.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char('"'), QLatin1String("\\\""));
         picture = QStringLiteral("background-image: url(\"%1\"); ").arg(quoted);

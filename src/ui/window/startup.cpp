@@ -7,6 +7,7 @@
 #include "ui/window/mainwindow.h"
 #include "core/settings/projectSettings.h"
 #include "core/base/styleColors.h"
+#include "ui/base/dialogs.h"
 #include "ui/base/uiLog.h"
 #include "ui/views/webView.h"
 #include "core/base/version.h"
@@ -26,13 +27,38 @@
 #include <cstring>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(startup)
+};
+
 int s_logFd = -1;
+QString s_logPath;
+// Written to standard error from a signal handler: made beforehand.
+QByteArray s_stopNotice;
+
+// The window must not vanish without a word: the writer is told what
+// happened and where the report is before the program stops.
+void tellWriterAndStop(const QString &what)
+{
+    const QString text = Tr::tr("Narrix met an error it cannot recover from and must stop: %1.\n\nChanges made "
+                                "since the last save are lost. A report was written to %2.")
+                             .arg(what, QDir::toNativeSeparators(s_logPath));
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    try {
+        if (QApplication::instance())
+            dialogs::critical(nullptr, Tr::tr("Error"), text);
+    } catch (...) {
+    }
+    std::_Exit(1);
+}
 
 QString currentTrace()
 {
@@ -59,6 +85,7 @@ void onFatalSignal(int sig)
         const int n = backtrace(frames, 64);
         backtrace_symbols_fd(frames, n, s_logFd);
     }
+    (void)!write(STDERR_FILENO, s_stopNotice.constData(), size_t(s_stopNotice.size()));
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -88,14 +115,21 @@ public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override
     {
+        QString what;
         try {
             return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc &) {
+            what = Tr::tr("it ran out of memory");
+            writeCrashRecord(currentTrace() + QStringLiteral("std::bad_alloc\n"));
         } catch (const std::exception &ex) {
-            writeCrashRecord(currentTrace() + QString::fromLocal8Bit(ex.what()) + QLatin1Char('\n'));
+            what = QString::fromLocal8Bit(ex.what());
+            writeCrashRecord(currentTrace() + what + QLatin1Char('\n'));
         } catch (...) {
+            what = Tr::tr("an unknown error");
             writeCrashRecord(currentTrace() + QStringLiteral("unknown exception\n"));
         }
-        std::_Exit(1);
+        tellWriterAndStop(what);
+        return false;
     }
 };
 
@@ -105,7 +139,15 @@ void openCrashLog(const QString &path)
 {
     if (s_logFd >= 0)
         ::close(s_logFd);
-    s_logFd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // The per-user data folder, known before the application object exists
+    // once the program's identity is set.
+    if (path.isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("tavrin"));
+        QCoreApplication::setApplicationName(QStringLiteral("tavrin"));
+    }
+    s_logPath = path.isEmpty() ? writablePath(QStringLiteral("log.txt")) : QFileInfo(path).absoluteFilePath();
+    s_logFd = ::open(QFile::encodeName(s_logPath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    s_stopNotice = "narrix: stopped by a fatal error; a report was written to " + QFile::encodeName(s_logPath) + '\n';
     std::set_terminate(onTerminate);
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS})
         std::signal(sig, onFatalSignal);

@@ -11,9 +11,12 @@ class QApplication;
 class QTranslator;
 class MainWindow;
 
-// Opens "log.txt" in the working folder for appending and arranges that a
-// failure escaping start-up or the event loop is recorded there.
-void openCrashLog(const QString &path = QStringLiteral("log.txt"));
+// Opens the crash log for appending ("log.txt" in the per-user data folder
+// when no path is given, never the working folder) and arranges that a
+// failure escaping start-up or the event loop is recorded there; one escaping
+// the event loop is also told to the writer in a message before the program
+// stops.
+void openCrashLog(const QString &path = QString());
 // Writes one crash record: "ERROR:root:A critical error occurred." and the trace.
 void writeCrashRecord(const QString &trace);
 

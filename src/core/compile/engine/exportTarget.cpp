@@ -1,5 +1,7 @@
 #include "core/compile/engine/exportTarget.h"
 
+#include "core/base/safeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,9 @@ exportTarget::~exportTarget()
 
 bool exportTarget::prepare(QString *error)
 {
+    // A device or a pipe at the target would become a plain file.
+    if (!safeFile::replaceable(m_target, error))
+        return false;
     const QFileInfo info(m_target);
     const QString suffix = m_suffix.isEmpty() ? QString() : QLatin1Char('.') + m_suffix;
     QTemporaryFile file(info.absoluteDir().filePath(QLatin1Char('.') + info.completeBaseName()

@@ -8,6 +8,7 @@
 #include "core/compile/pandoc/PDF.h"
 #include "core/base/logging.h"
 #include "core/models/projectModels.h"
+#include "core/text/pandocConverter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -127,21 +128,6 @@ static pandocExporter::result failed(pandocExporter::result r, const QString &te
     return r;
 }
 
-// Waits for the program, asking `keepGoing` in between; false when cancelled.
-static bool waitFor(QProcess &process, const pandocExporter::progressCallback &keepGoing)
-{
-    while (process.state() != QProcess::NotRunning) {
-        if (process.waitForFinished(keepGoing ? 50 : -1))
-            break;
-        if (keepGoing && process.state() != QProcess::NotRunning && !keepGoing()) {
-            process.kill();
-            process.waitForFinished(-1);
-            return false;
-        }
-    }
-    return true;
-}
-
 pandocExporter::result pandocExporter::convert(const QString &source, const QStringList &args,
                                                const QString &outputFile, const bookInfo &info,
                                                const progressCallback &keepGoing, const QString &outputSuffix) const
@@ -168,12 +154,15 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     {
         // With a progress window the writer sees what happens (and may cancel).
         std::unique_ptr<waitCursor> cursor(keepGoing ? nullptr : new waitCursor());
-        process.start(program, arguments);
+        process.start(program, pandocConverter::limited(arguments));
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));
         process.write(source.toUtf8());
         process.closeWriteChannel();
-        if (!waitFor(process, keepGoing)) {
+        bool timedOut = false;
+        if (!pandocConverter::waitWithinLimits(process, keepGoing, &timedOut)) {
+            if (timedOut)
+                return failed(r, pandocConverter::timeLimitMessage());
             r.cancelled = true;
             return r;
         }
@@ -182,6 +171,8 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     }
     const QString errText = QString::fromUtf8(err);
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (pandocConverter::stoppedAtMemoryLimit(code))
+        return failed(r, pandocConverter::memoryLimitMessage());
     if (code != 0)
         return failed(r, failureText(code, r.command, errText));
     if (!outputFile.isEmpty() && !target.commit(&r.error))
