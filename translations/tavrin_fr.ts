@@ -2691,6 +2691,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>projectAccess</name>
+    <message>
+        <source>the project&apos;s files or its folder %1 cannot be written</source>
+        <translation>les fichiers du projet ou son dossier %1 ne peuvent pas être écrits</translation>
+    </message>
+</context>
+<context>
     <name>projectDocument</name>
     <message>
         <source>The project {} could not be written.</source>
@@ -2699,6 +2706,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The project {} was read with problems and is not saved over its file without the writer&apos;s consent.</source>
         <translation>Le projet {} a été lu avec des problèmes&#xa0;; il n’est pas enregistré par-dessus son fichier sans l’accord de l’auteur.</translation>
+    </message>
+    <message>
+        <source>The project {} is open in %1.</source>
+        <translation>Le projet {} est ouvert dans %1.</translation>
+    </message>
+    <message>
+        <source>it is open in %1</source>
+        <translation>il est ouvert dans %1</translation>
+    </message>
+    <message>
+        <source>The project {} is open read-only (%1); use Save as... to keep your changes.</source>
+        <translation>Le projet {} est ouvert en lecture seule (%1)&#xa0;; utilisez Enregistrer sous… pour garder vos modifications.</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} on disk (%1); it was not saved over.</source>
+        <translation>Un autre programme a modifié le projet {} sur le disque (%1)&#xa0;; il n’a pas été enregistré par-dessus.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2749,111 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The files already replaced stay, and the save is completed when the project is next opened or saved.</source>
         <translation>Les fichiers déjà remplacés restent en place, et l’enregistrement sera achevé à la prochaine ouverture ou au prochain enregistrement du projet.</translation>
+    </message>
+</context>
+<context>
+    <name>projectGuard</name>
+    <message>
+        <source>The project {} is open in another window, brought forward.</source>
+        <translation>Le projet {} est ouvert dans une autre fenêtre, mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projet en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>The project {} is open in %1.
+
+Opening it here as well lets the two save over each other&apos;s work. Open it read-only to read it and keep your changes in a copy, or open it anyway if that program is no longer using it.</source>
+        <translation>Le projet {} est ouvert dans %1.
+
+L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’autre. Ouvrez-le en lecture seule pour le lire et garder vos modifications dans une copie, ou ouvrez-le quand même si ce programme ne s’en sert plus.</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>The project file was deleted or moved.</source>
+        <translation>Le fichier du projet a été supprimé ou déplacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed files:</source>
+        <translation>Fichiers modifiés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} on disk, so it was not saved automatically. Save to choose which version to keep.</source>
+        <translation>Un autre programme a modifié le projet {} sur le disque&#xa0;; il n’a donc pas été enregistré automatiquement. Enregistrez pour choisir la version à garder.</translation>
+    </message>
+    <message>
+        <source>Project changed on disk</source>
+        <translation>Projet modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} since it was opened or saved here.</source>
+        <translation>Un autre programme a modifié le projet {} depuis qu’il a été ouvert ou enregistré ici.</translation>
+    </message>
+    <message>
+        <source>Reload theirs (my unsaved changes kept as a copy)</source>
+        <translation>Recharger la leur (mes modifications non enregistrées gardées dans une copie)</translation>
+    </message>
+    <message>
+        <source>Keep mine (save over theirs)</source>
+        <translation>Garder la mienne (enregistrer par-dessus la leur)</translation>
+    </message>
+    <message>
+        <source>Save mine as…</source>
+        <translation>Enregistrer la mienne sous…</translation>
+    </message>
+    <message>
+        <source>{} (unsaved changes %1).tvr</source>
+        <translation>{} (modifications non enregistrées %1).tvr</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Your changes could not be kept as a copy in {}, so nothing was reloaded.</source>
+        <translation>Vos modifications n’ont pas pu être gardées dans la copie {}&#xa0;; rien n’a donc été rechargé.</translation>
+    </message>
+    <message>
+        <source>Your unsaved changes were kept in {}.</source>
+        <translation>Vos modifications non enregistrées ont été gardées dans {}.</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {}. Nothing was changed here since it was last saved: read it again?</source>
+        <translation>Un autre programme a modifié le projet {}. Rien n’a été modifié ici depuis le dernier enregistrement&#xa0;: le relire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>projectLock</name>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (processus %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2938,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The project {} could not be saved. Quit anyway and lose the changes since the last save?</source>
         <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
     </message>
+    <message>
+        <source>The project {} could not be read again.</source>
+        <translation>Le projet {} n’a pas pu être relu.</translation>
+    </message>
 </context>
 <context>
     <name>propertiesView</name>
@@ -2836,6 +2968,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Goal</source>
         <translation>Objectif</translation>
+    </message>
+</context>
+<context>
+    <name>readOnlyBanner</name>
+    <message>
+        <source>Read-only project</source>
+        <translation>Projet en lecture seule</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>This project is open read-only: %1. Your changes cannot be saved to it; use Save as… to keep them in a copy.</source>
+        <translation>Ce projet est ouvert en lecture seule&#xa0;: %1. Vos modifications ne peuvent pas y être enregistrées&#xa0;; utilisez Enregistrer sous… pour les garder dans une copie.</translation>
     </message>
 </context>
 <context>
