@@ -2806,11 +2806,11 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Reload theirs (my unsaved changes kept as a copy)</source>
-        <translation>Recharger la leur (mes modifications non enregistrées gardées dans une copie)</translation>
+        <translation>Recharger la leur (ma version gardée en copie)</translation>
     </message>
     <message>
         <source>Keep mine (save over theirs)</source>
-        <translation>Garder la mienne (enregistrer par-dessus la leur)</translation>
+        <translation>Garder la mienne (écraser la leur)</translation>
     </message>
     <message>
         <source>Save mine as…</source>
