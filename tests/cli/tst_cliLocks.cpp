@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 class tst_cliLocks : public QObject
 {
     Q_OBJECT
@@ -156,6 +158,36 @@ private slots:
         QVERIFY2(r.code == 0 || r.code == 1, qPrintable(r.err));
         QVERIFY2(!r.err.contains("is open in"), qPrintable(r.err));
         QVERIFY(projectLock::heldBy(project, nullptr));
+    }
+
+    void projectNotWritable()
+    {
+        // A project the user may not write (root may write anywhere: then
+        // narrix-cli runs as "nobody"): refused before anything is written,
+        // with the reason.
+        QTemporaryDir shared;
+        QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther);
+        const QString project = shared.filePath("shared.tvr");
+        QVERIFY(QFile::copy(NARRIX_SOURCE_DIR "/sample-projects/The Salt Archive.tvr", project));
+        QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        if (::geteuid() != 0)
+            QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray before = bytes(project);
+        QProcess p;
+        if (::geteuid() == 0)
+            p.start("runuser", {"-u", "nobody", "--", "env", "HOME=" + shared.path(), NARRIX_BINARY_DIR "/narrix-cli",
+                                "resave", project});
+        else
+            p.start(NARRIX_BINARY_DIR "/narrix-cli", {"resave", project});
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (p.exitCode() == 126 || p.exitCode() == 127 || err.contains("Permission denied"))
+            QSKIP("the user nobody cannot run narrix-cli from the build folder");
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(err.contains("cannot be written"), qPrintable(err));
+        QCOMPARE(bytes(project), before);
+        QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void verbThatWroteLeavesNoLock()
