@@ -377,6 +377,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The image could not be read.</source>
         <translation>L’image n’a pas pu être lue.</translation>
     </message>
+    <message>
+        <source>Remote images are not shown unless allowed in the settings (General): fetching one tells its server that the book is being read.</source>
+        <translation>Les images distantes ne sont montrées que si les réglages le permettent (Général)&#xa0;: en charger une apprend à son serveur que le livre est en train d’être lu.</translation>
+    </message>
 </context>
 <context>
     <name>LaTeXPandocImporter</name>
@@ -397,6 +401,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>{} (CTRL+Click to open)</source>
         <translation>{} (Ctrl+clic pour ouvrir)</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>This link leads neither to a web page nor to a file of the project:
+
+%1
+
+Open it all the same?</source>
+        <translation>Ce lien ne mène ni à une page web ni à un fichier du projet&#xa0;:
+
+%1
+
+L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3991,6 +4011,14 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>System language</source>
         <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Image previews</source>
+        <translation>Aperçus d’images</translation>
+    </message>
+    <message>
+        <source>Show images from the web when the mouse is over their link</source>
+        <translation>Montrer les images du web quand la souris passe sur leur lien</translation>
     </message>
 </context>
 <context>
