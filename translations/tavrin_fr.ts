@@ -351,6 +351,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Custom settings for {}</source>
         <translation>Réglages personnalisés pour {}</translation>
     </message>
+    <message>
+        <source>Left out of the export, as they lie outside the project&apos;s folder: %1</source>
+        <translation>Laissés hors de l’export, car hors du dossier du projet&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>HTMLPandocImporter</name>

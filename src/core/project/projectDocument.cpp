@@ -137,22 +137,9 @@ void projectDocument::modelChanged()
 
 // ---------------------------------------------------------------- state
 
-namespace {
-QString &lastPath()
-{
-    static QString path;
-    return path;
-}
-} // namespace
-
-QString projectDocument::currentPath()
-{
-    return lastPath();
-}
-
 void projectDocument::setPath(const QString &path)
 {
-    lastPath() = path;
+    setCurrentProjectPath(path);
     if (_path == path)
         return;
     _path = path;

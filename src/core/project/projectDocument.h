@@ -70,9 +70,6 @@ public:
     const projectModels &models() const { return _models; }
     // Path of the open project; empty while none is open.
     QString path() const { return _path; }
-    // The path a document last took (open, adopt, save as) or left empty
-    // (close): what the editors read relative links of the texts against.
-    static QString currentPath();
     bool isOpen() const { return !_path.isEmpty(); }
     // True while the models hold changes that were not saved.
     bool isModified() const { return _modified; }

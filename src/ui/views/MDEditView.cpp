@@ -1,7 +1,7 @@
 #include "ui/views/MDEditView.h"
 
 #include "core/base/functions.h"
-#include "core/project/projectDocument.h"
+#include "core/models/projectModels.h"
 #include "core/text/linkTarget.h"
 #include "core/text/markdownEditing.h"
 #include "ui/base/dialogs.h"
@@ -514,7 +514,7 @@ void MDEditView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     // The address, not the link's text: that is what a click opens.
-    const linkTarget target(thing->address(), projectDocument::currentPath());
+    const linkTarget target(thing->address(), currentProjectPath());
     doTooltip(event->pos(), QStringLiteral("<p style='white-space:pre'>%1</p>")
                                 .arg(tr("{} (CTRL+Click to open)").replace(QLatin1String("{}"), target.escapedAddress())));
 }
@@ -535,7 +535,7 @@ void MDEditView::openLink(const QString &address)
     // Web and mail addresses and the project's own files open at once; a
     // received project's other links (a program, a file elsewhere) only
     // after the writer agreed.
-    const linkTarget target(address, projectDocument::currentPath());
+    const linkTarget target(address, currentProjectPath());
     if (target.what() == linkTarget::kind::other) {
         const auto answer = dialogs::question(
             this, tr("Open link"),

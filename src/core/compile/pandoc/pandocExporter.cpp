@@ -1,5 +1,7 @@
 #include "core/compile/pandoc/pandocExporter.h"
 
+#include "core/compile/pandoc/referenceConfinement.h"
+
 #include "core/base/waitCursor.h"
 #include "core/base/exportErrors.h"
 #include "core/compile/engine/exportTarget.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -102,6 +105,8 @@ pandocExporter::bookInfo pandocExporter::bookInfo::of(const projectModels *model
     info.title = cell(0);
     info.subtitle = cell(1);
     info.author = cell(6);
+    if (models == currentModels() && !currentProjectPath().isEmpty())
+        info.projectFolder = QFileInfo(currentProjectPath()).absolutePath();
     return info;
 }
 
@@ -168,9 +173,12 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     if (!outputFile.isEmpty() && !target.prepare(&r.error))
         return failed(r, r.error);
 
+    // Files named by the texts are read from the project's folder only.
+    const referenceConfinement::result confined = referenceConfinement::confine(source, info.projectFolder);
+
     QStringList arguments = args;
     if (!outputFile.isEmpty())
-        arguments << QStringLiteral("--output=%1").arg(target.temporaryPath());
+        arguments << QStringLiteral("--output=%1").arg(QFileInfo(target.temporaryPath()).absoluteFilePath());
     arguments << metadataArguments(info);
     r.command = QStringList{program} + arguments;
 
@@ -179,10 +187,17 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     {
         // With a progress window the writer sees what happens (and may cancel).
         std::unique_ptr<waitCursor> cursor(keepGoing ? nullptr : new waitCursor());
+        // Relative paths of the texts are the project's; LaTeX, run by pandoc
+        // for PDF, opens no absolute path nor one above its folder.
+        process.setWorkingDirectory(info.projectFolder.isEmpty() ? QDir::tempPath() : info.projectFolder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("openin_any"), QStringLiteral("p"));
+        environment.insert(QStringLiteral("openout_any"), QStringLiteral("p"));
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));
-        process.write(source.toUtf8());
+        process.write(confined.source.toUtf8());
         process.closeWriteChannel();
         if (!waitFor(process, keepGoing)) {
             r.cancelled = true;
@@ -191,12 +206,17 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
         out = process.readAllStandardOutput();
         err = process.readAllStandardError();
     }
-    const QString errText = QString::fromUtf8(err);
+    QString errText = QString::fromUtf8(err);
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     if (code != 0)
         return failed(r, failureText(code, r.command, errText));
     if (!outputFile.isEmpty() && !target.commit(&r.error))
         return failed(r, r.error);
+    if (!confined.leftOut.isEmpty()) {
+        errText.prepend(Tr::tr("Left out of the export, as they lie outside the project's folder: %1")
+                            .arg(confined.leftOut.join(QStringLiteral(", "))) +
+                        QLatin1Char('\n'));
+    }
     // Deprecation notices and the like: the output is good, the writer sees them.
     if (!errText.trimmed().isEmpty()) {
         r.warnings = errText.trimmed();

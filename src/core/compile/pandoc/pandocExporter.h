@@ -27,6 +27,9 @@ public:
         QString title;
         QString subtitle;
         QString author;
+        // The folder the export may read files from (the project's); empty:
+        // none. Filled by of() for the open project.
+        QString projectFolder;
         static bookInfo of(const projectModels *models);
     };
     // "--metadata=title:..." (never raw template variables, which pandoc would
