@@ -100,6 +100,16 @@
     </message>
 </context>
 <context>
+    <name>projectGuard</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>revisionsPanel</name>
     <message numerus="yes">
         <source>%n years ago</source>

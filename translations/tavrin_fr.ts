@@ -371,6 +371,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minute.</numerusform>
             <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minutes.</numerusform>
         </translation>
+        <source>Left out of the export, as they lie outside the project&apos;s folder: %1</source>
+        <translation>Laissés hors de l’export, car hors du dossier du projet&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -398,6 +400,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The image could not be read.</source>
         <translation>L’image n’a pas pu être lue.</translation>
     </message>
+    <message>
+        <source>Remote images are not shown unless allowed in the settings (General): fetching one tells its server that the book is being read.</source>
+        <translation>Les images distantes ne sont montrées que si les réglages le permettent (Général)&#xa0;: en charger une apprend à son serveur que le livre est en train d’être lu.</translation>
+    </message>
 </context>
 <context>
     <name>LaTeXPandocImporter</name>
@@ -418,6 +424,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>{} (CTRL+Click to open)</source>
         <translation>{} (Ctrl+clic pour ouvrir)</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>This link leads neither to a web page nor to a file of the project:
+
+%1
+
+Open it all the same?</source>
+        <translation>Ce lien ne mène ni à une page web ni à un fichier du projet&#xa0;:
+
+%1
+
+L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2754,6 +2776,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>projectAccess</name>
+    <message>
+        <source>the project&apos;s files or its folder %1 cannot be written</source>
+        <translation>les fichiers du projet ou son dossier %1 ne peuvent pas être écrits</translation>
+    </message>
+</context>
+<context>
     <name>projectDocument</name>
     <message>
         <source>The project {} could not be written.</source>
@@ -2762,6 +2791,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The project {} was read with problems and is not saved over its file without the writer&apos;s consent.</source>
         <translation>Le projet {} a été lu avec des problèmes&#xa0;; il n’est pas enregistré par-dessus son fichier sans l’accord de l’auteur.</translation>
+    </message>
+    <message>
+        <source>The project {} is open in %1.</source>
+        <translation>Le projet {} est ouvert dans %1.</translation>
+    </message>
+    <message>
+        <source>it is open in %1</source>
+        <translation>il est ouvert dans %1</translation>
+    </message>
+    <message>
+        <source>The project {} is open read-only (%1); use Save as... to keep your changes.</source>
+        <translation>Le projet {} est ouvert en lecture seule (%1)&#xa0;; utilisez Enregistrer sous… pour garder vos modifications.</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} on disk (%1); it was not saved over.</source>
+        <translation>Un autre programme a modifié le projet {} sur le disque (%1)&#xa0;; il n’a pas été enregistré par-dessus.</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +2846,111 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
         <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>projectGuard</name>
+    <message>
+        <source>The project {} is open in another window, brought forward.</source>
+        <translation>Le projet {} est ouvert dans une autre fenêtre, mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projet en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>The project {} is open in %1.
+
+Opening it here as well lets the two save over each other&apos;s work. Open it read-only to read it and keep your changes in a copy, or open it anyway if that program is no longer using it.</source>
+        <translation>Le projet {} est ouvert dans %1.
+
+L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’autre. Ouvrez-le en lecture seule pour le lire et garder vos modifications dans une copie, ou ouvrez-le quand même si ce programme ne s’en sert plus.</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>The project file was deleted or moved.</source>
+        <translation>Le fichier du projet a été supprimé ou déplacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changed files:</source>
+        <translation>Fichiers modifiés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} on disk, so it was not saved automatically. Save to choose which version to keep.</source>
+        <translation>Un autre programme a modifié le projet {} sur le disque&#xa0;; il n’a donc pas été enregistré automatiquement. Enregistrez pour choisir la version à garder.</translation>
+    </message>
+    <message>
+        <source>Project changed on disk</source>
+        <translation>Projet modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {} since it was opened or saved here.</source>
+        <translation>Un autre programme a modifié le projet {} depuis qu’il a été ouvert ou enregistré ici.</translation>
+    </message>
+    <message>
+        <source>Reload theirs (my unsaved changes kept as a copy)</source>
+        <translation>Recharger la leur (ma version gardée en copie)</translation>
+    </message>
+    <message>
+        <source>Keep mine (save over theirs)</source>
+        <translation>Garder la mienne (écraser la leur)</translation>
+    </message>
+    <message>
+        <source>Save mine as…</source>
+        <translation>Enregistrer la mienne sous…</translation>
+    </message>
+    <message>
+        <source>{} (unsaved changes %1).tvr</source>
+        <translation>{} (modifications non enregistrées %1).tvr</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Your changes could not be kept as a copy in {}, so nothing was reloaded.</source>
+        <translation>Vos modifications n’ont pas pu être gardées dans la copie {}&#xa0;; rien n’a donc été rechargé.</translation>
+    </message>
+    <message>
+        <source>Your unsaved changes were kept in {}.</source>
+        <translation>Vos modifications non enregistrées ont été gardées dans {}.</translation>
+    </message>
+    <message>
+        <source>Another program changed the project {}. Nothing was changed here since it was last saved: read it again?</source>
+        <translation>Un autre programme a modifié le projet {}. Rien n’a été modifié ici depuis le dernier enregistrement&#xa0;: le relire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>projectLock</name>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (processus %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +3035,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The project {} could not be saved. Quit anyway and lose the changes since the last save?</source>
         <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
     </message>
+    <message>
+        <source>The project {} could not be read again.</source>
+        <translation>Le projet {} n’a pas pu être relu.</translation>
+    </message>
 </context>
 <context>
     <name>propertiesView</name>
@@ -2918,6 +3072,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 was not read: the project&apos;s files together would hold more than %2, the most a project may hold.</source>
         <translation>Lecture refusée pour %1&#xa0;: les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
+    <name>readOnlyBanner</name>
+    <message>
+        <source>Read-only project</source>
+        <translation>Projet en lecture seule</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>This project is open read-only: %1. Your changes cannot be saved to it; use Save as… to keep them in a copy.</source>
+        <translation>Ce projet est ouvert en lecture seule&#xa0;: %1. Vos modifications ne peuvent pas y être enregistrées&#xa0;; utilisez Enregistrer sous… pour les garder dans une copie.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +4114,12 @@ Ne plus garder les versions&#xa0;?</numerusform>
             <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
             <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
         </translation>
+        <source>Image previews</source>
+        <translation>Aperçus d’images</translation>
+    </message>
+    <message>
+        <source>Show images from the web when the mouse is over their link</source>
+        <translation>Montrer les images du web quand la souris passe sur leur lien</translation>
     </message>
 </context>
 <context>

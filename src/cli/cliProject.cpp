@@ -17,6 +17,14 @@ cliProject::cliProject() = default;
 
 cliProject::~cliProject() = default;
 
+int cliProject::openForWriting(const QString &projectPath, QTextStream &err, bool force)
+{
+    m_document.setUsesLock(true);
+    m_lockPolicy = force ? projectDocument::openOptions::whenLocked::ignore
+                         : projectDocument::openOptions::whenLocked::refuse;
+    return open(projectPath, err);
+}
+
 int cliProject::open(const QString &projectPath, QTextStream &err)
 {
     const QFileInfo fi(projectPath);
@@ -31,7 +39,13 @@ int cliProject::open(const QString &projectPath, QTextStream &err)
     projectDocument::openOptions options;
     // The core's warnings become notes of the project instead of log lines.
     options.captureDiagnostics = true;
+    options.locked = m_lockPolicy;
     const projectDocument::openResult result = m_document.open(fi.absoluteFilePath(), options);
+    if (result.locked) {
+        err << "narrix-cli: " << fi.absoluteFilePath() << " is open in " << result.lockHolder.describe()
+            << "; nothing changed (close it there first, or use --force to write all the same)\n";
+        return cliFailed;
+    }
 
     if (!result.ok()) {
         for (const QString &m : result.load.messages)

@@ -34,6 +34,11 @@ public:
 
     // Reads the project; reports on `err` and returns cliOk, cliProblems or cliFailed.
     int open(const QString &projectPath, QTextStream &err);
+    // For a verb that writes: the project's lock is taken first. A project
+    // another program holds (the window, another narrix-cli) is refused
+    // (cliFailed, with who holds it) unless `force`, when it is opened all the
+    // same and saved over whatever the other one holds in memory.
+    int openForWriting(const QString &projectPath, QTextStream &err, bool force);
 
     // Absolute path of the project file (once opened).
     QString path() const { return m_document.path(); }
@@ -56,6 +61,7 @@ public:
 
 private:
     projectDocument m_document;
+    projectDocument::openOptions::whenLocked m_lockPolicy = projectDocument::openOptions::whenLocked::refuse;
     QStringList m_missing;
     QStringList m_notes;
 };

@@ -34,7 +34,9 @@ static const char *importHelp =
     "                       formatTo (markdown or OPML), wrap (auto, none, preserve)\n"
     "  --dry-run            print the items that would be added; save nothing\n"
     "  --force              import into a project read with problems (the files\n"
-    "                       that could not be read are then left out of it)\n"
+    "                       that could not be read are then left out of it), or\n"
+    "                       into a project open in the window or another\n"
+    "                       narrix-cli (its lock is held)\n"
     "\n"
     "Examples:\n"
     "  narrix-cli import Novel.tvr draft.md --format markdown --top-level\n"
@@ -146,7 +148,9 @@ static int runImport(const QStringList &args, QTextStream &out, QTextStream &err
     const bool dryRun = a.isSet(QStringLiteral("--dry-run"));
 
     cliProject project;
-    const int status = project.open(a.positional().first(), err);
+    // A dry run writes nothing and needs no lock.
+    const int status = dryRun ? project.open(a.positional().first(), err)
+                              : project.openForWriting(a.positional().first(), err, a.isSet(QStringLiteral("--force")));
     if (status == cliFailed)
         return status;
     if (status == cliProblems && !dryRun && !a.isSet(QStringLiteral("--force"))) {

@@ -21,7 +21,8 @@ static const char *resaveHelp =
     "             missing); the original stays as it is\n"
     "  --force    save even when the project was read with problems (the\n"
     "             files that could not be read are then left out), or when\n"
-    "             NEW already exists\n"
+    "             NEW already exists, or when the project is open in\n"
+    "             the window or another narrix-cli (its lock is held)\n"
     "\n"
     "In the folder layout only the files whose content changed are written.\n"
     "Files in the folder that are not the project's are left alone.\n"
@@ -64,7 +65,7 @@ static int runResave(const QStringList &args, QTextStream &out, QTextStream &err
     }
 
     cliProject project;
-    const int status = project.open(a.positional().first(), err);
+    const int status = project.openForWriting(a.positional().first(), err, a.isSet(QStringLiteral("--force")));
     if (status == cliFailed)
         return status;
     if (status == cliProblems && !force) {

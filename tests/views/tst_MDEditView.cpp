@@ -4,6 +4,8 @@
 #include "core/base/enums.h"
 #include "core/base/functions.h"
 #include "core/settings/projectSettings.h"
+#include "core/project/projectDocument.h"
+#include "ui/base/dialogs.h"
 #include "ui/views/completer.h"
 #include "ui/views/ImageTooltip.h"
 #include "ui/views/MDEditCompleter.h"
@@ -18,7 +20,9 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QSettings>
 #include "ui/highlighters/basicHighlighter.h"
 #include <QToolTip>
 #include <QtTest>
@@ -267,19 +271,79 @@ private slots:
         QVERIFY(!view->clickThingAt(QPoint(590, 390)).has_value());
     }
 
+    void linkTooltipAndCtrlClick_data()
+    {
+        QTest::addColumn<QString>("link");     // the Markdown link, its text "site"
+        QTest::addColumn<QString>("tooltip");  // the tooltip's text
+        QTest::addColumn<bool>("asks");        // a question before opening
+        QTest::addColumn<QString>("opened");   // what opens when the writer agrees
+        QTest::newRow("web") << "[site](http://a.example/)" << "http://a.example/ (CTRL+Click to open)" << false
+                             << "http://a.example/";
+        QTest::newRow("https") << "[site](https://a.example/x?y=1)"
+                               << "https://a.example/x?y=1 (CTRL+Click to open)" << false
+                               << "https://a.example/x?y=1";
+        QTest::newRow("mail") << "<me@c.example> site" << "me@c.example (CTRL+Click to open)" << false
+                              << "mailto:me@c.example";
+        QTest::newRow("file of the project") << "[site](images/map.png)"
+                                             << "images/map.png (CTRL+Click to open)" << false << "PROJECT/images/map.png";
+        QTest::newRow("file outside the project") << "[site](../../etc/hostname)"
+                                                  << "../../etc/hostname (CTRL+Click to open)" << true
+                                                  << "file:///etc/hostname";
+        QTest::newRow("absolute file outside") << "[site](file:///etc/passwd)"
+                                               << "file:///etc/passwd (CTRL+Click to open)" << true
+                                               << "file:///etc/passwd";
+        QTest::newRow("other scheme") << "[site](ftp://b.example/run)" << "ftp://b.example/run (CTRL+Click to open)"
+                                      << true << "ftp://b.example/run";
+        QTest::newRow("markup in the address is shown as text")
+            << "[site](http://a.example/<b>bold</b>)" << "http://a.example/<b>bold</b> (CTRL+Click to open)" << false
+            << "http://a.example/%3Cb%3Ebold%3C/b%3E";
+    }
+
     void linkTooltipAndCtrlClick()
     {
+        QFETCH(QString, link);
+        QFETCH(QString, tooltip);
+        QFETCH(bool, asks);
+        QFETCH(QString, opened);
+        // The project the links are read against.
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath("images");
+        projectDocument project;
+        project.adopt(folder.filePath("Book.tvr"));
+        opened.replace("PROJECT", QUrl::fromLocalFile(folder.path()).toString());
+
         urlCatcher catcher;
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
-        load("see [site](http://a.example/) now");
-        const QPoint p = pointAt("site");
+        const QStringList schemes{"http", "https", "mailto", "file", "ftp"};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        QList<dialogs::messageRequest> questions;
+        QMessageBox::StandardButton answer = QMessageBox::Cancel;
+        dialogs::setMessageHandler([&](const dialogs::messageRequest &r) {
+            questions << r;
+            return answer;
+        });
+
+        load("see " + link + " now");
+        const QPoint p = pointAt(link.startsWith('<') ? "c.example" : "site");
+        // From elsewhere: the mouse may rest where the last row left it.
+        QTest::mouseMove(view->viewport(), QPoint(590, 390));
         QTest::mouseMove(view->viewport(), p);
-        QTRY_COMPARE(QToolTip::text(), QString("site (CTRL+Click to open)"));
+        QTRY_COMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), tooltip);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, p);
         QVERIFY(catcher.opened.isEmpty());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
-        QCOMPARE(catcher.opened, QStringList{"http://a.example/"});
-        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(questions.size(), asks ? 1 : 0);
+        QCOMPARE(catcher.opened, asks ? QStringList() : QStringList{opened});
+        if (asks) {
+            // Opened only once the writer agrees.
+            answer = QMessageBox::Open;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+            QCOMPARE(catcher.opened, QStringList{opened});
+        }
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        dialogs::setMessageHandler(nullptr);
+        project.close();
     }
 
     void imageTooltips_data()
@@ -288,12 +352,17 @@ private slots:
         QTest::addColumn<bool>("image");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("error"); // part of the error text
-        QTest::newRow("unreachable") << "http://127.0.0.1:1/a.png" << false << 1 << "";
-        QTest::newRow("other scheme") << "ftp://127.0.0.1/a.png" << false << 0 << "Only http, https and file";
-        QTest::newRow("no scheme") << "pictures/a.png" << false << 0 << "Only http, https and file";
-        QTest::newRow("endless device") << "file:///dev/zero" << false << 0 << "No image file";
-        QTest::newRow("not an image") << "file://" NARRIX_SOURCE_DIR "/README.md" << false << 0 << "could not be read";
-        QTest::newRow("image file") << "file://" NARRIX_SOURCE_DIR "/icons/Tavrin/icon-64px.png" << true << 0 << "";
+        QTest::addColumn<bool>("remote");   // remote images allowed in the settings
+        QTest::newRow("unreachable") << "http://127.0.0.1:1/a.png" << false << 1 << "" << true;
+        QTest::newRow("remote not allowed (the default)")
+            << "http://127.0.0.1:1/a.png" << false << 0 << "not shown unless allowed" << false;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/a.png" << false << 0 << "Only http, https and file" << true;
+        QTest::newRow("no scheme") << "pictures/a.png" << false << 0 << "Only http, https and file" << true;
+        QTest::newRow("endless device") << "file:///dev/zero" << false << 0 << "No image file" << false;
+        QTest::newRow("not an image") << "file://" NARRIX_SOURCE_DIR "/README.md" << false << 0 << "could not be read"
+                                      << false;
+        QTest::newRow("image file") << "file://" NARRIX_SOURCE_DIR "/icons/Tavrin/icon-64px.png" << true << 0 << ""
+                                    << false;
     }
 
     void imageTooltips()
@@ -302,7 +371,9 @@ private slots:
         QFETCH(bool, image);
         QFETCH(int, requests);
         QFETCH(QString, error);
+        QFETCH(bool, remote);
         ImageTooltip *tooltips = ImageTooltip::instance();
+        ImageTooltip::setRemoteAllowed(remote);
         tooltips->clearCache();
         const int before = tooltips->requestCount();
         QSignalSpy ready(tooltips, &ImageTooltip::resultReady);
@@ -326,6 +397,7 @@ private slots:
         tooltips->clearCache();
         QSignalSpy ready(tooltips, &ImageTooltip::resultReady);
         auto *asking = new MDEditView;
+        ImageTooltip::setRemoteAllowed(true);
         tooltips->fromUrl("http://127.0.0.1:1/gone.png", QPoint(1, 1), asking);
         delete asking;
         QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 10000);

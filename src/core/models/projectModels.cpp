@@ -19,6 +19,22 @@ void setCurrentModels(projectModels *models)
     s_current = models;
 }
 
+static QString &currentPath()
+{
+    static QString path;
+    return path;
+}
+
+QString currentProjectPath()
+{
+    return currentPath();
+}
+
+void setCurrentProjectPath(const QString &path)
+{
+    currentPath() = path;
+}
+
 void projectModels::createEmpty(QObject *parent)
 {
     mdlFlatData = new QStandardItemModel(parent);

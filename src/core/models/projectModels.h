@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QString>
 // The seven models of one open project. The main window holds the set of the
 // project it shows; narrix-cli and the tests hold sets of their own. Models
 // and storage reach the current set through currentModels(), never through a
@@ -29,3 +31,8 @@ struct projectModels {
 // label colours...). Null until a window or a tool registers one.
 projectModels *currentModels();
 void setCurrentModels(projectModels *models);
+// The path of the open project (set by the document that holds it; empty
+// while none is open): what links of the texts and the files an export may
+// read are confined to.
+QString currentProjectPath();
+void setCurrentProjectPath(const QString &path);

@@ -4,6 +4,7 @@
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/worldModel.h"
+#include "core/project/projectAccess.h"
 #include "core/settings/projectSettings.h"
 #include "core/storage/projectStorage.h"
 
@@ -138,6 +139,7 @@ void projectDocument::modelChanged()
 
 void projectDocument::setPath(const QString &path)
 {
+    setCurrentProjectPath(path);
     if (_path == path)
         return;
     _path = path;
@@ -194,18 +196,72 @@ projectDocument::openResult projectDocument::open(const QString &path)
     return open(path, openOptions());
 }
 
+bool projectDocument::lockForOpen(const QString &path, const openOptions &options, openResult *result,
+                                  std::unique_ptr<projectLock> *lock, QString *readOnlyReason)
+{
+    if (!_usesLock)
+        return true;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (_lock && _lock->heldPath() == absolute) {
+        // Read again: the lock stays ours.
+        lock->reset(_lock.release());
+    } else {
+        *lock = std::make_unique<projectLock>();
+        switch ((*lock)->take(absolute)) {
+        case projectLock::outcome::taken:
+            break;
+        case projectLock::outcome::impossible:
+            lock->reset();
+            break;
+        case projectLock::outcome::heldElsewhere:
+            result->lockHolder = (*lock)->holderInfo();
+            lock->reset();
+            if (options.locked == openOptions::whenLocked::refuse) {
+                result->locked = true;
+                result->load.ok = false;
+                result->load.messages << tr("The project {} is open in %1.")
+                                             .arg(result->lockHolder.describe())
+                                             .replace(QLatin1String("{}"), QFileInfo(path).fileName());
+                return false;
+            }
+            if (options.locked == openOptions::whenLocked::readOnly)
+                *readOnlyReason = tr("it is open in %1").arg(result->lockHolder.describe());
+            break;
+        }
+    }
+    if (readOnlyReason->isEmpty())
+        projectAccess::isWritable(absolute, readOnlyReason);
+    return true;
+}
+
 projectDocument::openResult projectDocument::open(const QString &path, const openOptions &options)
 {
     projectSettings::instance()->reset();
+    std::unique_ptr<projectLock> lock;
+    QString readOnlyReason;
+    openResult refused;
+    if (!lockForOpen(path, options, &refused, &lock, &readOnlyReason))
+        return refused;
+    // What was there before reading: a change made while reading shows as
+    // an outside change rather than going unnoticed.
+    const diskState disk = diskState::capture(path);
     // Read into a set of its own: a file that is no project leaves the
     // current models as they were.
     projectModels next;
     next.createEmpty(this);
-    const openResult result = read(path, options, &next);
+    openResult result = read(path, options, &next);
+    result.lockHolder = refused.lockHolder;
     if (!result.ok()) {
         freeModels(next);
+        // The lock of the project still open stays held.
+        if (lock && lock->heldPath() == QFileInfo(_path).absoluteFilePath())
+            _lock = std::move(lock);
         return result;
     }
+    _lock = std::move(lock);
+    _disk = disk;
+    _readOnlyReason = readOnlyReason;
+    _overwriteOutsideChanges = false;
 
     replaceModels(next);
     setPath(path);
@@ -222,6 +278,13 @@ void projectDocument::adopt(const QString &path)
 {
     setPath(path);
     resetState();
+    _lock.reset();
+    if (_usesLock) {
+        _lock = std::make_unique<projectLock>();
+        _lock->take(path);
+    }
+    _disk = diskState();
+    _readOnlyReason.clear();
     _openReport = openResult();
     // A project made from a template exists only in memory until saved.
     _modified = true;
@@ -231,10 +294,60 @@ void projectDocument::adopt(const QString &path)
 
 // ---------------------------------------------------------------- saving
 
+QStringList projectDocument::outsideChanges() const
+{
+    if (!_disk.isValid() || !isOpen())
+        return {};
+    return _disk.differences(diskState::capture(_path));
+}
+
+bool projectDocument::mayWriteOverItself()
+{
+    const QString name = QFileInfo(_path).fileName();
+    if (isReadOnly()) {
+        setSaveFailure(tr("The project {} is open read-only (%1); use Save as... to keep your changes.")
+                           .arg(_readOnlyReason)
+                           .replace(QLatin1String("{}"), name));
+        return false;
+    }
+    if (_overwriteOutsideChanges)
+        return true;
+    const QStringList changed = outsideChanges();
+    if (changed.isEmpty())
+        return true;
+    setSaveFailure(tr("Another program changed the project {} on disk (%1); it was not saved over.")
+                       .arg(changed.mid(0, 5).join(QLatin1String(", ")) +
+                            (changed.size() > 5 ? QStringLiteral(", …") : QString()))
+                       .replace(QLatin1String("{}"), name));
+    return false;
+}
+
 bool projectDocument::write(const QString &target)
 {
+    const bool overItself = target == _path;
+    if (overItself && !mayWriteOverItself())
+        return false;
+    std::unique_ptr<projectLock> newLock;
+    if (!overItself && _usesLock) {
+        newLock = std::make_unique<projectLock>();
+        if (newLock->take(target) == projectLock::outcome::heldElsewhere) {
+            setSaveFailure(tr("The project {} is open in %1.")
+                               .arg(newLock->holderInfo().describe())
+                               .replace(QLatin1String("{}"), QFileInfo(target).fileName()));
+            return false;
+        }
+    }
+    // Over another program's changes nothing on disk can be trusted to be
+    // what this document wrote last: the folder save compares afresh.
+    if (overItself && _overwriteOutsideChanges)
+        ::clearSaveCache();
     QString error;
     if (!::saveProject(target, std::nullopt, &_models, &error)) {
+        // A folder save cut short may have replaced some files already:
+        // those are this document's own, no outside change (none was there
+        // a moment ago), and the next save completes them.
+        if (overItself)
+            _disk = diskState::capture(target);
         setSaveFailure(error.isEmpty()
                            ? tr("The project {} could not be written.").replace(QLatin1String("{}"),
                                                                                QFileInfo(target).fileName())
@@ -243,8 +356,25 @@ bool projectDocument::write(const QString &target)
     }
     _modified = false;
     _saveFailure.clear();
+    _overwriteOutsideChanges = false;
+    _disk = diskState::capture(target);
+    if (!overItself) {
+        if (newLock && newLock->isHeld())
+            _lock = std::move(newLock);
+        // A project of its own, in a place that was written.
+        _readOnlyReason.clear();
+    }
     emit stateChanged();
     return true;
+}
+
+bool projectDocument::writeCopy(const QString &path, QString *error)
+{
+    // The folder save's cache describes the project's own folder.
+    ::clearSaveCache();
+    const bool written = ::saveProject(path, std::nullopt, &_models, error);
+    ::clearSaveCache();
+    return written;
 }
 
 bool projectDocument::save()
@@ -291,6 +421,9 @@ void projectDocument::close()
     replaceWithEmptyModels();
     ::clearSaveCache();
     resetState();
+    _lock.reset();
+    _disk = diskState();
+    _readOnlyReason.clear();
     _openReport = openResult();
     emit stateChanged();
     emit closed();

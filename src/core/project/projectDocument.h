@@ -17,6 +17,8 @@
 // outside changes, backups) belongs there.
 
 #include "core/models/projectModels.h"
+#include "core/project/diskState.h"
+#include "core/project/projectLock.h"
 #include "core/storage/loadResult.h"
 
 #include <QList>
@@ -24,6 +26,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class projectDocument : public QObject
 {
@@ -35,6 +39,11 @@ public:
         // of letting them reach the message handler (narrix-cli reports them
         // as notes of the project).
         bool captureDiagnostics = false;
+        // With setUsesLock(true), what to do when another program holds the
+        // project's lock: not open it (openResult::locked), open it read-only,
+        // or open it all the same ("open anyway": writable, without the lock).
+        enum class whenLocked { refuse, readOnly, ignore };
+        whenLocked locked = whenLocked::refuse;
     };
 
     struct openResult {
@@ -44,6 +53,9 @@ public:
         loadResult load;
         // The captured log messages, with openOptions::captureDiagnostics.
         QStringList diagnostics;
+        // Not opened because another program holds the lock (who: lockHolder).
+        bool locked = false;
+        projectLock::holder lockHolder;
 
         bool ok() const { return load.ok; }
         // Expected files missing, files that could not be read, or entries
@@ -83,6 +95,30 @@ public:
     // try (an automatic save of a project waiting for consent); an empty
     // reason clears it.
     void setSaveFailure(const QString &reason);
+
+    // Whether the document takes the lock of its project (the window and the
+    // verbs of narrix-cli that write). Off by default: reading needs no lock.
+    void setUsesLock(bool uses) { _usesLock = uses; }
+    bool usesLock() const { return _usesLock; }
+    // True while the project cannot be saved over: its files cannot be
+    // written, or another program holds its lock and the writer chose to
+    // open it read-only. Save as... a new name lifts it.
+    bool isReadOnly() const { return !_readOnlyReason.isEmpty(); }
+    QString readOnlyReason() const { return _readOnlyReason; }
+    // The files of the project that another program changed, added or
+    // removed since it was last read or written here (the project file's
+    // name when the project itself was replaced or deleted). A save over
+    // such changes is refused until allowOverwritingOutsideChanges().
+    QStringList outsideChanges() const;
+    // The writer chose to keep this version: the next save writes over
+    // whatever another program put on disk.
+    void allowOverwritingOutsideChanges() { _overwriteOutsideChanges = true; }
+    // The folders where a watcher sees the project change.
+    QStringList watchedFolders() const { return _disk.folders(); }
+    QStringList watchedFiles() const { return _disk.files(); }
+    // Writes the models as they are to `path` without making it the
+    // project's path (a copy of unsaved changes). False with `error`.
+    bool writeCopy(const QString &path, QString *error);
 
     // Resets the project settings and reads the project at `path` into new
     // models. On success they replace the current ones as a whole, the path
@@ -131,6 +167,12 @@ private:
     // The one place where a project is read, and the one where it is written.
     openResult read(const QString &path, const openOptions &options, projectModels *into);
     bool write(const QString &target);
+    // Takes the lock of `path` for an open (into `lock`, unless it is the
+    // one held already); false when the open is refused.
+    bool lockForOpen(const QString &path, const openOptions &options, openResult *result,
+                     std::unique_ptr<projectLock> *lock, QString *readOnlyReason);
+    // Refuses a save over the project itself when it is read-only or changed on disk.
+    bool mayWriteOverItself();
 
     void replaceModels(const projectModels &next);
     void connectModelChanges();
@@ -146,4 +188,9 @@ private:
     QString _saveFailure;
     openResult _openReport;
     QList<QMetaObject::Connection> _modelConnections;
+    bool _usesLock = false;
+    std::unique_ptr<projectLock> _lock;
+    QString _readOnlyReason;
+    diskState _disk;
+    bool _overwriteOutsideChanges = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/base/pendingEditor.h"
 #include "ui/base/uiLog.h"
 #include "ui/base/statusMessage.h"
+#include "ui/session/projectGuard.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -48,6 +49,11 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
 
     connect(projectSettings::instance(), &projectSettings::changed, this, &projectSession::settingChanged);
     connect(projectSettings::instance(), &projectSettings::replaced, this, &projectSession::applySaveSettings);
+
+    // The window holds the lock of its project and watches it on disk.
+    _document->setUsesLock(true);
+    _guard = new projectGuard(_document, dialogParent, this);
+    connect(_guard, &projectGuard::reloadRequested, this, &projectSession::reloadFromDisk);
 }
 
 projectSession::~projectSession() = default;
@@ -128,7 +134,11 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     if (loadFromFile) {
         // A file that is no project leaves the (empty) models of the welcome
         // page as they were.
-        const projectDocument::openResult result = _document->open(project);
+        bool cancelled = false;
+        bool raisedElsewhere = false;
+        const projectDocument::openResult result = _guard->open(project, &cancelled, &raisedElsewhere);
+        if (cancelled || raisedElsewhere)
+            return false;
         if (!result.ok()) {
             dialogs::critical(dialogParent(), tr("Error"),
                               fill(tr("The project {} could not be opened."), project) + QLatin1Char('\n') +
@@ -237,6 +247,24 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
             return consent;
     }
 
+    if (overItself) {
+        // Another program's changes on disk are never saved over unasked.
+        switch (_guard->beforeSave(kind == saveKind::automatic)) {
+        case projectGuard::beforeSaveChoice::proceed:
+            break;
+        case projectGuard::beforeSaveChoice::stop:
+            statusMessage(_document->saveFailure(), 5000, 3);
+            return saveOutcome::failed;
+        case projectGuard::beforeSaveChoice::cancelled:
+            return saveOutcome::cancelled;
+        case projectGuard::beforeSaveChoice::reload:
+            // This version is in its copy; theirs is the project now.
+            return reloadFromDisk() ? saveOutcome::saved : saveOutcome::failed;
+        case projectGuard::beforeSaveChoice::saveAs:
+            return _saveAsChooser && _saveAsChooser() ? saveOutcome::savedAs : saveOutcome::cancelled;
+        }
+    }
+
     // Under another name the document clears the folder save's cache before
     // and after a failure, and takes the new path once written.
     const bool saved = overItself ? _document->save() : _document->saveAs(target);
@@ -250,6 +278,42 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
     }
     statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
     return saveOutcome::saved;
+}
+
+bool projectSession::reloadFromDisk()
+{
+    if (!isOpen())
+        return false;
+    const QString path = _document->path();
+    // Editors let go of the items of the models about to be replaced.
+    emit projectClosing();
+    projectDocument::openOptions options;
+    // The lock is this document's already; "open anyway" keeps a project
+    // opened so writable.
+    options.locked = projectDocument::openOptions::whenLocked::ignore;
+    const projectDocument::openResult result = _document->open(path, options);
+    if (!result.ok()) {
+        dialogs::critical(dialogParent(), tr("Error"),
+                          fill(tr("The project {} could not be read again."), path) + QLatin1Char('\n') +
+                              result.load.messages.join(QLatin1Char('\n')));
+        emit projectOpened(path);
+        return false;
+    }
+    reportLoad(path, result.load);
+    configureTimers();
+    _opening = true;
+    emit projectOpened(path);
+    _opening = false;
+    emit saveStateChanged();
+    return true;
+}
+
+bool projectSession::raiseIfOpen(const QString &path)
+{
+    if (!isOpen() || QFileInfo(path).absoluteFilePath() != QFileInfo(_document->path()).absoluteFilePath())
+        return false;
+    emit raiseRequested();
+    return true;
 }
 
 bool projectSession::saveDatas(const QString &projectName)

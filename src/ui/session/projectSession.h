@@ -21,6 +21,7 @@
 
 class QTimer;
 class QWidget;
+class projectGuard;
 
 class projectSession : public QObject
 {
@@ -44,6 +45,9 @@ public:
     // True while the project was read with problems and the writer has not
     // agreed to save it over its source.
     bool needsConsentToSave() const { return _document->needsConsentToSave(); }
+    // True while the project cannot be saved over (see projectDocument).
+    bool isReadOnly() const { return _document->isReadOnly(); }
+    QString readOnlyReason() const { return _document->readOnlyReason(); }
     QTimer *saveTimer() const { return _saveTimer; }
     QTimer *saveTimerNoChanges() const { return _saveTimerNoChanges; }
 
@@ -77,6 +81,12 @@ public:
     // take the new delays, the periodic save runs only while "autoSave" is on
     // and the pause-save is dropped when "autoSaveNoChanges" is off.
     void applySaveSettings();
+    // Reads the open project again from disk, dropping what is in memory
+    // (the caller kept it if it mattered); false when it could not be read.
+    bool reloadFromDisk();
+    // Answers another program of ours asking to open `path`: true (and the
+    // window comes forward, raiseRequested) when it is the project open here.
+    bool raiseIfOpen(const QString &path);
 
 public slots:
     // Every model change pushes the pause-save back.
@@ -98,8 +108,10 @@ signals:
     void projectClosing();
     // The project is closed; the models are empty.
     void projectClosed();
-    // isModified() or saveFailure() changed.
+    // isModified(), saveFailure() or isReadOnly() changed.
     void saveStateChanged();
+    // Another program of ours asked to open the project open here.
+    void raiseRequested();
 
 private:
     enum class saveKind { automatic, interactive, closing };
@@ -124,4 +136,5 @@ private:
     saveAsChooser _saveAsChooser;
     QTimer *_saveTimer = nullptr;
     QTimer *_saveTimerNoChanges = nullptr;
+    projectGuard *_guard = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/pages/welcome.h"
+#include "ui/views/ImageTooltip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,6 +227,16 @@ QWidget *settingsWindow::makeGeneralPage()
     connect(autoLoad, &QCheckBox::toggled, this, [](bool on) { welcomeWidget::setAutoLoad(on); });
     loadingLayout->addWidget(autoLoad);
     layout->addWidget(loading);
+
+    // Off by default: fetching a remote image tells its server the book is read.
+    auto *previews = new QGroupBox(tr("Image previews"), page);
+    auto *previewsLayout = new QVBoxLayout(previews);
+    auto *remoteImages = new QCheckBox(tr("Show images from the web when the mouse is over their link"), previews);
+    remoteImages->setObjectName(QStringLiteral("chkRemoteImages"));
+    remoteImages->setChecked(ImageTooltip::remoteAllowed());
+    connect(remoteImages, &QCheckBox::toggled, this, [](bool on) { ImageTooltip::setRemoteAllowed(on); });
+    previewsLayout->addWidget(remoteImages);
+    layout->addWidget(previews);
 
     auto *saving = new QGroupBox(tr("Saving"), page);
     auto *grid = new QGridLayout(saving);

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QUrl>
@@ -62,6 +63,12 @@ void ImageTooltip::fromUrl(const QString &address, const QPoint &position, QText
     }
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         storeError(address, tr("Only http, https and file addresses are shown."));
+        show(address, position);
+        return;
+    }
+    if (!remoteAllowed()) {
+        storeError(address, tr("Remote images are not shown unless allowed in the settings (General): fetching one "
+                               "tells its server that the book is being read."));
         show(address, position);
         return;
     }
@@ -139,11 +146,25 @@ void ImageTooltip::storeError(const QString &address, const QString &error)
     _cache.insert(address, {false, error});
 }
 
+bool ImageTooltip::remoteAllowed()
+{
+    return QSettings().value(QStringLiteral("remoteImagePreviews"), false).toBool();
+}
+
+void ImageTooltip::setRemoteAllowed(bool allowed)
+{
+    QSettings().setValue(QStringLiteral("remoteImagePreviews"), allowed);
+    // What was refused is asked again.
+    instance()->clearCache();
+}
+
 void ImageTooltip::show(const QString &address, const QPoint &position)
 {
     if (_editor) {
         const QPoint global = _editor->viewport()->mapToGlobal(position);
-        QToolTip::showText(global, _cache.value(address).tooltip, _editor);
+        const auto &entry = _cache.value(address);
+        // An error names addresses from the text: never read as markup.
+        QToolTip::showText(global, entry.image ? entry.tooltip : Qt::convertFromPlainText(entry.tooltip), _editor);
     }
     emit resultReady(address);
 }

@@ -4,7 +4,9 @@
 // most once at a time, and the result (the tooltip's HTML, or the reason it
 // cannot be shown) is kept, so hovering again shows it without a new request.
 //
-// Only http, https and file addresses are fetched; a download stops after
+// Only http, https and file addresses are fetched, remote ones only when the
+// writer allowed it (the setting "remoteImagePreviews", off by default: a
+// remote image tells its server when the book is being read); a download stops after
 // maxBytes, and a local file must be a regular file (never a device or a
 // pipe, which could be read without end).
 
@@ -36,6 +38,9 @@ public:
     // Network requests issued so far.
     int requestCount() const { return _requests; }
     void clearCache();
+    // Whether http and https images are fetched (the settings store).
+    static bool remoteAllowed();
+    static void setRemoteAllowed(bool allowed);
 
     static constexpr qint64 maxBytes = 8 * 1024 * 1024;
 

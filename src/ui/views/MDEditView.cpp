@@ -1,7 +1,10 @@
 #include "ui/views/MDEditView.h"
 
 #include "core/base/functions.h"
+#include "core/models/projectModels.h"
+#include "core/text/linkTarget.h"
 #include "core/text/markdownEditing.h"
+#include "ui/base/dialogs.h"
 #include "core/settings/projectSettings.h"
 #include "ui/highlighters/markdownHighlighter.h"
 #include "core/tokenizer/markdownState.h"
@@ -520,10 +523,10 @@ void MDEditView::mouseMoveEvent(QMouseEvent *event)
         ImageTooltip::instance()->fromUrl(thing->address(), event->pos() + QPoint(0, below), this);
         return;
     }
-    QString shown = thing->texts.value(thing->regex == automaticLink ? 2 : 1);
-    if (shown.isEmpty())
-        shown = thing->texts.value(thing->regex == automaticLink ? 4 : 2);
-    doTooltip(event->pos(), tr("{} (CTRL+Click to open)").replace(QLatin1String("{}"), shown));
+    // The address, not the link's text: that is what a click opens.
+    const linkTarget target(thing->address(), currentProjectPath());
+    doTooltip(event->pos(), QStringLiteral("<p style='white-space:pre'>%1</p>")
+                                .arg(tr("{} (CTRL+Click to open)").replace(QLatin1String("{}"), target.escapedAddress())));
 }
 
 void MDEditView::mouseReleaseEvent(QMouseEvent *event)
@@ -532,7 +535,25 @@ void MDEditView::mouseReleaseEvent(QMouseEvent *event)
     if (!(event->modifiers() & Qt::ControlModifier))
         return;
     if (const std::optional<ClickThing> thing = clickThingAt(event->pos())) {
-        openURL(thing->address());
         setPointingCursor(false);
+        openLink(thing->address());
     }
+}
+
+void MDEditView::openLink(const QString &address)
+{
+    // Web and mail addresses and the project's own files open at once; a
+    // received project's other links (a program, a file elsewhere) only
+    // after the writer agreed.
+    const linkTarget target(address, currentProjectPath());
+    if (target.what() == linkTarget::kind::other) {
+        const auto answer = dialogs::question(
+            this, tr("Open link"),
+            tr("This link leads neither to a web page nor to a file of the project:\n\n%1\n\nOpen it all the same?")
+                .arg(address),
+            QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Open)
+            return;
+    }
+    openURL(target.url().toString());
 }

@@ -78,6 +78,9 @@ protected:
     // Viewport rectangles covering the text from `start` to `end` (document
     // positions in one paragraph): one per visual line.
     QList<QRect> spanRects(int start, int end) const;
+    // Opens a link of the text, asking first for anything but a web or mail
+    // address or a file of the project.
+    void openLink(const QString &address);
     void setPointingCursor(bool on);
 
 private slots:

@@ -32,6 +32,8 @@
 #include "ui/views/corkDelegate.h"
 #include "ui/pages/welcome.h"
 #include "ui/pages/worldPanel.h"
+#include "ui/window/readOnlyBanner.h"
+#include "ui/window/readOnlyGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -443,6 +445,17 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 
 void MainWindow::connectSession()
 {
+    // A read-only project: a band that says so, editors that take no edits.
+    _readOnlyBanner = new readOnlyBanner(action(QStringLiteral("actSaveAs")), this);
+    addToolBar(Qt::TopToolBarArea, _readOnlyBanner);
+    _readOnlyGuard = new readOnlyGuard(this);
+    // Another start of the program on this project shows this window.
+    connect(_session, &projectSession::raiseRequested, this, [this] {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
     connect(_session, &projectSession::modelsReplaced, this, &MainWindow::makeConnections);
     connect(_session, &projectSession::projectOpened, this, &MainWindow::projectOpened);
     connect(_session, &projectSession::aboutToClose, this, &MainWindow::recordProjectState);
@@ -505,6 +518,13 @@ void MainWindow::showSaveState()
     const QString failure = _session->saveFailure();
     _saveFailureMark->setToolTip(failure);
     _saveFailureMark->setVisible(_session->isOpen() && !failure.isEmpty());
+    const bool readOnly = _session->isOpen() && _session->isReadOnly();
+    _readOnlyBanner->showReason(readOnly ? _session->readOnlyReason() : QString());
+    _readOnlyGuard->setActive(readOnly);
+    // Commands that change the project; Save as... stays.
+    for (const char *id : {"actSave", "actImport", "actLabels", "actStatus"})
+        action(QLatin1String(id))->setEnabled(_session->isOpen() && !readOnly);
+    refreshActionStates();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

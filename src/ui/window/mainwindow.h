@@ -40,6 +40,8 @@ class editorPage;
 class outlinePage;
 class plotPanel;
 class projectSession;
+class readOnlyBanner;
+class readOnlyGuard;
 class searchPanel;
 class statusLabel;
 class welcomeWidget;
@@ -86,6 +88,7 @@ public:
     QWidget *compileDialog() const { return _compileDialog; }
     // The lasting mark shown while the project could not be saved.
     QLabel *saveFailureMark() const { return _saveFailureMark; }
+    readOnlyBanner *readOnlyMark() const { return _readOnlyBanner; }
     // Dock visibility kept while the welcome page hides the docks; the key
     // "LOCK" makes the first hiding keep what was read from the store.
     const QMap<QString, bool> &dockVisibility() const { return _dckVisibility; }
@@ -197,6 +200,8 @@ private:
     QTabWidget *_tabMain = nullptr;
     statusLabel *_statusLabel = nullptr;
     QLabel *_saveFailureMark = nullptr;
+    readOnlyBanner *_readOnlyBanner = nullptr;
+    readOnlyGuard *_readOnlyGuard = nullptr;
     generalPage *_general = nullptr;
     summaryPage *_summary = nullptr;
     characterPanel *_characters = nullptr;

@@ -460,9 +460,12 @@ void MainWindow::focusChanged(QWidget *old, QWidget *now)
 void MainWindow::refreshActionStates()
 {
     const bool open = _session->isOpen();
+    // A read-only project offers Copy only.
+    const bool writable = open && !_session->isReadOnly();
     for (const auto &[a, operation] : qAsConst(_documentActions))
-        a->setEnabled(open && focusTargets::documentTarget(operation) != nullptr);
-    const bool formats = open && focusTargets::formatTarget() != nullptr;
+        a->setEnabled(open && (writable || operation == documentActions::Copy) &&
+                      focusTargets::documentTarget(operation) != nullptr);
+    const bool formats = writable && focusTargets::formatTarget() != nullptr;
     for (QAction *a : qAsConst(_formatActions))
         a->setEnabled(formats);
 }

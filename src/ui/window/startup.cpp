@@ -9,6 +9,8 @@
 #include "core/base/styleColors.h"
 #include "ui/base/dialogs.h"
 #include "ui/base/uiLog.h"
+#include "ui/session/instanceLink.h"
+#include "ui/session/projectSession.h"
 #include "ui/views/webView.h"
 #include "core/base/version.h"
 
@@ -243,6 +245,14 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
 
     // Where the program found its data (shown with QT_LOGGING_RULES="narrix.ui.info=true").
     qCInfo(lcUi).noquote() << "Data folder:" << appPath();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst(); // the program itself
+    const QString project = projectFromArguments(arguments);
+    // Started again on a project this program has open in another window:
+    // that window comes forward, and this start ends here.
+    if (!project.isEmpty() && instanceLink::raiseOwnerOf(project))
+        return {app, nullptr};
+
     // The style colours follow the palette of the style just chosen.
     S::derive(QApplication::palette());
     // The editors' dictionaries come from the spell checker's back ends.
@@ -251,14 +261,22 @@ std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv)
     MW->setDefaultCursorFlashTime(QApplication::cursorFlashTime());
     projectSettings::instance()->setDefaultCursorFlashTime(MW->defaultCursorFlashTime());
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst(); // the program itself
-    MW->setAutoLoadProject(projectFromArguments(arguments));
+    MW->setAutoLoadProject(project);
+    // Answers later starts of the program on the project open here.
+    auto *link = new instanceLink([session = MW->session()](const QString &path) { return session->raiseIfOpen(path); },
+                                  MW);
+    if (!link->listen())
+        qCWarning(lcUi) << "No other start of the program can reach this window.";
     return {app, MW};
 }
 
 int launch(QApplication *app, MainWindow *MW)
 {
+    if (!MW) {
+        // Another window has the project: nothing to show.
+        app->deleteLater();
+        return 0;
+    }
     MW->show();
     // No scripting console is offered: "--console" falls back to the plain
     // event loop, silently, as it would if a console failed to start.

@@ -21,6 +21,8 @@ void openCrashLog(const QString &path = QString());
 void writeCrashRecord(const QString &trace);
 
 int run(int &argc, char **argv);
+// The window is null when the project named on the command line is open in
+// another running window of the program, which was brought forward instead.
 std::pair<QApplication *, MainWindow *> prepare(int &argc, char **argv);
 int launch(QApplication *app, MainWindow *MW);
 

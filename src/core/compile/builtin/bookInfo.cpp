@@ -3,6 +3,7 @@
 #include "core/models/projectModels.h"
 #include "core/settings/projectSettings.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
@@ -19,6 +20,8 @@ bookInfo bookInfo::of(const projectModels *models)
     info.title = cell(0);
     info.subtitle = cell(1);
     info.author = cell(6);
+    if (models == currentModels() && !currentProjectPath().isEmpty())
+        info.projectFolder = QFileInfo(currentProjectPath()).absolutePath();
     return info;
 }
 

@@ -12,6 +12,9 @@ struct bookInfo {
     QString subtitle;
     QString author;
     QString language; // a BCP 47 tag; empty only in one made by hand
+    // The folder the export may read files from (the project's); empty:
+    // none. Filled by of() for the open project.
+    QString projectFolder;
     // The open project's information, read from its models and settings.
     static bookInfo of(const projectModels *models);
     // The language of a dictionary name ("Enchant:fr_FR" gives "fr-FR"),

@@ -1,5 +1,7 @@
 #include "core/compile/pandoc/pandocExporter.h"
 
+#include "core/compile/pandoc/referenceConfinement.h"
+
 #include "core/base/waitCursor.h"
 #include "core/base/exportErrors.h"
 #include "core/compile/engine/exportTarget.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -141,9 +144,12 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     if (!outputFile.isEmpty() && !target.prepare(&r.error))
         return failed(r, r.error);
 
+    // Files named by the texts are read from the project's folder only.
+    const referenceConfinement::result confined = referenceConfinement::confine(source, info.projectFolder);
+
     QStringList arguments = args;
     if (!outputFile.isEmpty())
-        arguments << QStringLiteral("--output=%1").arg(target.temporaryPath());
+        arguments << QStringLiteral("--output=%1").arg(QFileInfo(target.temporaryPath()).absoluteFilePath());
     // In LaTeX a language becomes a language package of TeX's, which may
     // not be installed: LaTeX and PDF keep TeX's default.
     arguments << metadataArguments(info, !args.contains(QStringLiteral("--to=latex")));
@@ -154,10 +160,17 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     {
         // With a progress window the writer sees what happens (and may cancel).
         std::unique_ptr<waitCursor> cursor(keepGoing ? nullptr : new waitCursor());
+        // Relative paths of the texts are the project's; LaTeX, run by pandoc
+        // for PDF, opens no absolute path nor one above its folder.
+        process.setWorkingDirectory(info.projectFolder.isEmpty() ? QDir::tempPath() : info.projectFolder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("openin_any"), QStringLiteral("p"));
+        environment.insert(QStringLiteral("openout_any"), QStringLiteral("p"));
+        process.setProcessEnvironment(environment);
         process.start(program, pandocConverter::limited(arguments));
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));
-        process.write(source.toUtf8());
+        process.write(confined.source.toUtf8());
         process.closeWriteChannel();
         bool timedOut = false;
         if (!pandocConverter::waitWithinLimits(process, keepGoing, &timedOut)) {
@@ -169,7 +182,7 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
         out = process.readAllStandardOutput();
         err = process.readAllStandardError();
     }
-    const QString errText = QString::fromUtf8(err);
+    QString errText = QString::fromUtf8(err);
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     if (pandocConverter::stoppedAtMemoryLimit(code))
         return failed(r, pandocConverter::memoryLimitMessage());
@@ -177,6 +190,11 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
         return failed(r, failureText(code, r.command, errText));
     if (!outputFile.isEmpty() && !target.commit(&r.error))
         return failed(r, r.error);
+    if (!confined.leftOut.isEmpty()) {
+        errText.prepend(Tr::tr("Left out of the export, as they lie outside the project's folder: %1")
+                            .arg(confined.leftOut.join(QStringLiteral(", "))) +
+                        QLatin1Char('\n'));
+    }
     // Deprecation notices and the like: the output is good, the writer sees them.
     if (!errText.trimmed().isEmpty()) {
         r.warnings = errText.trimmed();
