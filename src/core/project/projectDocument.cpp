@@ -234,6 +234,7 @@ void projectDocument::adopt(const QString &path)
 bool projectDocument::write(const QString &target)
 {
     QString error;
+    emit aboutToWrite(target);
     if (!::saveProject(target, std::nullopt, &_models, &error)) {
         setSaveFailure(error.isEmpty()
                            ? tr("The project {} could not be written.").replace(QLatin1String("{}"),
@@ -244,6 +245,7 @@ bool projectDocument::write(const QString &target)
     _modified = false;
     _saveFailure.clear();
     emit stateChanged();
+    emit written(target);
     return true;
 }
 
@@ -287,6 +289,8 @@ bool projectDocument::saveAs(const QString &path)
 
 void projectDocument::close()
 {
+    if (isOpen())
+        emit closing(_path);
     setPath(QString());
     replaceWithEmptyModels();
     ::clearSaveCache();
