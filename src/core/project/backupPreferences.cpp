@@ -38,5 +38,6 @@ QString backupPreferences::rootFolder() const
 {
     if (!folder.trimmed().isEmpty())
         return QDir::cleanPath(QDir(folder.trimmed()).absolutePath());
-    return writablePath(QStringLiteral("backups"));
+    // Made when the first backup is written, not when one is looked for.
+    return QDir(writablePath()).filePath(QStringLiteral("backups"));
 }
