@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>backupSettingsBox</name>
+    <message numerus="yes">
+        <source>The newest backups kept; besides them, the last backup of each of the last %n days.</source>
+        <translation>
+            <numerusform>The newest backups kept; besides them, the last backup of the last day.</numerusform>
+            <numerusform>The newest backups kept; besides them, the last backup of each of the last %n days.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>characterPanel</name>
     <message numerus="yes">
         <source>no longer the POV of %n item(s)</source>

@@ -18,7 +18,7 @@ backupSettingsBox::backupSettingsBox(QWidget *parent)
     setCheckable(true);
     setChecked(preferences.enabled);
     setToolTip(tr("A zip copy of the project is made when it is closed, and while it changes. File > Restore from "
-                  "backup... opens one as a new project."));
+                  "backup… opens one as a new project."));
 
     _interval = new QSpinBox(this);
     _interval->setObjectName(QStringLiteral("spnBackupInterval"));
