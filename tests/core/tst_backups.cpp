@@ -45,6 +45,7 @@ private slots:
     void nothingLeftBehind();
     void restoreNeverReplaces();
     void serviceFollowsTheProject();
+    void noSecondCopyOfTheSameState();
     void serviceReportsFailure();
     void saveDuringCopyIsBackedUpAnew();
 
@@ -403,6 +404,24 @@ void tst_backups::serviceFollowsTheProject()
     doc.close();
     service.waitForIdle();
     QCOMPARE(writtenSpy.count(), 2);
+}
+
+// A project never backed up gets its backup at its first save; closing it
+// then (which saves it again, unchanged) makes no second copy of that state.
+void tst_backups::noSecondCopyOfTheSameState()
+{
+    projectDocument doc;
+    backupService service(&doc);
+    QSignalSpy written(&service, &backupService::backupWritten);
+    makeProject(&doc, QStringLiteral("Novel.tvr"), true);
+    service.waitForIdle();
+    QCOMPARE(written.count(), 1);
+    QVERIFY(doc.save());
+    doc.close();
+    service.waitForIdle();
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(backupStore::list(backupService::folderFor(m_dir->filePath(QStringLiteral("Novel.tvr")),
+                                                        backupPreferences::load())).size(), 1);
 }
 
 void tst_backups::serviceReportsFailure()

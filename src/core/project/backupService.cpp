@@ -29,7 +29,10 @@ backupService::backupService(projectDocument *document, QObject *parent)
     , _cancel(std::make_shared<std::atomic<bool>>(false))
 {
     connect(document, &projectDocument::opened, this, &backupService::opened);
-    connect(document, &projectDocument::aboutToWrite, this, [this] { ++*_saves; });
+    connect(document, &projectDocument::aboutToWrite, this, [this] {
+        ++*_saves;
+        _writingChanges = _document->isModified();
+    });
     connect(document, &projectDocument::written, this, &backupService::written);
     connect(document, &projectDocument::closing, this, &backupService::closing);
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -97,6 +100,10 @@ void backupService::written(const QString &path)
     if (absolute(path) != _project)
         follow(path);
     _wordsOnDisk = wordsInModels();
+    // Closing saves even an unchanged project: that writes the state of the
+    // last backup again.
+    if (!_writingChanges && !_changed && _lastBackup.isValid())
+        return;
     _changed = true;
     if (due())
         backupNow();

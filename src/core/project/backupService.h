@@ -98,5 +98,7 @@ private:
     QString _project;
     int _wordsOnDisk = 0;
     bool _changed = false;
+    // Whether the write under way holds changes (the project was modified).
+    bool _writingChanges = false;
     QDateTime _lastBackup;
 };
