@@ -971,7 +971,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore from &amp;backup…</source>
-        <translation>Restaurer une &amp;sauvegarde…</translation>
+        <translation>Restaurer une sauve&amp;garde…</translation>
     </message>
 </context>
 <context>
