@@ -23,6 +23,7 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void noSecondCopyOfTheSameState();
     void serviceReportsFailure();
     void saveDuringCopyIsBackedUpAnew();
+    void cancelledServiceLeavesNothing();
 
 private:
     // A small project with revisions, saved at `name` as a zip or a folder,
@@ -486,6 +488,38 @@ void tst_backups::saveDuringCopyIsBackedUpAnew()
     // Nothing of the dropped copy is left.
     QCOMPARE(QFileInfo(listed.first().path).dir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(listed.first().path).fileName()});
+}
+
+// Cancelling while the worker writes: no backup, no temporary file, no
+// report of a failure, and the service is idle.
+void tst_backups::cancelledServiceLeavesNothing()
+{
+    setPreferences(0);
+    projectDocument doc;
+    backupService service(&doc);
+    QSignalSpy written(&service, &backupService::backupWritten);
+    QSignalSpy failed(&service, &backupService::backupFailed);
+    makeProject(&doc, QStringLiteral("Novel.tvr"), false);
+    const QString project = doc.path();
+
+    QSemaphore reachedWrite;
+    safeFile::setFaultHook([&](const QString &target, bool renaming) {
+        if (!renaming && target.startsWith(m_backups)) {
+            reachedWrite.release();
+            QThread::msleep(200);
+        }
+        return true;
+    });
+    doc.close();
+    QVERIFY(service.isBusy());
+    QVERIFY(reachedWrite.tryAcquire(1, 30000));
+    service.cancel();
+    safeFile::setFaultHook(nullptr);
+    QVERIFY(!service.isBusy());
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    const QString folder = backupService::folderFor(project, backupPreferences::load());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(tst_backups)

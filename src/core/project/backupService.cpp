@@ -9,11 +9,27 @@
 #include <QFileInfo>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // A copy dropped because saves kept coming while it read the files is made
 // again this many times before the failure is reported.
 constexpr int maxAttempts = 5;
+
+// Thread priorities mean nothing to Linux's ordinary scheduler: the worker
+// lowers its own niceness instead, so that on a busy machine the window's
+// thread (typing) goes first, while the backup still always gets its turn.
+void yieldToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
+}
 
 QString absolute(const QString &path)
 {
@@ -173,6 +189,7 @@ void backupService::startNext()
     const std::shared_ptr<std::atomic<bool>> cancel = _cancel;
     const quint64 savesAtStart = saves->load();
     _thread = QThread::create([request, result, saves, cancel, savesAtStart] {
+        yieldToTheWindow();
         const auto keepGoing = [&] {
             if (saves->load() != savesAtStart)
                 result->sourceChanged = true;
