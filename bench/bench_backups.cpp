@@ -233,7 +233,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer idleClock;
     idleClock.start();
-    const double window = median(backupTotal) * runs;
+    const double window = std::min(median(backupTotal) * runs, 10000.0);
     const feel idle = measureFeel(&editor, [&] { return idleClock.elapsed() >= qint64(window); });
     int started = 0;
     const feel busy = measureFeel(&editor, [&] {

@@ -22,8 +22,9 @@ namespace {
 constexpr int maxAttempts = 5;
 
 // Thread priorities mean nothing to Linux's ordinary scheduler: the worker
-// lowers its own niceness instead, so that on a busy machine the window's
-// thread (typing) goes first, while the backup still always gets its turn.
+// raises its own niceness instead (10: about a tenth of the window thread's
+// share), so that on a busy machine typing goes first, while the backup
+// still gets its turn.
 void yieldToTheWindow()
 {
 #ifdef Q_OS_LINUX
