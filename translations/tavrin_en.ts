@@ -8,6 +8,12 @@
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
+    <name>backupSettingsBox</name>
+    <message numerus="yes">
+        <source>The newest backups kept; besides them, the last backup of each of the last %n days.</source>
+        <translation>
+            <numerusform>The newest backups kept; besides them, the last backup of the last day.</numerusform>
+            <numerusform>The newest backups kept; besides them, the last backup of each of the last %n days.</numerusform>
         </translation>
     </message>
 </context>

@@ -1011,6 +1011,8 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>About Narrix</source>
         <translation>À propos de Narrix</translation>
+        <source>Restore from &amp;backup…</source>
+        <translation>Restaurer une sauve&amp;garde…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1107,82 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Goal</source>
         <translation>Objectif</translation>
+    </message>
+</context>
+<context>
+    <name>backupService</name>
+    <message>
+        <source>The project %1 was saved again and again while it was copied; no backup was made.</source>
+        <translation>Le projet %1 a été enregistré sans cesse pendant sa copie ; aucune sauvegarde n’a été faite.</translation>
+    </message>
+</context>
+<context>
+    <name>backupSettingsBox</name>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Sauvegardes automatiques</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Only on closing</source>
+        <translation>Seulement à la fermeture</translation>
+    </message>
+    <message numerus="yes">
+        <source>The newest backups kept; besides them, the last backup of each of the last %n days.</source>
+        <translation>
+            <numerusform>Les sauvegardes les plus récentes gardées ; en plus, la dernière sauvegarde de chacun des %n derniers jours.</numerusform>
+            <numerusform>Les sauvegardes les plus récentes gardées ; en plus, la dernière sauvegarde de chacun des %n derniers jours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Back up while it changes, every:</source>
+        <translation>Sauvegarder pendant les changements, toutes les :</translation>
+    </message>
+    <message>
+        <source>Backups kept:</source>
+        <translation>Sauvegardes gardées :</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>Dossier des sauvegardes</translation>
+    </message>
+    <message>
+        <source>A zip copy of the project is made when it is closed, and while it changes. File &gt; Restore from backup… opens one as a new project.</source>
+        <translation>Une copie zip du projet est faite à sa fermeture et pendant qu’il change. Fichier &gt; Restaurer une sauvegarde… en ouvre une comme nouveau projet.</translation>
+    </message>
+</context>
+<context>
+    <name>backupStore</name>
+    <message>
+        <source>The project folder %1 cannot be found.</source>
+        <translation>Le dossier du projet %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be created.</source>
+        <translation>Le dossier des sauvegardes %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; a backup is never restored over a project.</source>
+        <translation>%1 existe déjà ; une sauvegarde n’est jamais restaurée par-dessus un projet.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>La sauvegarde %1 ne peut pas être restaurée : %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 is no zip archive.</source>
+        <translation>La sauvegarde %1 n’est pas une archive zip.</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3116,8 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>The project {} could not be read again.</source>
         <translation>Le projet {} n’a pas pu être relu.</translation>
+        <source>WARNING: No backup was made. {}</source>
+        <translation>ATTENTION : aucune sauvegarde n’a été faite. {}</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3326,49 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>Referenced in:</source>
         <translation>Cité dans&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>restoreBackupDialog</name>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Open as a new project</source>
+        <translation>Ouvrir comme nouveau projet</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1 yet. Backups are made when the project is closed and while it changes, in %2.</source>
+        <translation>Il n’y a pas encore de sauvegarde de %1. Les sauvegardes sont faites à la fermeture du projet et pendant qu’il change, dans %2.</translation>
+    </message>
+    <message>
+        <source>The backup you choose opens as a new project beside %1; the project itself is left as it is. Backups are kept in %2.</source>
+        <translation>La sauvegarde choisie s’ouvre comme nouveau projet à côté de %1 ; le projet lui-même reste tel quel. Les sauvegardes sont gardées dans %2.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored.</source>
+        <translation>La sauvegarde n’a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>Backup restored as %1.</source>
+        <translation>Sauvegarde restaurée sous %1.</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,13 @@ cliVerb verbSpell();
 cliVerb verbFrequency();
 cliVerb verbSearch();
 cliVerb verbImport();
+cliVerb verbBackups();
 
 const QList<cliVerb> &cliVerbs()
 {
     static const QList<cliVerb> verbs{verbInfo(),  verbStats(), verbCompile(),   verbResave(), verbCheck(),
-                                      verbTokens(), verbSpell(), verbFrequency(), verbSearch(), verbImport()};
+                                      verbTokens(), verbSpell(), verbFrequency(), verbSearch(), verbImport(),
+                                      verbBackups()};
     return verbs;
 }
 

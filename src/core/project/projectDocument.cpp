@@ -342,6 +342,7 @@ bool projectDocument::write(const QString &target)
     if (overItself && _overwriteOutsideChanges)
         ::clearSaveCache();
     QString error;
+    emit aboutToWrite(target);
     if (!::saveProject(target, std::nullopt, &_models, &error)) {
         // A folder save cut short may have replaced some files already:
         // those are this document's own, no outside change (none was there
@@ -365,6 +366,7 @@ bool projectDocument::write(const QString &target)
         _readOnlyReason.clear();
     }
     emit stateChanged();
+    emit written(target);
     return true;
 }
 
@@ -417,6 +419,8 @@ bool projectDocument::saveAs(const QString &path)
 
 void projectDocument::close()
 {
+    if (isOpen())
+        emit closing(_path);
     setPath(QString());
     replaceWithEmptyModels();
     ::clearSaveCache();

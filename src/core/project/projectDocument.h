@@ -162,6 +162,12 @@ signals:
     void opened(const QString &path);
     // The project was closed; the models are empty.
     void closed();
+    // Before every write of the project (save, save as) to `target`.
+    void aboutToWrite(const QString &target);
+    // The project was written to `target` in full.
+    void written(const QString &target);
+    // The project at `path` is about to be closed (its models still there).
+    void closing(const QString &path);
 
 private:
     // The one place where a project is read, and the one where it is written.

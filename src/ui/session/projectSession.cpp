@@ -47,6 +47,12 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     connect(_saveTimer, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
     connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
 
+    _backups = new backupService(_document, this);
+    connect(_backups, &backupService::backupFailed, this, [](const QString &reason) {
+        statusMessage(fill(tr("WARNING: No backup was made. {}"), reason), 8000, 3);
+        qCWarning(lcUi).noquote() << reason;
+    });
+
     connect(projectSettings::instance(), &projectSettings::changed, this, &projectSession::settingChanged);
     connect(projectSettings::instance(), &projectSettings::replaced, this, &projectSession::applySaveSettings);
 

@@ -10,6 +10,7 @@
 // rebinds, and only then frees the old set.
 
 #include "core/models/projectModels.h"
+#include "core/project/backupService.h"
 #include "core/project/projectDocument.h"
 #include "core/settings/projectSettings.h"
 
@@ -33,6 +34,8 @@ public:
 
     // The project itself; the session is its only owner.
     projectDocument *document() const { return _document; }
+    // The automatic backups of the project (on closing and while it changes).
+    backupService *backups() const { return _backups; }
     const projectModels &models() const { return _document->models(); }
     // Path of the open project; empty while none is open.
     QString currentProject() const { return _document->path(); }
@@ -130,6 +133,7 @@ private:
 
     QPointer<QWidget> _dialogParent;
     projectDocument *_document = nullptr;
+    backupService *_backups = nullptr;
     // True while the window sets up a project just opened: what it puts
     // right in the settings then is no edit.
     bool _opening = false;

@@ -3,6 +3,7 @@
 // Fullscreen page (themes) in settingsWindowThemes.cpp.
 
 #include "ui/settings/settingsWindow.h"
+#include "ui/settings/backupSettingsBox.h"
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
@@ -274,6 +275,7 @@ QWidget *settingsWindow::makeGeneralPage()
         connect(field, &QLineEdit::editingFinished, this, &settingsWindow::saveSettingsChanged);
     }
     layout->addWidget(saving);
+    layout->addWidget(new backupSettingsBox(page));
     layout->addStretch(1);
     return page;
 }

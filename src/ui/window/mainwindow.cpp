@@ -426,7 +426,8 @@ void MainWindow::switchToProject()
 
 void MainWindow::setProjectActionsEnabled(bool enabled)
 {
-    for (const char *id : {"actSave", "actSaveAs", "actCloseProject", "actImport", "actCompile", "actSettings"})
+    for (const char *id : {"actSave", "actSaveAs", "actCloseProject", "actRestoreBackup", "actImport", "actCompile",
+                           "actSettings"})
         action(QLatin1String(id))->setEnabled(enabled);
     for (const char *id : {"menuEdit", "menuView", "menuOrganize", "menuTools", "menuHelp"}) {
         QMenu *m = menu(QLatin1String(id));

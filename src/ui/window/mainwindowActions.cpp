@@ -17,6 +17,7 @@
 #include "ui/settings/settingsWindow.h"
 #include "ui/actions/actionRegistry.h"
 #include "ui/window/aboutDialog.h"
+#include "ui/window/restoreBackupDialog.h"
 #include "ui/pages/characterPanel.h"
 #include "ui/panels/cheatSheet.h"
 #include "ui/pages/generalPage.h"
@@ -106,6 +107,8 @@ void MainWindow::setupFileMenu()
                             QStringLiteral("document-save-as"));
     QAction *close = r.add(QStringLiteral("actCloseProject"), tr("&Close project"), QKeySequence(),
                            QStringLiteral("window-close"));
+    QAction *restore = r.add(QStringLiteral("actRestoreBackup"), tr("Restore from &backup…"), QKeySequence(),
+                             QStringLiteral("document-revert"));
     QAction *import = r.add(QStringLiteral("actImport"), tr("&Import…"), QKeySequence(tr("F7")),
                             QStringLiteral("document-import"));
     QAction *compile = r.add(QStringLiteral("actCompile"), tr("Co&mpile"), QKeySequence(tr("F6")),
@@ -114,7 +117,7 @@ void MainWindow::setupFileMenu()
                           QStringLiteral("application-exit"));
     file->addAction(open);
     file->addMenu(recents);
-    file->addActions({save, saveAs, close});
+    file->addActions({save, saveAs, close, restore});
     file->addSeparator();
     file->addActions({import, compile});
     file->addSeparator();
@@ -124,6 +127,7 @@ void MainWindow::setupFileMenu()
     connect(save, &QAction::triggered, this, [this] { _session->saveDatas(); });
     connect(saveAs, &QAction::triggered, this, [this] { _welcome->saveAsFile(); });
     connect(close, &QAction::triggered, this, [this] { _session->closeProject(); });
+    connect(restore, &QAction::triggered, this, [this] { restoreBackupDialog::run(_session, this); });
     connect(import, &QAction::triggered, this, &MainWindow::doImport);
     connect(compile, &QAction::triggered, this, &MainWindow::doCompile);
     connect(quit, &QAction::triggered, this, &QWidget::close);
