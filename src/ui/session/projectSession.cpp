@@ -7,6 +7,7 @@
 #include "ui/base/pendingEditor.h"
 #include "ui/base/uiLog.h"
 #include "ui/base/statusMessage.h"
+#include "ui/session/projectHistory.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -34,7 +35,10 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , _dialogParent(dialogParent)
     , _document(new projectDocument(this))
+    , _history(new projectHistory(this))
 {
+    // The history follows the new models before any view rebinds to them.
+    connect(_document, &projectDocument::modelsReplaced, this, [this] { _history->attach(models()); });
     connect(_document, &projectDocument::modelsReplaced, this, &projectSession::modelsReplaced);
     connect(_document, &projectDocument::stateChanged, this, &projectSession::saveStateChanged);
     // Every model change pushes the pause-save back.
@@ -147,6 +151,8 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     _opening = true;
     emit projectOpened(project);
     _opening = false;
+    // What the window put right while setting the project up is no edit.
+    _history->clear();
     emit saveStateChanged();
     return true;
 }
@@ -249,6 +255,7 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
         return saveOutcome::failed;
     }
     statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
+    _history->markSaved();
     return saveOutcome::saved;
 }
 

@@ -21,6 +21,7 @@
 
 class QTimer;
 class QWidget;
+class projectHistory;
 
 class projectSession : public QObject
 {
@@ -44,6 +45,8 @@ public:
     // True while the project was read with problems and the writer has not
     // agreed to save it over its source.
     bool needsConsentToSave() const { return _document->needsConsentToSave(); }
+    // The undo history of the open project (emptied when a project opens or closes).
+    projectHistory *history() const { return _history; }
     QTimer *saveTimer() const { return _saveTimer; }
     QTimer *saveTimerNoChanges() const { return _saveTimerNoChanges; }
 
@@ -118,6 +121,7 @@ private:
 
     QPointer<QWidget> _dialogParent;
     projectDocument *_document = nullptr;
+    projectHistory *_history = nullptr;
     // True while the window sets up a project just opened: what it puts
     // right in the settings then is no edit.
     bool _opening = false;
