@@ -38,8 +38,12 @@ void projectHistory::attach(const projectModels &models)
     clear();
     qDeleteAll(_watches);
     _watches.clear();
-    if (models.mdlOutline)
-        models.mdlOutline->setRecorder(_recorder);
+    // The models of the project before record no more.
+    if (_outline)
+        _outline->setRecorder(nullptr);
+    _outline = models.mdlOutline;
+    if (_outline)
+        _outline->setRecorder(_recorder);
     watchTables(models);
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QUndoStack;
+class abstractModel;
 class changeRecorder;
 class tableWatch;
 
@@ -42,4 +43,5 @@ private:
     QUndoStack *_stack;
     changeRecorder *_recorder;
     QList<tableWatch *> _watches;
+    QPointer<abstractModel> _outline;
 };
