@@ -10,6 +10,7 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
+#include "core/models/referenceGuard.h"
 #include "core/models/projectModels.h"
 #include "core/models/worldModel.h"
 #include "core/settings/projectSettings.h"
@@ -174,6 +175,21 @@ void tst_undoHistory::undoRedo_data()
         const changeGroup g(f.history.recorder(), QStringLiteral("Import"));
         QVERIFY(run.insertInto(f.outline(), job));
     }) << QStringLiteral("Import");
+    QTest::newRow("character field") << action([](fixture &f) {
+        f.models.mdlCharacter->setData(f.models.mdlCharacter->index(1, Character::motivation), QStringLiteral("Revenge"));
+    }) << QStringLiteral("Edit character “%1”").arg(QStringLiteral("Person 1"));
+    QTest::newRow("character added") << action([](fixture &f) { f.models.mdlCharacter->addCharacter(); })
+                                     << QStringLiteral("Add character “New character”");
+    QTest::newRow("character removed with the POVs naming it") << action([](fixture &f) {
+        const changeGroup g(f.history.recorder(), QStringLiteral("Remove character"));
+        referenceGuard::removeCharacter(f.models, f.models.mdlCharacter->ID(1));
+    }) << QStringLiteral("Remove character");
+    QTest::newRow("character info added") << action([](fixture &f) {
+        f.models.mdlCharacter->addCharacterInfo(f.models.mdlCharacter->ID(0));
+    }) << QStringLiteral("Edit character “%1”").arg(QStringLiteral("Person 0"));
+    QTest::newRow("character colour") << action([](fixture &f) {
+        f.models.mdlCharacter->character(2)->setColor(QColor(1, 2, 3));
+    }) << QStringLiteral("Edit character “%1”").arg(QStringLiteral("Person 2"));
     QTest::newRow("plot step") << action([](fixture &f) {
         f.models.mdlPlots->addSubPlot(f.models.mdlPlots->index(0, 0));
     }) << QStringLiteral("Edit Plots");

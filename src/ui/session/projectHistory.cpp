@@ -1,6 +1,7 @@
 #include "ui/session/projectHistory.h"
 
 #include "core/models/changeRecorder.h"
+#include "core/models/characterModel.h"
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/tableWatch.h"
@@ -44,6 +45,11 @@ void projectHistory::attach(const projectModels &models)
     _outline = models.mdlOutline;
     if (_outline)
         _outline->setRecorder(_recorder);
+    if (_characters)
+        _characters->setRecorder(nullptr);
+    _characters = models.mdlCharacter;
+    if (_characters)
+        _characters->setRecorder(_recorder);
     watchTables(models);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The undo history of the open project: a QUndoStack of changeCommands fed
-// by the project's changeRecorder, which the outline model reports to and
-// which watches the plot, world, general, summary, label and status models.
+// by the project's changeRecorder, which the outline and character models
+// report to and which watches the plot, world, general, summary, label and
+// status models.
 // The session attaches it to every new set of models (dropping the history
 // of the project before) and marks it clean after every save.
 
@@ -13,6 +14,7 @@
 
 class QUndoStack;
 class abstractModel;
+class characterModel;
 class changeRecorder;
 class tableWatch;
 
@@ -44,4 +46,5 @@ private:
     changeRecorder *_recorder;
     QList<tableWatch *> _watches;
     QPointer<abstractModel> _outline;
+    QPointer<characterModel> _characters;
 };
