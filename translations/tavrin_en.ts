@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>changeSet</name>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insert %n item</numerusform>
+            <numerusform>Insert %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %n value(s)</source>
+        <translation>
+            <numerusform>Change %n value</numerusform>
+            <numerusform>Change %n values</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>characterPanel</name>
     <message numerus="yes">
         <source>no longer the POV of %n item(s)</source>
@@ -36,6 +60,33 @@
     </message>
 </context>
 <context>
+    <name>itemMoveChange</name>
+    <message numerus="yes">
+        <source>Move %n item(s)</source>
+        <translation>
+            <numerusform>Move %n item</numerusform>
+            <numerusform>Move %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>itemRowsChange</name>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insert %n item</numerusform>
+            <numerusform>Insert %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>locker</name>
     <message numerus="yes">
         <source>{} words remaining</source>
@@ -65,10 +116,31 @@
 <context>
     <name>outlineBasics</name>
     <message numerus="yes">
-        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <source>Cut %n item(s)</source>
         <translation>
-            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
-            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n items.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+            <numerusform>Cut %n item</numerusform>
+            <numerusform>Cut %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n item(s)</source>
+        <translation>
+            <numerusform>Duplicate %n item</numerusform>
+            <numerusform>Duplicate %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings it back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n items.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
         </translation>
     </message>
 </context>
