@@ -85,6 +85,7 @@ private slots:
     void keystrokesInOneFieldMerge();
     void replayingRecordsNothing();
     void historyDroppedWithItsModels();
+    void sameIconAgainRecordsNothing();
     void editorKeepsItsHistoryWhenAnotherPaneWrites();
 };
 
@@ -315,6 +316,17 @@ void tst_undoHistory::historyDroppedWithItsModels()
     f.outline()->removeIndexes({f.index(0)});
     f.history.recorder()->flush();
     QCOMPARE(f.history.stack()->count(), 1);
+}
+
+void tst_undoHistory::sameIconAgainRecordsNothing()
+{
+    fixture f;
+    QStandardItem *label = f.models.mdlLabels->item(1);
+    QVERIFY(!label->icon().isNull());
+    // The model announces it, but nothing changed: no entry.
+    label->setIcon(label->icon());
+    f.history.recorder()->flush();
+    QCOMPARE(f.history.stack()->count(), 0);
 }
 
 void tst_undoHistory::editorKeepsItsHistoryWhenAnotherPaneWrites()

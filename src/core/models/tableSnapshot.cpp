@@ -1,5 +1,6 @@
 #include "core/models/tableSnapshot.h"
 
+#include <QIcon>
 #include <QStandardItemModel>
 
 namespace {
@@ -10,6 +11,26 @@ using nodePtr = std::shared_ptr<const node>;
 using cellPtr = std::shared_ptr<const cell>;
 
 nodePtr takeNode(const QStandardItem *parent, const nodePtr &previous);
+
+// QVariant cannot compare icons (the label and status colours): two icons
+// are the same when they share their data.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.userType() == QMetaType::QIcon && b.userType() == QMetaType::QIcon)
+        return a.value<QIcon>().cacheKey() == b.value<QIcon>().cacheKey();
+    return a.isValid() == b.isValid() && a == b;
+}
+
+bool sameValues(const QMap<int, QVariant> &a, const QMap<int, QVariant> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i.key() != j.key() || !sameValue(i.value(), j.value()))
+            return false;
+    }
+    return true;
+}
 
 cellPtr takeCell(const QStandardItem *item, const cellPtr &previous)
 {
@@ -23,7 +44,7 @@ cellPtr takeCell(const QStandardItem *item, const cellPtr &previous)
         c->children = takeNode(item, previous ? previous->children : nodePtr());
     }
     if (previous && previous->exists == c->exists && previous->flags == c->flags
-        && previous->children == c->children && previous->values == c->values)
+        && previous->children == c->children && sameValues(previous->values, c->values))
         return previous;
     return c;
 }
@@ -112,7 +133,7 @@ void applyCell(QStandardItem *item, const cell &c)
             item->setData(QVariant(), it.key());
     }
     for (auto it = c.values.begin(); it != c.values.end(); ++it) {
-        if (now.value(it.key()) != it.value() || now.value(it.key()).isValid() != it.value().isValid())
+        if (!sameValue(now.value(it.key()), it.value()))
             item->setData(it.value(), it.key());
     }
     if (int(item->flags()) != c.flags)
