@@ -14,6 +14,26 @@
         <translation>
             <numerusform>The newest backups kept; besides them, the last backup of the last day.</numerusform>
             <numerusform>The newest backups kept; besides them, the last backup of each of the last %n days.</numerusform>
+    <name>changeSet</name>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insert %n item</numerusform>
+            <numerusform>Insert %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %n value(s)</source>
+        <translation>
+            <numerusform>Change %n value</numerusform>
+            <numerusform>Change %n values</numerusform>
         </translation>
     </message>
 </context>
@@ -52,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>itemMoveChange</name>
+    <message numerus="yes">
+        <source>Move %n item(s)</source>
+        <translation>
+            <numerusform>Move %n item</numerusform>
+            <numerusform>Move %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>itemRowsChange</name>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insert %n item</numerusform>
+            <numerusform>Insert %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>locker</name>
     <message numerus="yes">
         <source>{} words remaining</source>
@@ -81,10 +128,31 @@
 <context>
     <name>outlineBasics</name>
     <message numerus="yes">
-        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <source>Cut %n item(s)</source>
         <translation>
-            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
-            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n items.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+            <numerusform>Cut %n item</numerusform>
+            <numerusform>Cut %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n item(s)</source>
+        <translation>
+            <numerusform>Duplicate %n item</numerusform>
+            <numerusform>Duplicate %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings it back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n items.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Delete %n item</numerusform>
+            <numerusform>Delete %n items</numerusform>
         </translation>
     </message>
 </context>

@@ -1237,6 +1237,50 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>%1 was not read: it is larger than %2, the most a file may hold here.</source>
         <translation>Lecture refusée pour %1&#xa0;: sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
+    <name>changeSet</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modification</translation>
+    </message>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insertion de %n élément</numerusform>
+            <numerusform>Insertion de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Suppression de %n élément</numerusform>
+            <numerusform>Suppression de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %n value(s)</source>
+        <translation>
+            <numerusform>Modification de %n valeur</numerusform>
+            <numerusform>Modification de %n valeurs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>characterChange</name>
+    <message>
+        <source>Add character “%1”</source>
+        <translation>Ajout du personnage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Remove character “%1”</source>
+        <translation>Suppression du personnage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit character “%1”</source>
+        <translation>Modification du personnage «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1475,10 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Root</source>
         <translation>Racine</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Scinder</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +1997,53 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>historyActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Undo &amp;History</source>
+        <translation>&amp;Historique des modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Undo typing</source>
+        <translation>&amp;Annuler la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo typing</source>
+        <translation>&amp;Rétablir la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Undo History</source>
+        <translation>Historique des modifications</translation>
+    </message>
+    <message>
+        <source>&lt;opened project&gt;</source>
+        <translation>&lt;projet ouvert&gt;</translation>
+    </message>
+</context>
+<context>
     <name>importanceTreeWidget</name>
     <message>
         <source>Main</source>
@@ -2054,6 +2149,112 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>itemMoveChange</name>
+    <message>
+        <source>Move “%1”</source>
+        <translation>Déplacement de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s)</source>
+        <translation>
+            <numerusform>Déplacement de %n élément</numerusform>
+            <numerusform>Déplacement de %n éléments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>itemRowsChange</name>
+    <message>
+        <source>Insert “%1”</source>
+        <translation>Insertion de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Suppression de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Insert %n item(s)</source>
+        <translation>
+            <numerusform>Insertion de %n élément</numerusform>
+            <numerusform>Insertion de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Suppression de %n élément</numerusform>
+            <numerusform>Suppression de %n éléments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>itemValueChange</name>
+    <message>
+        <source>POV</source>
+        <translation>PDV</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>l’étiquette</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>le statut</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>la compilation</translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation>le résumé en une phrase</translation>
+    </message>
+    <message>
+        <source>Full summary</source>
+        <translation>le résumé complet</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>les notes</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>l’objectif</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>l’icône</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>le type</translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation>les versions</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>les valeurs</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Renommage de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Text of “%1”</source>
+        <translation>Texte de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Revisions of “%1”</source>
+        <translation>Versions de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Change %1 of “%2”</source>
+        <translation>Modification de %1 de «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2468,13 +2669,6 @@ L’ouvrir quand même&#xa0;?</translation>
         <source>About to remove</source>
         <translation>Suppression</translation>
     </message>
-    <message numerus="yes">
-        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
-        <translation>
-            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n élément.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
-            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n éléments.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Don&apos;t show this warning in the future.</source>
         <translation>&amp;Ne plus afficher cet avertissement.</translation>
@@ -2486,6 +2680,74 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>All items must be on the same level (share the same parent).</source>
         <translation>Tous les éléments doivent être au même niveau (avoir le même parent).</translation>
+    </message>
+    <message>
+        <source>Cut “%1”</source>
+        <translation>Couper «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n item(s)</source>
+        <translation>
+            <numerusform>Couper %n élément</numerusform>
+            <numerusform>Couper %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Duplicate “%1”</source>
+        <translation>Dupliquer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n item(s)</source>
+        <translation>
+            <numerusform>Dupliquer %n élément</numerusform>
+            <numerusform>Dupliquer %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n élément.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) le fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n éléments.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) les fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Supprimer %n élément</numerusform>
+            <numerusform>Supprimer %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Scinder</translation>
+    </message>
+    <message>
+        <source>Merge into “%1”</source>
+        <translation>Fusionner dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Changer %1</translation>
+    </message>
+    <message>
+        <source>Change icon</source>
+        <translation>Changer l’icône</translation>
     </message>
 </context>
 <context>
@@ -3032,6 +3294,29 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
 </context>
 <context>
+    <name>projectHistory</name>
+    <message>
+        <source>Plots</source>
+        <translation>Intrigues</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Univers</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuts</translation>
+    </message>
+</context>
+<context>
     <name>projectSession</name>
     <message>
         <source>The file {} does not exist. Has it been moved or deleted?</source>
@@ -3468,6 +3753,10 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Restore revision</source>
+        <translation>Restaurer une version</translation>
     </message>
 </context>
 <context>
@@ -4243,6 +4532,12 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>Show images from the web when the mouse is over their link</source>
         <translation>Montrer les images du web quand la souris passe sur leur lien</translation>
+        <source>Remove label</source>
+        <translation>Supprimer une étiquette</translation>
+    </message>
+    <message>
+        <source>Remove status</source>
+        <translation>Supprimer un statut</translation>
     </message>
 </context>
 <context>
@@ -4386,6 +4681,13 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     <message>
         <source>Split vertically</source>
         <translation>Diviser verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>tableChange</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,8 @@ private slots:
         QTest::newRow("import") << "actImport" << "&Import…" << "F7" << "document-import";
         QTest::newRow("compile") << "actCompile" << "Co&mpile" << "F6" << "document-export";
         QTest::newRow("quit") << "actQuit" << "&Quit" << "Ctrl+Q" << "application-exit";
+        QTest::newRow("undo") << "actUndo" << "&Undo" << "Ctrl+Z" << "edit-undo";
+        QTest::newRow("redo") << "actRedo" << "&Redo" << "Ctrl+Shift+Z" << "edit-redo";
         QTest::newRow("delete") << "actDelete" << "&Delete" << "Del" << "edit-delete";
         QTest::newRow("rename") << "actRename" << "&Rename" << "F2" << "edit-rename";
         QTest::newRow("labels") << "actLabels" << "&Labels..." << "" << "folder_color_picker";
@@ -259,6 +261,9 @@ private slots:
         QVERIFY(action);
         QCOMPARE(action->text(), text);
         QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+        // Redo answers both usual keys.
+        if (name == "actRedo")
+            QCOMPARE(action->shortcuts().value(1).toString(QKeySequence::PortableText), QString("Ctrl+Y"));
         if (!icon.isEmpty())
             QCOMPARE(action->icon().name(), icon);
     }
@@ -273,7 +278,7 @@ private slots:
         };
         QCOMPARE(texts(mw->menu("menuFile")), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project", "-",
                                                    "&Import…", "Co&mpile", "-", "&Quit"}));
-        QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
+        QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"&Undo", "&Redo", "Undo &History", "-", "C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
                                                    "-", "&Labels...", "&Status...", "S&ettings"}));
         QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"&Move Up", "M&ove Down", "-", "M&erge", "&Split…",
                                                        "Sp&lit at cursor"}));

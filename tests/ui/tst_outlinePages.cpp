@@ -7,7 +7,10 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
+#include "ui/session/projectHistory.h"
 #include "ui/session/projectSession.h"
+#include "ui/window/historyActions.h"
+#include "core/project/projectDocument.h"
 #include "core/settings/projectSettings.h"
 #include "ui/pages/characterPanel.h"
 #include "ui/base/dialogs.h"
@@ -25,6 +28,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUndoView>
 #include <QtTest>
 
 class tst_outlinePages : public QObject
@@ -141,6 +146,87 @@ private slots:
         for (const QString &title : {"The archive at dawn", "Writing back"})
             QCOMPARE(find(title) == nullptr, gone.contains(title));
         QCOMPARE(mw->session()->models().mdlCharacter->count(), 4);
+    }
+
+    // Delete, then Ctrl+Z in the tree: the very scene comes back in place with
+    // its text and revisions, the next save writes it, redo takes it again.
+    void deleteThenUndoFromTheWindow()
+    {
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        outlineItem *scene = find("The archive at dawn");
+        scene->appendRevision(1000, "an earlier version");
+        const QString text = scene->text();
+        const QList<outlineItem::revision> revisions = scene->revisions();
+        abstractItem *parent = scene->parent();
+        const int row = scene->row();
+        select(tree, {"The archive at dawn"});
+        focusOn(MainWindow::TabRedac, tree);
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(questions, 1);
+        QVERIFY(!find("The archive at dawn"));
+        QCOMPARE(mw->action("actUndo")->text(), QString("&Undo Delete “The archive at dawn”"));
+        QVERIFY(mw->action("actUndo")->isEnabled());
+
+        QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(find("The archive at dawn"), scene);
+        QCOMPARE(scene->parent(), parent);
+        QCOMPARE(scene->row(), row);
+        QCOMPARE(scene->text(), text);
+        QCOMPARE(scene->revisions(), revisions);
+        QCOMPARE(mw->action("actRedo")->text(), QString("&Redo Delete “The archive at dawn”"));
+        QVERIFY(mw->session()->isModified());
+
+        QVERIFY(mw->session()->saveDatas());
+        projectDocument saved;
+        QVERIFY(saved.open(mw->session()->currentProject()).ok());
+        const auto *back = static_cast<const outlineItem *>(saved.models().mdlOutline->getItemByID(scene->ID()));
+        QVERIFY(back);
+        QCOMPARE(back->text(), text);
+        QCOMPARE(back->revisions().size(), revisions.size());
+        saved.close();
+
+        // The history outlives the save; both redo shortcuts work.
+        QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!find("The archive at dawn"));
+        QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(find("The archive at dawn"));
+        QTest::keyClick(tree, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!find("The archive at dawn"));
+    }
+
+    // Cut asks nothing: the items are on the clipboard and Undo puts them back.
+    void cutAsksNothingAndIsUndone()
+    {
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        outlineItem *scene = find("Writing back");
+        select(tree, {"Writing back"});
+        focusOn(MainWindow::TabRedac, tree);
+        mw->action("actCut")->trigger();
+        QCOMPARE(questions, 0);
+        QVERIFY(!find("Writing back"));
+        QCOMPARE(mw->action("actUndo")->text(), QString("&Undo Cut “Writing back”"));
+        mw->action("actUndo")->trigger();
+        QCOMPARE(find("Writing back"), scene);
+    }
+
+    // The history window lists the entries and goes back to any of them.
+    void historyWindowJumps()
+    {
+        outlineItem *a = find("The archive at dawn");
+        outlineItem *b = find("Writing back");
+        // Two actions of the writer, each in a pass of the event loop.
+        outline()->setData(a->index(), "First");
+        QCoreApplication::processEvents();
+        outline()->setData(b->index(), "Second");
+        QCoreApplication::processEvents();
+        QCOMPARE(mw->session()->history()->stack()->count(), 2);
+        mw->history()->showHistory();
+        auto *view = mw->history()->historyWindow()->findChild<QUndoView *>();
+        QVERIFY(view);
+        QCOMPARE(view->model()->rowCount(), 3); // the opened project, then each entry
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QCOMPARE(a->title(), QString("The archive at dawn"));
+        QCOMPARE(b->title(), QString("Writing back"));
     }
 
     void buttonsActOnTheirView()

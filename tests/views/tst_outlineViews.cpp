@@ -332,7 +332,9 @@ private slots:
         QCOMPARE(checkQuestions.size(), 1);
         const dialogs::messageRequest &q = checkQuestions.first();
         QCOMPARE(q.title, QString("About to remove"));
-        QCOMPARE(q.text, QString("<p><b>You're about to delete %1 item(s).</b></p><p>Are you sure?</p>").arg(count));
+        QCOMPARE(q.text, QString("<p><b>You're about to delete %1 item(s).</b></p>"
+                                 "<p>Edit › Undo (Ctrl+Z) brings them back.</p><p>Are you sure?</p>")
+                             .arg(count));
         QCOMPARE(q.buttons, QMessageBox::Yes | QMessageBox::Cancel);
         QCOMPARE(q.buttonTexts.value(QMessageBox::NoButton), QString("&Don't show this warning in the future."));
         QCOMPARE(first->model() == nullptr, removed);
@@ -344,12 +346,15 @@ private slots:
         QCOMPARE(checkQuestions.size(), dontShow ? 1 : 2);
     }
 
-    void cutWithoutDeleteKeepsTheClipboard()
+    // Cut is no Delete: it asks nothing, the items go to the clipboard.
+    void cutAsksNothing()
     {
         checkReply = {QMessageBox::Cancel, false};
+        const int asked = checkQuestions.size();
         p->select(table, {"Scene 2"});
         table->cut();
-        QVERIFY(p->s2->model());
+        QCOMPARE(checkQuestions.size(), asked);
+        QVERIFY(!p->s2->model());
         QVERIFY(QApplication::clipboard()->mimeData()->data("application/xml").contains("Scene 2"));
     }
 

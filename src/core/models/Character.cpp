@@ -22,6 +22,14 @@ QModelIndex characterModel::Character::index(int column) const
 
 void characterModel::Character::setColor(const QColor &color)
 {
+    if (model)
+        model->recordValues(this, [&] { storeColor(color); });
+    else
+        storeColor(color);
+}
+
+void characterModel::Character::storeColor(const QColor &color)
+{
     _color = color;
     _icon = QIcon();
     const QModelIndex idx = index(::Character::name);

@@ -27,6 +27,9 @@ public:
     bool hasData(int column) const { return _data.contains(column); }
     // Stores a field without telling any view; the model's setData notifies.
     void setData(int column, const QString &value) { _data.insert(column, value); }
+    // Every field at once (the history's records of a character).
+    QMap<int, QString> fields() const { return _data; }
+    void setFields(const QMap<int, QString> &fields) { _data = fields; }
 
     QModelIndex index(int column = 0) const;
 
@@ -44,6 +47,10 @@ public:
     characterModel *model;
 
 private:
+    friend class characterModel;
+    // Sets the colour and tells the views, recording nothing.
+    void storeColor(const QColor &color);
+
     QMap<int, QString> _data;
     QColor _color;
     // Built on first use so that a character can exist before any GUI does.

@@ -3,10 +3,13 @@
 
 #include "core/base/enums.h"
 #include "core/models/abstractModel.h"
+#include "core/models/changeRecorder.h"
+#include "core/models/itemValueChange.h"
 #include "core/models/xmlUtils.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 
 #include <cstdio>
@@ -99,8 +102,63 @@ QVariant abstractItem::data(int column, int role) const
 void abstractItem::setData(int column, const QVariant &value, int role)
 {
     Q_UNUSED(role)
+    const valueScope scope(this);
     storeData(column, value);
     emitDataChanged({column});
+}
+
+void abstractItem::applyValues(const QHash<int, QVariant> &columns, const QVariant &more)
+{
+    Q_UNUSED(more)
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        storeData(it.key(), it.value());
+    emitDataChanged(columns.keys());
+}
+
+abstractItem::valueScope::valueScope(abstractItem *item)
+    : _item(item)
+{
+    if (_item->_valueScopes++ > 0)
+        return;
+    const abstractModel *m = _item->_model;
+    if (!m || !m->recorder() || !m->recorder()->isRecording() || !_item->attachedToModelRoot())
+        return;
+    _active = true;
+    _data = _item->_data;
+    _more = _item->moreState();
+}
+
+abstractItem::valueScope::~valueScope()
+{
+    --_item->_valueScopes;
+    if (!_active)
+        return;
+    const abstractModel *m = _item->_model;
+    changeRecorder *recorder = m ? m->recorder() : nullptr;
+    if (!recorder || !recorder->isRecording())
+        return;
+    itemValueChange::values before;
+    itemValueChange::values after;
+    const QVector<QVariant> &now = _item->_data;
+    const int n = std::max(_data.size(), now.size());
+    for (int col = 0; col < n; ++col) {
+        if (_item->computedColumn(col))
+            continue;
+        const QVariant old = col < _data.size() ? _data.at(col) : QVariant();
+        const QVariant current = col < now.size() ? now.at(col) : QVariant();
+        if (old.isValid() != current.isValid() || old != current) {
+            before.columns.insert(col, old);
+            after.columns.insert(col, current);
+        }
+    }
+    const QVariant more = _item->moreState();
+    if (!_item->sameMore(_more, more)) {
+        before.more = _more;
+        after.more = more;
+    }
+    if (before.columns.isEmpty() && !before.more.isValid())
+        return;
+    recorder->record(std::make_unique<itemValueChange>(_item, std::move(before), std::move(after)));
 }
 
 QString abstractItem::title() const

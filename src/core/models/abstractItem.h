@@ -2,6 +2,7 @@
 // One node of the story tree under the outline: identity, values by column,
 // children, paths and the XML form. outlineItem is the concrete node class.
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
@@ -35,6 +36,10 @@ public:
 
     virtual QVariant data(int column, int role = Qt::DisplayRole) const;
     virtual void setData(int column, const QVariant &value, int role = Qt::DisplayRole);
+    // Puts recorded values back (undo and redo of a value change): the
+    // columns given and, when valid, the class's further state (moreState);
+    // views are told, nothing is recorded.
+    virtual void applyValues(const QHash<int, QVariant> &columns, const QVariant &more);
     QString title() const;
     QString ID() const;
     QString type() const;
@@ -84,6 +89,41 @@ public:
     QString _lastPath;
 
 protected:
+    // Hands the model's recorder what changed in this item's stored values
+    // (and further state) between its creation and its end, if anything did.
+    // Only the outermost scope on an item records; an item outside its
+    // model's tree records nothing.
+    class valueScope
+    {
+    public:
+        explicit valueScope(abstractItem *item);
+        ~valueScope();
+        valueScope(const valueScope &) = delete;
+        valueScope &operator=(const valueScope &) = delete;
+
+    private:
+        abstractItem *_item;
+        bool _active = false;
+        QVector<QVariant> _data;
+        QVariant _more;
+    };
+
+    // State a value change records beyond the columns (an outline item's
+    // revisions); invalid when the class has none.
+    virtual QVariant moreState() const { return QVariant(); }
+    virtual bool sameMore(const QVariant &a, const QVariant &b) const
+    {
+        Q_UNUSED(a)
+        Q_UNUSED(b)
+        return true;
+    }
+    // Columns computed from others: never recorded, recomputed on undo.
+    virtual bool computedColumn(int column) const
+    {
+        Q_UNUSED(column)
+        return false;
+    }
+
     struct deferredInit {};
     // For derived classes, whose constructors read the XML themselves once
     // their own virtual functions are in place.
@@ -115,4 +155,6 @@ private:
     QStringList _IDs{QStringLiteral("0")};
     QSet<QString> _IDSet{QStringLiteral("0")};
     qint64 _nextFreeID = 1;
+    // Open valueScopes on this item.
+    int _valueScopes = 0;
 };

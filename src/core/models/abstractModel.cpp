@@ -2,6 +2,9 @@
 
 #include "core/base/enums.h"
 #include "core/models/abstractItem.h"
+#include "core/models/changeRecorder.h"
+#include "core/models/itemMoveChange.h"
+#include "core/models/itemRowsChange.h"
 #include "core/models/outlineItem.h"
 #include "core/models/projectModels.h"
 #include "core/models/xmlUtils.h"
@@ -35,6 +38,42 @@ abstractModel::~abstractModel()
             tops.insert(item);
     }
     qDeleteAll(tops);
+}
+
+// Recording
+
+void abstractModel::setRecorder(changeRecorder *recorder)
+{
+    _recorder = recorder;
+}
+
+changeRecorder *abstractModel::recorder() const
+{
+    return _recorder;
+}
+
+changeRecorder *abstractModel::activeRecorder() const
+{
+    return _recorder && _recorder->isRecording() ? _recorder.data() : nullptr;
+}
+
+QList<abstractModel::itemPlace> abstractModel::placesOf(const QList<abstractItem *> &items) const
+{
+    QList<itemPlace> places;
+    places.reserve(items.size());
+    for (abstractItem *item : items)
+        places << itemPlace{item, item->parent(), item->row()};
+    return places;
+}
+
+void abstractModel::recordMove(const QList<itemPlace> &before)
+{
+    if (changeRecorder *r = activeRecorder()) {
+        QList<abstractItem *> moved;
+        for (const itemPlace &p : before)
+            moved << p.item;
+        r->record(std::make_unique<itemMoveChange>(const_cast<abstractModel *>(this), before, placesOf(moved)));
+    }
 }
 
 // Structure
@@ -342,6 +381,8 @@ bool abstractModel::insertItems(const QList<abstractItem *> &items, int row, con
     for (int k = 0; k < items.size(); ++k)
         target->insertChild(row + k, items.at(k));
     endInsertRows();
+    if (changeRecorder *r = activeRecorder())
+        r->record(std::make_unique<itemRowsChange>(true, target, row, items));
     return true;
 }
 
@@ -367,10 +408,14 @@ bool abstractModel::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     _removingRows = true;
     beginRemoveRows(p, row, row + count - 1);
+    QList<abstractItem *> taken;
     for (int i = 0; i < count; ++i)
-        removed.append(target->removeChild(row));
+        taken << target->removeChild(row);
+    removed.append(taken);
     _removingRows = false;
     endRemoveRows();
+    if (changeRecorder *r = activeRecorder())
+        r->record(std::make_unique<itemRowsChange>(false, target, row, taken));
     return true;
 }
 
@@ -414,6 +459,9 @@ bool abstractModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int
     // Refuses the moves that change nothing (onto itself or right after itself).
     if (!beginMoveRows(sp, sourceRow, sourceRow + count - 1, dp, destinationChild))
         return false;
+    QList<itemPlace> before;
+    for (int i = 0; i < count; ++i)
+        before << itemPlace{source->child(sourceRow + i), source, sourceRow + i};
     QList<abstractItem *> moving;
     for (int i = 0; i < count; ++i)
         moving << source->abstractItem::removeChild(sourceRow);
@@ -424,6 +472,7 @@ bool abstractModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int
         target->abstractItem::insertChild(at + i, moving.at(i));
     endMoveRows();
     recountParents({source, target});
+    recordMove(before);
     return true;
 }
 
@@ -463,6 +512,7 @@ bool abstractModel::moveItems(const QList<abstractItem *> &items, int row, const
         }
     }
 
+    const QList<itemPlace> places = placesOf(moving);
     emit layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
     QList<abstractItem *> parents{target};
@@ -484,7 +534,41 @@ bool abstractModel::moveItems(const QList<abstractItem *> &items, int row, const
     changePersistentIndexList(before, after);
     emit layoutChanged();
     recountParents(parents);
+    recordMove(places);
     return true;
+}
+
+void abstractModel::placeItems(const QList<itemPlace> &places)
+{
+    if (places.isEmpty())
+        return;
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QList<abstractItem *> parents;
+    for (const itemPlace &p : places) {
+        if (abstractItem *from = p.item->parent()) {
+            parents << from;
+            from->abstractItem::removeChild(p.item->row());
+        }
+    }
+    // Each parent lacks exactly the items that go back into it: put in by
+    // rising row, each lands where it stood.
+    QList<itemPlace> sorted = places;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const itemPlace &a, const itemPlace &b) { return a.row < b.row; });
+    for (const itemPlace &p : qAsConst(sorted)) {
+        p.parent->abstractItem::insertChild(p.row, p.item);
+        parents << p.parent;
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before) {
+        auto *item = static_cast<abstractItem *>(index.internalPointer());
+        after << (item ? indexFromItem(item, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    recountParents(parents);
 }
 
 void abstractModel::removeIndex(const QModelIndex &index)

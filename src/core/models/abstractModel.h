@@ -4,9 +4,11 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class abstractItem;
+class changeRecorder;
 
 class abstractModel : public QAbstractItemModel
 {
@@ -16,6 +18,18 @@ class abstractModel : public QAbstractItemModel
 public:
     explicit abstractModel(QObject *parent = nullptr);
     ~abstractModel() override;
+
+    // Where an item stands: under `parent`, at `row`.
+    struct itemPlace {
+        abstractItem *item;
+        abstractItem *parent;
+        int row;
+    };
+
+    // Every change of the tree and of its items' values is handed to the
+    // recorder, when there is one (the project's history).
+    void setRecorder(changeRecorder *recorder);
+    changeRecorder *recorder() const;
 
     // Invisible; its children are the top-level rows. Replaced by loadFromXML.
     abstractItem *rootItem = nullptr;
@@ -59,6 +73,10 @@ public:
     // Items inside another listed item travel with it. False, and nothing
     // moved, when the target is not a folder or lies inside a moved item.
     bool moveItems(const QList<abstractItem *> &items, int row, const QModelIndex &parent);
+    // Puts items of this tree where the places say, as one layout change;
+    // each parent takes its items in the order of their rows. Undo and redo
+    // of moves: the places are those the items had before or after.
+    void placeItems(const QList<itemPlace> &places);
 
     // The item behind an index; the root for an invalid index.
     abstractItem *itemFromIndex(const QModelIndex &index) const;
@@ -84,4 +102,12 @@ public:
     // Replaces the tree by the one read from a file (or, with fromString, from
     // the text itself). False, and the model unchanged, when it cannot be read.
     bool loadFromXML(const QString &xml, bool fromString = false);
+
+private:
+    // The recorder while it records (not replaying a change).
+    changeRecorder *activeRecorder() const;
+    QList<itemPlace> placesOf(const QList<abstractItem *> &items) const;
+    void recordMove(const QList<itemPlace> &before);
+
+    QPointer<changeRecorder> _recorder;
 };

@@ -1,5 +1,8 @@
 #include "core/models/characterModel.h"
 
+#include "core/models/changeRecorder.h"
+#include "core/models/characterChange.h"
+
 #include "core/base/enums.h"
 #include "core/models/Character.h"
 #include "core/models/CharacterInfo.h"
@@ -134,17 +137,99 @@ bool characterModel::setData(const QModelIndex &index, const QVariant &value, in
         const QString text = value.toString();
         if (c->hasData(index.column()) && c->data(index.column()) == text)
             return false;
-        c->setData(index.column(), text);
+        recordValues(c, [&] { c->setData(index.column(), text); });
         emit dataChanged(index, index);
         return true;
     }
     auto *c = static_cast<Character *>(index.internalPointer());
     if (index.row() >= c->infos.size())
         return false;
-    CharacterInfo &info = c->infos[index.row()];
-    (index.column() == 0 ? info.description : info.value) = value.toString();
+    recordValues(c, [&] {
+        CharacterInfo &info = c->infos[index.row()];
+        (index.column() == 0 ? info.description : info.value) = value.toString();
+    });
     emit dataChanged(index, index);
     return true;
+}
+
+// Recording
+
+void characterModel::setRecorder(changeRecorder *recorder)
+{
+    _recorder = recorder;
+}
+
+changeRecorder *characterModel::recorder() const
+{
+    return _recorder;
+}
+
+changeRecorder *characterModel::activeRecorder() const
+{
+    return _recorder && _recorder->isRecording() ? _recorder.data() : nullptr;
+}
+
+void characterModel::recordValues(Character *c, const std::function<void()> &change)
+{
+    // A character being made is not in the list yet: nothing to record.
+    changeRecorder *r = rowOf(c) >= 0 ? activeRecorder() : nullptr;
+    if (!r) {
+        change();
+        return;
+    }
+    characterChange::state before = characterChange::stateOf(c);
+    change();
+    characterChange::state after = characterChange::stateOf(c);
+    r->record(std::make_unique<characterChange>(this, c, std::move(before), std::move(after)));
+}
+
+std::unique_ptr<characterModel::Character> characterModel::takeCharacter(int row)
+{
+    if (row < 0 || row >= count())
+        return nullptr;
+    beginRemoveRows(QModelIndex(), row, row);
+    std::unique_ptr<Character> c = std::move(characters[row]);
+    characters.erase(characters.begin() + row);
+    endRemoveRows();
+    return c;
+}
+
+void characterModel::putCharacter(int row, std::unique_ptr<Character> character)
+{
+    if (!character)
+        return;
+    row = qBound(0, row, count());
+    beginInsertRows(QModelIndex(), row, row);
+    characters.insert(characters.begin() + row, std::move(character));
+    endInsertRows();
+}
+
+void characterModel::setCharacterState(Character *c, const QMap<int, QString> &fields,
+                                       const QList<CharacterInfo> &infos, const QColor &color)
+{
+    const int row = rowOf(c);
+    if (row < 0)
+        return;
+    const QModelIndex parent = indexFromItem(c, 0);
+    if (c->infos.size() != infos.size()) {
+        if (!c->infos.isEmpty()) {
+            beginRemoveRows(parent, 0, c->infos.size() - 1);
+            c->infos.clear();
+            endRemoveRows();
+        }
+        if (!infos.isEmpty()) {
+            beginInsertRows(parent, 0, infos.size() - 1);
+            c->infos = infos;
+            endInsertRows();
+        }
+    } else {
+        c->infos = infos;
+        if (!infos.isEmpty())
+            emit dataChanged(index(0, 0, parent), index(infos.size() - 1, 1, parent));
+    }
+    c->setFields(fields);
+    c->storeColor(color);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 Qt::ItemFlags characterModel::flags(const QModelIndex &index) const
@@ -241,6 +326,8 @@ characterModel::Character *characterModel::addCharacter(const QSet<int> &reserve
     beginInsertRows(QModelIndex(), row, row);
     characters.push_back(std::move(c));
     endInsertRows();
+    if (changeRecorder *r = activeRecorder())
+        r->record(std::make_unique<characterChange>(this, row, characters.back().get()));
     return characters.back().get();
 }
 
@@ -250,9 +337,10 @@ void characterModel::removeCharacter(const QString &ID)
     if (!c)
         return;
     const int row = rowOf(c);
-    beginRemoveRows(QModelIndex(), row, row);
-    characters.erase(characters.begin() + row);
-    endRemoveRows();
+    std::unique_ptr<Character> taken = takeCharacter(row);
+    // Kept by the history, so that undo puts the very character back.
+    if (changeRecorder *r = activeRecorder())
+        r->record(std::make_unique<characterChange>(this, row, std::move(taken)));
 }
 
 void characterModel::addCharacterInfo(const QString &ID)
@@ -266,9 +354,11 @@ void characterModel::addCharacterInfo(const QString &ID, const QString &descript
     if (!c)
         return;
     const int row = c->infos.size();
-    beginInsertRows(indexFromItem(c, 0), row, row);
-    c->infos.append(CharacterInfo(c, description, value));
-    endInsertRows();
+    recordValues(c, [&] {
+        beginInsertRows(indexFromItem(c, 0), row, row);
+        c->infos.append(CharacterInfo(c, description, value));
+        endInsertRows();
+    });
 }
 
 void characterModel::removeCharacterInfo(const QString &ID, const QList<int> &rows)
@@ -280,11 +370,13 @@ void characterModel::removeCharacterInfo(const QString &ID, const QList<int> &ro
     std::sort(sorted.begin(), sorted.end(), std::greater<int>());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     const QModelIndex parent = indexFromItem(c, 0);
-    for (int row : sorted) {
-        if (row < 0 || row >= c->infos.size())
-            continue;
-        beginRemoveRows(parent, row, row);
-        c->infos.removeAt(row);
-        endRemoveRows();
-    }
+    recordValues(c, [&] {
+        for (int row : sorted) {
+            if (row < 0 || row >= c->infos.size())
+                continue;
+            beginRemoveRows(parent, row, row);
+            c->infos.removeAt(row);
+            endRemoveRows();
+        }
+    });
 }

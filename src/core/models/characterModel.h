@@ -4,14 +4,20 @@
 // character's free infos are its child rows, in two columns.
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QVariant>
 
 #include <memory>
 #include <vector>
 
+#include <functional>
+
 class CharacterInfo;
+class changeRecorder;
 
 class characterModel : public QAbstractItemModel
 {
@@ -64,8 +70,27 @@ public:
     // Removes the infos at the given rows (duplicates ignored), highest row first.
     void removeCharacterInfo(const QString &ID, const QList<int> &rows);
 
+    // Every change of the characters is handed to the recorder, when there
+    // is one (the project's history).
+    void setRecorder(changeRecorder *recorder);
+    changeRecorder *recorder() const;
+
 private:
     friend class Character;
+    friend class characterChange;
+    // The recorder while it records.
+    changeRecorder *activeRecorder() const;
+    // Runs `change` on `c` and records its fields, infos and colour before
+    // and after, when they differ.
+    void recordValues(Character *c, const std::function<void()> &change);
+    // For undo and redo: a character out of the model and back, and the
+    // values of one character.
+    std::unique_ptr<Character> takeCharacter(int row);
+    void putCharacter(int row, std::unique_ptr<Character> character);
+    void setCharacterState(Character *c, const QMap<int, QString> &fields, const QList<CharacterInfo> &infos,
+                           const QColor &color);
+
+    QPointer<changeRecorder> _recorder;
     int rowOf(const Character *character) const;
 
     std::vector<std::unique_ptr<Character>> characters;

@@ -222,9 +222,39 @@ static qint64 toTimestamp(const QVariant &value)
     return ok ? n : 0;
 }
 
+QVariant outlineItem::moreState() const
+{
+    return QVariant::fromValue(_revisions);
+}
+
+bool outlineItem::sameMore(const QVariant &a, const QVariant &b) const
+{
+    // Lists that were never touched share their data: compared in no time.
+    return a.value<QList<revision>>() == b.value<QList<revision>>();
+}
+
+bool outlineItem::computedColumn(int column) const
+{
+    return column == Outline::wordCount || column == Outline::goal || column == Outline::goalPercentage;
+}
+
+void outlineItem::applyValues(const QHash<int, QVariant> &columns, const QVariant &more)
+{
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        storeData(it.key(), it.value());
+    if (more.isValid())
+        _revisions = more.value<QList<revision>>();
+    if (columns.contains(Outline::text))
+        storeData(Outline::wordCount, ::wordCount(text()));
+    updateWordCount();
+    // Every column: the compile flag and the type change how others show.
+    emitDataChanged({}, columns.contains(Outline::compile));
+}
+
 void outlineItem::setData(int column, const QVariant &value, int role)
 {
     Q_UNUSED(role)
+    const valueScope scope(this);
     if (column == Outline::text && isFolder())
         return;
     if (column == Outline::revisions) {
@@ -494,6 +524,7 @@ void outlineItem::appendRevision(const QVariant &ts, const QString &text)
 
 void outlineItem::addRevision()
 {
+    const valueScope scope(this);
     const projectSettings *settings = projectSettings::instance();
     if (!settings->keepRevisions() || !hasData(Outline::text))
         return;
@@ -505,6 +536,7 @@ void outlineItem::addRevision()
 
 void outlineItem::deleteRevision(qint64 ts)
 {
+    const valueScope scope(this);
     _revisions.erase(std::remove_if(_revisions.begin(), _revisions.end(),
                                     [ts](const revision &r) { return r.timestamp == ts; }),
                      _revisions.end());
@@ -513,6 +545,7 @@ void outlineItem::deleteRevision(qint64 ts)
 
 bool outlineItem::deleteRevisionAt(int position)
 {
+    const valueScope scope(this);
     if (position < 0 || position >= _revisions.size())
         return false;
     _revisions.removeAt(position);
@@ -522,6 +555,7 @@ bool outlineItem::deleteRevisionAt(int position)
 
 bool outlineItem::restoreRevision(int position)
 {
+    const valueScope scope(this);
     if (position < 0 || position >= _revisions.size() || !isText())
         return false;
     const QString restored = _revisions.at(position).text;
@@ -540,12 +574,14 @@ bool outlineItem::restoreRevision(int position)
 
 void outlineItem::clearAllRevisions()
 {
+    const valueScope scope(this);
     _revisions.clear();
     emitDataChanged({Outline::revisions});
 }
 
 void outlineItem::cleanRevisions()
 {
+    const valueScope scope(this);
     const QList<revision> kept = thinRevisions(_revisions, projectSettings::instance()->revisionRules(),
                                                QDateTime::currentSecsSinceEpoch());
     if (kept == _revisions)

@@ -48,6 +48,7 @@ public:
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
     void setData(int column, const QVariant &value, int role = Qt::DisplayRole) override;
+    void applyValues(const QHash<int, QVariant> &columns, const QVariant &more) override;
     void insertChild(int row, abstractItem *child) override;
     abstractItem *removeChild(int row) override;
     outlineItem *parentItem() const;
@@ -89,6 +90,10 @@ protected:
     abstractItem *createItem(abstractModel *model) const override;
     void toXMLProcessItem(xmlNode *node) const override;
     void setFromXMLProcessMore(const xmlNode *node) override;
+    // The revisions: a value change records them with the columns.
+    QVariant moreState() const override;
+    bool sameMore(const QVariant &a, const QVariant &b) const override;
+    bool computedColumn(int column) const override;
 
 private:
     bool insertCopy(outlineItem *copy, int row);
@@ -97,3 +102,5 @@ private:
     // Set while a restore stores its text: the replaced text is already kept.
     bool _restoring = false;
 };
+
+Q_DECLARE_METATYPE(QList<outlineItem::revision>)

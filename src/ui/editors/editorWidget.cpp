@@ -1,4 +1,5 @@
 #include "ui/editors/editorWidget.h"
+#include "core/models/changeRecorder.h"
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
@@ -703,6 +704,7 @@ void editorWidget::splitCursor()
         return;
     txtRedacText->submit();
     const QTextCursor cursor = txtRedacText->textCursor();
+    const changeGroup group(_model ? _model->recorder() : nullptr, tr("Split"));
     currentItem()->splitAt(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
 }
 

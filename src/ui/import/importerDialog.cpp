@@ -1,4 +1,5 @@
 #include "ui/import/importerDialog.h"
+#include "core/models/changeRecorder.h"
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
@@ -277,7 +278,12 @@ bool importerDialog::startImport(abstractModel *model)
     const bool built = run.build(_fileName, model, job);
     // Events were processed while building: the model may have gone with
     // its project, and nothing is added once the window is to close.
-    const bool ok = built && target && !_closeWhenDone && run.insertInto(model, job);
+    bool ok = false;
+    if (built && target && !_closeWhenDone) {
+        // The whole import is one entry of the history.
+        const changeGroup group(model->recorder(), tr("Import"));
+        ok = run.insertInto(model, job);
+    }
     _running = false;
     progress.reset();
     showNotes(job);

@@ -1,4 +1,5 @@
 #include "ui/panels/revisionsPanel.h"
+#include "core/models/changeRecorder.h"
 
 #include "core/base/enums.h"
 #include "core/text/revisionComparison.h"
@@ -243,7 +244,10 @@ void revisionsPanel::restore()
         update();
         return;
     }
-    it->restoreRevision(position);
+    {
+        const changeGroup group(it->model() ? it->model()->recorder() : nullptr, tr("Restore revision"));
+        it->restoreRevision(position);
+    }
     update();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/base/uiLog.h"
 #include "ui/base/statusMessage.h"
 #include "ui/session/projectGuard.h"
+#include "ui/session/projectHistory.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -35,7 +36,10 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , _dialogParent(dialogParent)
     , _document(new projectDocument(this))
+    , _history(new projectHistory(this))
 {
+    // The history follows the new models before any view rebinds to them.
+    connect(_document, &projectDocument::modelsReplaced, this, [this] { _history->attach(models()); });
     connect(_document, &projectDocument::modelsReplaced, this, &projectSession::modelsReplaced);
     connect(_document, &projectDocument::stateChanged, this, &projectSession::saveStateChanged);
     // Every model change pushes the pause-save back.
@@ -163,6 +167,8 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     _opening = true;
     emit projectOpened(project);
     _opening = false;
+    // What the window put right while setting the project up is no edit.
+    _history->clear();
     emit saveStateChanged();
     return true;
 }
@@ -283,6 +289,7 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
         return saveOutcome::failed;
     }
     statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
+    _history->markSaved();
     return saveOutcome::saved;
 }
 

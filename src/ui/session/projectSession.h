@@ -23,6 +23,7 @@
 class QTimer;
 class QWidget;
 class projectGuard;
+class projectHistory;
 
 class projectSession : public QObject
 {
@@ -51,6 +52,8 @@ public:
     // True while the project cannot be saved over (see projectDocument).
     bool isReadOnly() const { return _document->isReadOnly(); }
     QString readOnlyReason() const { return _document->readOnlyReason(); }
+    // The undo history of the open project (emptied when a project opens or closes).
+    projectHistory *history() const { return _history; }
     QTimer *saveTimer() const { return _saveTimer; }
     QTimer *saveTimerNoChanges() const { return _saveTimerNoChanges; }
 
@@ -134,6 +137,7 @@ private:
     QPointer<QWidget> _dialogParent;
     projectDocument *_document = nullptr;
     backupService *_backups = nullptr;
+    projectHistory *_history = nullptr;
     // True while the window sets up a project just opened: what it puts
     // right in the settings then is no edit.
     bool _opening = false;

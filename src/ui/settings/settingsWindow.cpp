@@ -4,6 +4,7 @@
 
 #include "ui/settings/settingsWindow.h"
 #include "ui/settings/backupSettingsBox.h"
+#include "core/models/changeRecorder.h"
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
@@ -512,7 +513,11 @@ void settingsWindow::removeListRows(bool labels)
     QList<int> rows;
     for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
         rows << index.row();
-    outline->removeListRows(list, labels ? Outline::label : Outline::status, rows);
+    {
+        // The list and the renumbered items are one entry of the history.
+        const changeGroup group(outline->recorder(), labels ? tr("Remove label") : tr("Remove status"));
+        outline->removeListRows(list, labels ? Outline::label : Outline::status, rows);
+    }
     if (labels) {
         _labelColor->setEnabled(false);
         emit labelColorsChanged();

@@ -11,6 +11,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/views/splitDialog.h"
+#include "core/models/changeRecorder.h"
 #include "ui/base/statusMessage.h"
 
 #include <QAbstractItemView>
@@ -348,8 +349,22 @@ void outlineBasics::copy()
 
 void outlineBasics::cut()
 {
+    abstractModel *model = outlineModel();
+    const QModelIndexList selection = getSelection();
+    if (!model || selection.isEmpty())
+        return;
     copy();
-    deleteItems();
+    // No question: the items are on the clipboard, and Undo puts them back.
+    const changeGroup group(model->recorder(), selectionName(tr("Cut “%1”"), tr("Cut %n item(s)", nullptr, selection.size())));
+    model->removeIndexes(selection);
+}
+
+QString outlineBasics::selectionName(const QString &one, const QString &several) const
+{
+    const QModelIndexList selection = getSelection();
+    if (selection.size() == 1)
+        return one.arg(selection.first().sibling(selection.first().row(), Outline::title).data().toString());
+    return several;
 }
 
 void outlineBasics::paste(const QMimeData *data)
@@ -359,6 +374,7 @@ void outlineBasics::paste(const QMimeData *data)
         data = QApplication::clipboard()->mimeData();
     if (!model || !data)
         return;
+    const changeGroup group(model->recorder(), tr("Paste"));
     model->dropMimeData(data, Qt::CopyAction, -1, 0, insertionTarget());
 }
 
@@ -369,6 +385,7 @@ void outlineBasics::duplicate()
     if (!model || selection.isEmpty())
         return;
     const QScopedPointer<QMimeData> data(model->mimeData(selection));
+    const changeGroup group(model->recorder(), selectionName(tr("Duplicate “%1”"), tr("Duplicate %n item(s)", nullptr, selection.size())));
     paste(data.data());
 }
 
@@ -384,7 +401,8 @@ void outlineBasics::deleteItems()
         dialogs::messageRequest request;
         request.icon = QMessageBox::Warning;
         request.title = tr("About to remove");
-        request.text = tr("<p><b>You're about to delete %n item(s).</b></p><p>Are you sure?</p>", nullptr,
+        request.text = tr("<p><b>You're about to delete %n item(s).</b></p>"
+                          "<p>Edit › Undo (Ctrl+Z) brings them back.</p><p>Are you sure?</p>", nullptr,
                           countItemsToRemove());
         request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
         request.defaultButton = QMessageBox::Cancel;
@@ -397,6 +415,7 @@ void outlineBasics::deleteItems()
     }
     // The question may have taken a while: act on what is selected now.
     const QModelIndexList now = getSelection();
+    const changeGroup group(model->recorder(), selectionName(tr("Delete “%1”"), tr("Delete %n item(s)", nullptr, now.size())));
     model->removeIndexes(now);
 }
 
@@ -432,6 +451,7 @@ void outlineBasics::moveItems(int delta)
     // takes one step unless the item before it in that direction could not
     // move, so a block at the edge stays whole and in place, and the result
     // does not depend on the order in which the items were selected.
+    const changeGroup group(model->recorder(), delta < 0 ? tr("Move Up") : tr("Move Down"));
     QMap<abstractItem *, QList<int>> rowsByParent;
     for (const QModelIndex &index : getSelection()) {
         abstractItem *item = model->itemFromIndex(index);
@@ -466,7 +486,9 @@ void outlineBasics::splitDialog()
     QModelIndexList indexes = getSelection();
     if (indexes.isEmpty())
         indexes << _view->rootIndex();
-    ::splitDialog(_view, indexes, outlineModel());
+    abstractModel *model = outlineModel();
+    const changeGroup group(model ? model->recorder() : nullptr, tr("Split"));
+    ::splitDialog(_view, indexes, model);
 }
 
 void outlineBasics::merge()
@@ -492,6 +514,9 @@ void outlineBasics::merge()
     }
     std::sort(texts.begin(), texts.end(), [](const outlineItem *a, const outlineItem *b) { return a->row() < b->row(); });
     outlineItem *first = texts.takeFirst();
+    // Undone as a whole: the merged items come back with their values and
+    // revisions, the first one with its text, summaries and notes.
+    const changeGroup group(model->recorder(), tr("Merge into “%1”").arg(first->title()));
     first->mergeWith(texts);
 }
 
@@ -502,6 +527,7 @@ void outlineBasics::setColumn(int column, const QVariant &value)
     abstractModel *model = outlineModel();
     if (!model)
         return;
+    const changeGroup group(model->recorder(), tr("Change %1").arg(model->headerData(column, Qt::Horizontal).toString()));
     for (const QModelIndex &index : getSelection())
         model->setData(index.sibling(index.row(), column), value);
 }
@@ -526,6 +552,7 @@ void outlineBasics::setCustomIcon(const QString &name)
     abstractModel *model = outlineModel();
     if (!model)
         return;
+    const changeGroup group(model->recorder(), tr("Change icon"));
     for (const QModelIndex &index : getSelection()) {
         if (auto *item = dynamic_cast<outlineItem *>(model->itemFromIndex(index)))
             item->setCustomIcon(name);

@@ -91,6 +91,9 @@ private:
     void addSelectionMenus(QMenu *menu, bool enabled);
     QMenu *customIconMenu();
     void setColumn(int column, const QVariant &value);
+    // The name of an action on the selection: `one` with the title of a
+    // single selected item, `several` otherwise.
+    QString selectionName(const QString &one, const QString &several) const;
     QModelIndex insertionTarget() const;
 
     QAbstractItemView *_view;

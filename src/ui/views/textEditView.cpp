@@ -9,6 +9,9 @@
 #include "ui/views/SpellAction.h"
 #include "ui/views/editorDocumentLayout.h"
 
+#include <algorithm>
+
+#include <QTextCursor>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
@@ -268,6 +271,24 @@ void textEditView::loadText(const QString &text)
     highlighter->highlightNewDocument(); // a long text: its start now, the rest while idle
 }
 
+void textEditView::replaceText(const QString &text)
+{
+    const QString old = plainText();
+    const int shorter = std::min(old.size(), text.size());
+    int prefix = 0;
+    while (prefix < shorter && old.at(prefix) == text.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix && old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+        ++suffix;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(prefix);
+    cursor.setPosition(old.size() - suffix, QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
+    cursor.endEditBlock();
+}
+
 void textEditView::setCurrentModelIndex(const QModelIndex &index)
 {
     // Words typed in the last half second belong to the item edited so far.
@@ -336,8 +357,12 @@ void textEditView::updateText()
 
     if (_index.isValid()) {
         const QString text = toString(_index.data());
-        if (text != plainText())
-            loadText(text);
+        if (text != plainText()) {
+            if (_followingChange)
+                replaceText(text);
+            else
+                loadText(text);
+        }
     } else if (!_indexes.isEmpty()) {
         QStringList values;
         for (const QPersistentModelIndex &i : qAsConst(_indexes))
@@ -395,8 +420,11 @@ void textEditView::modelDataChanged(const QModelIndex &topLeft, const QModelInde
         if (topLeft.parent() != _index.parent())
             return;
         if (topLeft.row() <= _index.row() && _index.row() <= bottomRight.row() && topLeft.column() <= _column
-            && _column <= bottomRight.column())
+            && _column <= bottomRight.column()) {
+            _followingChange = true;
             updateText();
+            _followingChange = false;
+        }
     } else if (!_indexes.isEmpty()) {
         // Another column of the same items (a POV set on a whole selection)
         // is no concern of this field.

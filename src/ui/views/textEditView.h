@@ -117,6 +117,10 @@ private:
     void setupHighlighter();
     void attachHighlighter();
     void loadText(const QString &text);
+    // The text of the same item changed elsewhere (another pane wrote back,
+    // an undo): the difference goes in as one edit of this editor, so its
+    // own undo history stays and can take that edit back too.
+    void replaceText(const QString &text);
     // Long texts get a layout whose cost per keystroke does not grow with them.
     void useEditorLayout();
     void connectTimer(bool on);
@@ -130,6 +134,8 @@ private:
     QPointer<QAbstractItemModel> _model;
     QString _placeholderText;
     bool _updating = false;
+    // Set while updateText follows a change of the item shown (not a new item).
+    bool _followingChange = false;
     bool _highlighting = false;
     QPointer<BasicHighlighter> highlighter;
     highlighterFactory _highlighterClass;

@@ -33,6 +33,7 @@ class actionRegistry;
 class characterPanel;
 class cheatSheet;
 class collapsibleDockWidgets;
+class historyActions;
 class generalPage;
 class helpLabel;
 class summaryPage;
@@ -80,6 +81,8 @@ public:
     cheatSheet *cheatSheetPanel() const { return _cheatSheet; }
     // The side toolbar of docks and foldable panels.
     collapsibleDockWidgets *sideToolbar() const { return _collapsibleDockWidgets; }
+    // Edit › Undo, Redo and the history window.
+    historyActions *history() const { return _historyActions; }
     // The help texts of the pages, shown while Help > Show help texts is checked.
     const QList<helpLabel *> &helpLabels() const { return _helpLabels; }
     QListWidget *lstTabs() const { return _lstTabs; }
@@ -195,6 +198,7 @@ private:
 
     projectSession *_session = nullptr;
     actionRegistry *_registry = nullptr;
+    historyActions *_historyActions = nullptr;
     QStackedWidget *_stack = nullptr;
     welcomeWidget *_welcome = nullptr;
     QTabWidget *_tabMain = nullptr;

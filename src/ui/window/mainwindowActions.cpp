@@ -18,6 +18,7 @@
 #include "ui/actions/actionRegistry.h"
 #include "ui/window/aboutDialog.h"
 #include "ui/window/restoreBackupDialog.h"
+#include "ui/window/historyActions.h"
 #include "ui/pages/characterPanel.h"
 #include "ui/panels/cheatSheet.h"
 #include "ui/pages/generalPage.h"
@@ -149,6 +150,7 @@ void MainWindow::setupEditMenu()
     using D = documentActions;
     actionRegistry &r = *_registry;
     QMenu *edit = r.addMenu(QStringLiteral("menuEdit"), tr("&Edit"), menuBar());
+    _historyActions = new historyActions(_session, _registry, edit, this);
     addDocumentAction(edit, "actCut", tr("C&ut"), QKeySequence(tr("Ctrl+X")), "edit-cut", D::Cut);
     addDocumentAction(edit, "actCopy", tr("&Copy"), QKeySequence(tr("Ctrl+C")), "edit-copy", D::Copy);
     addDocumentAction(edit, "actPaste", tr("&Paste"), QKeySequence(tr("Ctrl+V")), "edit-paste", D::Paste);
