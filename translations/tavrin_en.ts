@@ -5,15 +5,23 @@
     <name>Export</name>
     <message numerus="yes">
         <source>pandoc was stopped: it ran for more than %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pandoc was stopped: it ran for more than %n minute.</numerusform>
+            <numerusform>pandoc was stopped: it ran for more than %n minutes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>backupSettingsBox</name>
     <message numerus="yes">
         <source>The newest backups kept; besides them, the last backup of each of the last %n days.</source>
         <translation>
             <numerusform>The newest backups kept; besides them, the last backup of the last day.</numerusform>
             <numerusform>The newest backups kept; besides them, the last backup of each of the last %n days.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>changeSet</name>
     <message numerus="yes">
         <source>Insert %n item(s)</source>
@@ -252,9 +260,9 @@ Stop keeping revisions?</numerusform>
     </message>
     <message numerus="yes">
         <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixel.</numerusform>
+            <numerusform>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</numerusform>
         </translation>
     </message>
 </context>

@@ -362,8 +362,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>than the built-in exporter.</source>
         <translation>que le module d’export intégré.</translation>
-        <source>pandoc was stopped: the document needs more than the 1 GB of memory a conversion may take. It is very large, or damaged.</source>
-        <translation>pandoc a été arrêté&#xa0;: le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Left out of the export, as they lie outside the project&apos;s folder: %1</source>
+        <translation>Laissés hors de l’export, car hors du dossier du projet&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>pandoc was stopped: it ran for more than %n minutes.</source>
@@ -371,8 +373,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minute.</numerusform>
             <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minutes.</numerusform>
         </translation>
-        <source>Left out of the export, as they lie outside the project&apos;s folder: %1</source>
-        <translation>Laissés hors de l’export, car hors du dossier du projet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>pandoc was stopped: the document needs more than the 1 GB of memory a conversion may take. It is very large, or damaged.</source>
+        <translation>pandoc a été arrêté&#xa0;: le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1015,8 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>About Narrix</source>
         <translation>À propos de Narrix</translation>
+    </message>
+    <message>
         <source>Restore from &amp;backup…</source>
         <translation>Restaurer une sauve&amp;garde…</translation>
     </message>
@@ -1123,6 +1129,10 @@ L’ouvrir quand même&#xa0;?</translation>
         <translation>Sauvegardes automatiques</translation>
     </message>
     <message>
+        <source>A zip copy of the project is made when it is closed, and while it changes. File &gt; Restore from backup… opens one as a new project.</source>
+        <translation>Une copie zip du projet est faite à sa fermeture et pendant qu’il change. Fichier &gt; Restaurer une sauvegarde… en ouvre une comme nouveau projet.</translation>
+    </message>
+    <message>
         <source> minutes</source>
         <translation> minutes</translation>
     </message>
@@ -1156,10 +1166,6 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Backup folder</source>
         <translation>Dossier des sauvegardes</translation>
-    </message>
-    <message>
-        <source>A zip copy of the project is made when it is closed, and while it changes. File &gt; Restore from backup… opens one as a new project.</source>
-        <translation>Une copie zip du projet est faite à sa fermeture et pendant qu’il change. Fichier &gt; Restaurer une sauvegarde… en ouvre une comme nouveau projet.</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1243,9 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>%1 was not read: it is larger than %2, the most a file may hold here.</source>
         <translation>Lecture refusée pour %1&#xa0;: sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
+    </message>
+</context>
+<context>
     <name>changeSet</name>
     <message>
         <source>Edit</source>
@@ -2284,7 +2293,7 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 holds no format version.</source>
-        <translation>l’entrée %1 de %2 ne contient aucune version de format.</translation>
+        <translation>L’entrée %1 de %2 ne contient aucune version de format.</translation>
     </message>
     <message>
         <source>the zip archive holds neither a format version nor the files of an early project.</source>
@@ -2324,7 +2333,7 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
+        <translation>L’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>The project settings in settings.txt cannot be read; the defaults are used.</source>
@@ -3176,16 +3185,16 @@ L’ouvrir quand même&#xa0;?</translation>
         <translation>Les fichiers déjà remplacés restent en place, et l’enregistrement sera achevé à la prochaine ouverture ou au prochain enregistrement du projet.</translation>
     </message>
     <message>
+        <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
+        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
+    </message>
+    <message>
         <source>The folder %1 is a link to %2, outside the project; it was not followed, and what it holds was not read.</source>
         <translation>Le dossier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été suivi, et son contenu n’a pas été lu.</translation>
     </message>
     <message>
         <source>The file %1 is a link to %2, outside the project; it was not read.</source>
         <translation>Le fichier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été lu.</translation>
-    </message>
-    <message>
-        <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
-        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -3283,17 +3292,6 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
 </context>
 <context>
-    <name>projectLock</name>
-    <message>
-        <source>%1 (process %2 on %3)</source>
-        <translation>%1 (processus %2 sur %3)</translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>un autre programme</translation>
-    </message>
-</context>
-<context>
     <name>projectHistory</name>
     <message>
         <source>Plots</source>
@@ -3314,6 +3312,17 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>Status</source>
         <translation>Statuts</translation>
+    </message>
+</context>
+<context>
+    <name>projectLock</name>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (processus %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
     </message>
 </context>
 <context>
@@ -3399,10 +3408,12 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
         <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
     </message>
     <message>
-        <source>The project {} could not be read again.</source>
-        <translation>Le projet {} n’a pas pu être relu.</translation>
         <source>WARNING: No backup was made. {}</source>
         <translation>ATTENTION : aucune sauvegarde n’a été faite. {}</translation>
+    </message>
+    <message>
+        <source>The project {} could not be read again.</source>
+        <translation>Le projet {} n’a pas pu être relu.</translation>
     </message>
 </context>
 <context>
@@ -3437,6 +3448,9 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>%1 was not read: the project&apos;s files together would hold more than %2, the most a project may hold.</source>
         <translation>Lecture refusée pour %1&#xa0;: les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
+    </message>
+</context>
+<context>
     <name>readOnlyBanner</name>
     <message>
         <source>Read-only project</source>
@@ -4520,24 +4534,29 @@ Ne plus garder les versions&#xa0;?</numerusform>
     <message>
         <source>You might need to restart Narrix in order for those settings to take effect properly and entirely.</source>
         <translation>Il faudra peut-être redémarrer Narrix pour que ces réglages s’appliquent entièrement.</translation>
-    <message numerus="yes">
-        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
-        </translation>
+    </message>
+    <message>
         <source>Image previews</source>
         <translation>Aperçus d’images</translation>
     </message>
     <message>
         <source>Show images from the web when the mouse is over their link</source>
         <translation>Montrer les images du web quand la souris passe sur leur lien</translation>
+    </message>
+    <message>
         <source>Remove label</source>
         <translation>Supprimer une étiquette</translation>
     </message>
     <message>
         <source>Remove status</source>
         <translation>Supprimer un statut</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
+        <translation>
+            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
+            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
