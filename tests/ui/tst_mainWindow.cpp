@@ -276,8 +276,8 @@ private slots:
                 list << (a->isSeparator() ? QString("-") : a->text());
             return list;
         };
-        QCOMPARE(texts(mw->menu("menuFile")), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project", "-",
-                                                   "&Import…", "Co&mpile", "-", "&Quit"}));
+        QCOMPARE(texts(mw->menu("menuFile")), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project",
+                                                   "Restore from &backup…", "-", "&Import…", "Co&mpile", "-", "&Quit"}));
         QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"&Undo", "&Redo", "Undo &History", "-", "C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
                                                    "-", "&Labels...", "&Status...", "S&ettings"}));
         QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"&Move Up", "M&ove Down", "-", "M&erge", "&Split…",
