@@ -414,6 +414,8 @@ void tst_projectDocument::failedSave()
         QFile f(path("novel"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("in the way");
+        // A change on disk as well: the writer keeps this version.
+        doc.allowOverwritingOutsideChanges();
     }
     QSignalSpy state(&doc, &projectDocument::stateChanged);
     QSignalSpy pathChanged(&doc, &projectDocument::pathChanged);

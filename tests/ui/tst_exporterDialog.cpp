@@ -389,7 +389,9 @@ private slots:
         d->doExport();
         QVERIFY(clock.elapsed() < 15000);
         QCOMPARE(waits, 5);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Salt.tvr"});
+        // The project and its lock (it is open in the window).
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"Salt.tvr", "Salt.tvr.lock"}));
         QVERIFY(messages.isEmpty());
     }
 

@@ -840,6 +840,9 @@ private slots:
         mw->session()->loadProject(path);
         setTitle("Not lost");
         const auto restore = loseProjectFolder();
+        // The folder moved away is a change on disk too: the writer keeps
+        // this version, and every save until one succeeds writes over it.
+        mw->session()->document()->allowOverwritingOutsideChanges();
 
         QVERIFY(!mw->session()->saveDatas());
         QCOMPARE(mw->statusLabelWidget()->text(), QString("WARNING: Project Fail.tvr not saved."));

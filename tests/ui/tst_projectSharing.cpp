@@ -180,6 +180,10 @@ private slots:
         if (!readOnly)
             return;
         QVERIFY(mw->readOnlyMark()->text().contains("read-only"));
+        // Read again (the other program saved): still read-only.
+        QVERIFY(mw->session()->reloadFromDisk());
+        QVERIFY(mw->session()->isReadOnly());
+        QVERIFY(mw->readOnlyMark()->isVisible());
 
         // Editors of the window take no typing...
         auto *field = new QLineEdit(mw->centralWidget());

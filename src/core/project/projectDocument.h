@@ -113,6 +113,8 @@ public:
     // The writer chose to keep this version: the next save writes over
     // whatever another program put on disk.
     void allowOverwritingOutsideChanges() { _overwriteOutsideChanges = true; }
+    // True while that choice waits for a save that succeeds.
+    bool overwritesOutsideChanges() const { return _overwriteOutsideChanges; }
     // The folders where a watcher sees the project change.
     QStringList watchedFolders() const { return _disk.folders(); }
     QStringList watchedFiles() const { return _disk.files(); }

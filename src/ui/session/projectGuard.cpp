@@ -120,8 +120,10 @@ QString projectGuard::changedFilesText(const QStringList &files) const
 
 projectGuard::beforeSaveChoice projectGuard::beforeSave(bool automatic)
 {
-    if (_document->isReadOnly())
-        return beforeSaveChoice::proceed; // the document refuses, with the reason
+    // Read-only: the document refuses, with the reason. Kept mine already:
+    // asked once until a save succeeds.
+    if (_document->isReadOnly() || _document->overwritesOutsideChanges())
+        return beforeSaveChoice::proceed;
     const QStringList changed = _document->outsideChanges();
     if (changed.isEmpty())
         return beforeSaveChoice::proceed;

@@ -301,9 +301,10 @@ bool projectSession::reloadFromDisk()
     // Editors let go of the items of the models about to be replaced.
     emit projectClosing();
     projectDocument::openOptions options;
-    // The lock is this document's already; "open anyway" keeps a project
-    // opened so writable.
-    options.locked = projectDocument::openOptions::whenLocked::ignore;
+    // The lock is this document's already; a project opened read-only or
+    // "anyway" while another program holds it stays as it was opened.
+    options.locked = isReadOnly() ? projectDocument::openOptions::whenLocked::readOnly
+                                  : projectDocument::openOptions::whenLocked::ignore;
     const projectDocument::openResult result = _document->open(path, options);
     if (!result.ok()) {
         dialogs::critical(dialogParent(), tr("Error"),
