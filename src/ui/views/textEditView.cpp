@@ -281,6 +281,13 @@ void textEditView::replaceText(const QString &text)
     int suffix = 0;
     while (suffix < shorter - prefix && old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
         ++suffix;
+    // A text replaced wholesale (a long text set anew) is loaded like a new
+    // one: highlighted from its start while idle rather than all at once.
+    constexpr int largestEdit = 20000;
+    if ((old.size() - prefix - suffix) + (text.size() - prefix - suffix) > largestEdit) {
+        loadText(text);
+        return;
+    }
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(prefix);
