@@ -5,9 +5,9 @@
     <name>Export</name>
     <message numerus="yes">
         <source>pandoc was stopped: it ran for more than %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pandoc was stopped: it ran for more than %n minute.</numerusform>
+            <numerusform>pandoc was stopped: it ran for more than %n minutes.</numerusform>
         </translation>
     </message>
 </context>
@@ -164,13 +164,6 @@ Stop keeping revisions?</numerusform>
             <numerusform>The project holds %n earlier versions of its texts. If revisions are no longer kept, they are deleted for good at the next save.
 
 Stop keeping revisions?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

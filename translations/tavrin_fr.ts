@@ -3930,12 +3930,9 @@ Ne plus garder les versions&#xa0;?</numerusform>
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
-    <message numerus="yes">
-        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
-        </translation>
+    <message>
+        <source>Unable to load selected file</source>
+        <translation>Impossible de charger le fichier choisi</translation>
     </message>
 </context>
 <context>

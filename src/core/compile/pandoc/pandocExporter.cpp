@@ -165,7 +165,8 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
     {
         // With a progress window the writer sees what happens (and may cancel).
         std::unique_ptr<waitCursor> cursor(keepGoing ? nullptr : new waitCursor());
-        process.start(program, pandocConverter::limited(arguments));
+        pandocConverter::applyLimits(process);
+        process.start(program, arguments);
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));
         process.write(source.toUtf8());
