@@ -4557,6 +4557,8 @@ Ne plus garder les versions&#xa0;?</numerusform>
             <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
             <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
         </translation>
+        <source>Unable to load selected file</source>
+        <translation>Impossible de charger le fichier choisi</translation>
     </message>
 </context>
 <context>

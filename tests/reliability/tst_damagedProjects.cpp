@@ -42,6 +42,7 @@ namespace {
 struct outcome {
     QString messages;
     int exitCode = 0;
+    qint64 setupMs = 0; // making the fixture, not counted
 };
 
 struct hostileCase {
@@ -183,7 +184,7 @@ QByteArray unfoldingPastItsSize()
     // Raw deflate of 300 MB of zeros, made in chunks.
     QByteArray stream;
     z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
     const QByteArray zeros(1 << 20, '\0');
     char out[65536];
     for (int i = 0; i <= 300; ++i) {
@@ -273,11 +274,14 @@ const QList<hostileCase> &cases()
          }},
         {"zip entry unfolding past its declared size", "outline/1-Bomb.md",
          [](const QString &dir, outcome *r) {
+             QElapsedTimer setup;
+             setup.start();
              const QString project = dir + "/Novel.tvr";
              QFile f(project);
              QVERIFY(f.open(QIODevice::WriteOnly));
              f.write(unfoldingPastItsSize());
              f.close();
+             r->setupMs = setup.elapsed();
              // Refused whole as a damaged archive, or read without the entry.
              projectDocument doc;
              const projectDocument::openResult result = doc.open(project);
@@ -485,7 +489,7 @@ void tst_damagedProjects::endsWithAClearMessage()
     c.run(home.path(), &result);
     if (QTest::currentTestFailed())
         return;
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = clock.elapsed() - result.setupMs;
     qInfo("%s: %lld ms, peak %ld MB: %s", c.name, elapsed, peakMegabytes(), qPrintable(result.messages.left(300)));
 
     QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));

@@ -132,7 +132,8 @@ std::optional<QByteArray> pandocImporter::convert(const QString &program, const 
         return cache().output;
 
     QProcess process;
-    process.start(program, pandocConverter::limited(args));
+    pandocConverter::applyLimits(process);
+    process.start(program, args);
     if (!process.waitForStarted(-1)) {
         job.fail(Tr::tr("Import"), Tr::tr("Could not run %1: %2").arg(program, process.errorString()));
         return std::nullopt;

@@ -46,7 +46,8 @@ QString parentPath(const QString &path)
 
 // The files the project's reader looks at: the fixed files at the top and
 // everything below "characters" and "outline". Other files of the folder
-// (notes, pictures) are the writer's own and never read.
+// (notes, pictures) are the writer's own: read like them when regular, but a
+// link out of the folder or a special file among them is skipped unreported.
 bool isProjectPlace(const QString &path)
 {
     static const QStringList topFiles{QStringLiteral("settings.txt"), QStringLiteral("labels.txt"),
@@ -220,10 +221,19 @@ bool projectFolder::read(const QString &folder, loadedFiles *files, QStringList 
         const QString full = it.next();
         const QString path = full.mid(prefix);
         const QFileInfo info = it.fileInfo();
-        if (!isProjectPlace(path) || !followable(info, messages) || info.isDir())
+        // Links out of the folder are never followed; those standing for
+        // the project's own files are reported. Special files among the
+        // writer's own (notes, pictures) are left alone.
+        const bool place = isProjectPlace(path);
+        if (!followable(info, place ? messages : nullptr) || info.isDir() || (!info.isFile() && !place))
             continue;
+        // The writer's own files are held to the same limit per file, but
+        // neither count towards the project's total nor make it one read
+        // with problems when refused.
         QByteArray bytes;
-        if (!readWithin(full, &budget, &bytes, messages))
+        QStringList ignored;
+        readBudget foreign;
+        if (!readWithin(full, place ? &budget : &foreign, &bytes, place ? messages : &ignored))
             continue;
         loadedFile file;
         file.xml = isXmlFileName(path);
@@ -251,6 +261,8 @@ bool projectFolder::followable(const QFileInfo &info, QStringList *messages) con
 {
     if (!info.isSymLink() || staysInside(m_folder, info.filePath()))
         return true;
+    if (!messages)
+        return false;
     const QString target = info.symLinkTarget();
     const QString shown = QDir::toNativeSeparators(info.filePath());
     if (!info.exists())

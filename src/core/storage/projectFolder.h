@@ -60,8 +60,7 @@ public:
         QStringList deleted;
     };
 
-    // Reads the project's files below `folder` (the fixed files at the top,
-    // everything below "characters" and "outline"), skipping hidden files and
+    // Reads every regular file below `folder`, skipping hidden files and
     // folders, into `files`; fills the write cache for this folder. Each file
     // is held to a readBudget, and only regular files are read. Files that
     // cannot be read, are too large, are no regular files, lead out of the
@@ -106,7 +105,8 @@ public:
 
 private:
     void useFolder(const QString &folder);
-    // False, with a message, for a symbolic link leading out of the folder.
+    // False for a symbolic link leading out of the folder, with a message
+    // when `messages` is given.
     bool followable(const QFileInfo &info, QStringList *messages) const;
     void rekey(const QString &from, const QString &to);
     void rekeyMoves(const QList<projectMove> &done);

@@ -49,9 +49,11 @@ QString pandocConverter::runCmd()
     }
 }
 
-QStringList pandocConverter::limited(const QStringList &arguments)
+void pandocConverter::applyLimits(QProcess &process)
 {
-    return QStringList{QStringLiteral("+RTS"), QStringLiteral("-M1024m"), QStringLiteral("-RTS")} + arguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GHCRTS"), QStringLiteral("-M1024m"));
+    process.setProcessEnvironment(environment);
 }
 
 bool pandocConverter::waitWithinLimits(QProcess &process, const std::function<bool()> &keepGoing, bool *timedOut)
@@ -120,7 +122,8 @@ QString pandocConverter::convert(const QByteArray &source, const QString &from, 
     QProcess process;
     {
         waitCursor cursor;
-        process.start(program, limited(arguments(from, to, args, outputFile)));
+        applyLimits(process);
+        process.start(program, arguments(from, to, args, outputFile));
         if (!process.waitForStarted(-1))
             return failed(QCoreApplication::translate("Export", "Could not run %1: %2")
                               .arg(program, process.errorString()));

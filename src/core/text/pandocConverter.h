@@ -28,12 +28,13 @@ public:
     // The program to run: null when the converter is not valid.
     static QString runCmd();
 
-    // pandoc's own limits, added to every run: its heap is held to 1 GB
-    // (its runtime's "+RTS -M"), so that a small document that unfolds into
-    // gigabytes makes it stop with an error instead of taking the machine's
-    // memory; and a run taking longer than timeLimitMs is stopped. Real
-    // books convert in seconds and well within both.
-    static QStringList limited(const QStringList &arguments);
+    // pandoc's own limits, set on every run: its heap is held to 1 GB (its
+    // runtime's "-M" option, given in the environment as GHCRTS so that the
+    // argument list stays the same), so that a small document that unfolds
+    // into gigabytes makes it stop with an error instead of taking the
+    // machine's memory; and a run taking longer than timeLimitMs is stopped.
+    // Real books convert in seconds and well within both.
+    static void applyLimits(QProcess &process);
     static constexpr int timeLimitMs = 5 * 60 * 1000;
     // Waits for `process` (started), stopping it once the time limit is
     // reached or `keepGoing` answers false. Returns false when stopped;

@@ -367,9 +367,7 @@ QString settingsWindow::addBackground()
     if (file.isEmpty())
         return QString();
     if (!boundedPicture::fits(file)) {
-        dialogs::warning(this, tr("Error"),
-                         tr("Unable to load selected file: it is no picture this program reads, or it holds more "
-                            "than %n million pixels.", nullptr, int(boundedPicture::maxPixels >> 20)));
+        dialogs::warning(this, tr("Error"), tr("Unable to load selected file"));
         return QString();
     }
     QString error;

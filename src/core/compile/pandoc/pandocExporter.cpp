@@ -163,11 +163,12 @@ pandocExporter::result pandocExporter::convert(const QString &source, const QStr
         // Relative paths of the texts are the project's; LaTeX, run by pandoc
         // for PDF, opens no absolute path nor one above its folder.
         process.setWorkingDirectory(info.projectFolder.isEmpty() ? QDir::tempPath() : info.projectFolder);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        pandocConverter::applyLimits(process);
+        QProcessEnvironment environment = process.processEnvironment();
         environment.insert(QStringLiteral("openin_any"), QStringLiteral("p"));
         environment.insert(QStringLiteral("openout_any"), QStringLiteral("p"));
         process.setProcessEnvironment(environment);
-        process.start(program, pandocConverter::limited(arguments));
+        process.start(program, arguments);
         if (!process.waitForStarted(-1))
             return failed(r, failureText(-1, r.command, process.errorString()));
         process.write(confined.source.toUtf8());
