@@ -258,13 +258,6 @@ Stop keeping revisions?</numerusform>
 Stop keeping revisions?</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation>
-            <numerusform>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixel.</numerusform>
-            <numerusform>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>summaryPage</name>

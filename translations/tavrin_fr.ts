@@ -2293,7 +2293,7 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 holds no format version.</source>
-        <translation>L’entrée %1 de %2 ne contient aucune version de format.</translation>
+        <translation>l’entrée %1 de %2 ne contient aucune version de format.</translation>
     </message>
     <message>
         <source>the zip archive holds neither a format version nor the files of an early project.</source>
@@ -2333,7 +2333,7 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>L’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
+        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>The project settings in settings.txt cannot be read; the defaults are used.</source>
@@ -4551,12 +4551,7 @@ Ne plus garder les versions&#xa0;?</numerusform>
         <source>Remove status</source>
         <translation>Supprimer un statut</translation>
     </message>
-    <message numerus="yes">
-        <source>Unable to load selected file: it is no picture this program reads, or it holds more than %n million pixels.</source>
-        <translation>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n million de pixels.</numerusform>
-            <numerusform>Impossible de charger le fichier choisi&#xa0;: ce n’est pas une image que ce programme sait lire, ou elle dépasse %n millions de pixels.</numerusform>
-        </translation>
+    <message>
         <source>Unable to load selected file</source>
         <translation>Impossible de charger le fichier choisi</translation>
     </message>
