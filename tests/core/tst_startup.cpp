@@ -47,7 +47,7 @@ private slots:
         MainWindow *mw = s_mainWindow;
         QVERIFY(mw);
         QVERIFY(!mw->isVisible());
-        QCOMPARE(mw->windowTitle(), QString("Tavrin"));
+        QCOMPARE(mw->windowTitle(), QString("Narrix"));
         QCOMPARE(mw->font().pointSize(), 14);
         QCOMPARE(mw->defaultCursorFlashTime(), QApplication::cursorFlashTime());
         QCOMPARE(mw->autoLoadProject(), s_project);
