@@ -1,12 +1,15 @@
 // narrix-cli import as a script runs it: on a copy of the demo project,
 // checking exit codes, the outline read back with stats --json, and that a
 // refused import or a dry run leaves the project file as it was.
+#include "cliRun.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 class tst_cliImport : public QObject
@@ -16,27 +19,9 @@ class tst_cliImport : public QObject
     QTemporaryDir home;
     QTemporaryDir work;
 
-    struct result {
-        int code = -1;
-        QByteArray out;
-        QString err;
-    };
+    using result = cliResult;
 
-    result cli(const QStringList &args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        p.setProcessEnvironment(env);
-        p.start(NARRIX_BINARY_DIR "/narrix-cli", args);
-        if (!p.waitForFinished(120000))
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
+    result cli(const QStringList &args) { return runCli(args, home); }
     QString demo()
     {
         const QString path = work.filePath("demo.tvr");

@@ -10,10 +10,12 @@
 #include "core/project/projectDocument.h"
 #include "core/project/projectLock.h"
 #include "core/settings/projectSettings.h"
+#include "cliRun.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <unistd.h>
@@ -25,26 +27,9 @@ class tst_cliLocks : public QObject
     QTemporaryDir home;
     QTemporaryDir work;
 
-    struct result {
-        int code = -1;
-        QByteArray out;
-        QString err;
-    };
+    using result = cliResult;
 
-    result cli(const QStringList &args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        p.setProcessEnvironment(env);
-        p.start(NARRIX_BINARY_DIR "/narrix-cli", args);
-        if (!p.waitForFinished(120000))
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
+    result cli(const QStringList &args) { return runCli(args, home); }
     QString demo(const QString &name)
     {
         const QString path = work.filePath(name);

@@ -523,8 +523,17 @@ bool abstractModel::moveItems(const QList<abstractItem *> &items, int row, const
     int at = anchor ? anchor->row() : target->childCount();
     for (abstractItem *item : qAsConst(moving))
         target->abstractItem::insertChild(at++, item);
-    // Persistent indexes follow their items: the item behind an index never
-    // changes, only its row.
+    followPersistentIndexes(before);
+    emit layoutChanged();
+    recountParents(parents);
+    recordMove(places);
+    return true;
+}
+
+// Persistent indexes follow their items: the item behind an index never
+// changes, only its row.
+void abstractModel::followPersistentIndexes(const QModelIndexList &before)
+{
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &index : before) {
@@ -532,10 +541,6 @@ bool abstractModel::moveItems(const QList<abstractItem *> &items, int row, const
         after << (item ? indexFromItem(item, index.column()) : QModelIndex());
     }
     changePersistentIndexList(before, after);
-    emit layoutChanged();
-    recountParents(parents);
-    recordMove(places);
-    return true;
 }
 
 void abstractModel::placeItems(const QList<itemPlace> &places)
@@ -560,13 +565,7 @@ void abstractModel::placeItems(const QList<itemPlace> &places)
         p.parent->abstractItem::insertChild(p.row, p.item);
         parents << p.parent;
     }
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &index : before) {
-        auto *item = static_cast<abstractItem *>(index.internalPointer());
-        after << (item ? indexFromItem(item, index.column()) : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
+    followPersistentIndexes(before);
     emit layoutChanged();
     recountParents(parents);
 }

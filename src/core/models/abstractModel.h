@@ -108,6 +108,9 @@ private:
     changeRecorder *activeRecorder() const;
     QList<itemPlace> placesOf(const QList<abstractItem *> &items) const;
     void recordMove(const QList<itemPlace> &before);
+    // After a layout change: each persistent index of `before` points at its
+    // item's new place.
+    void followPersistentIndexes(const QModelIndexList &before);
 
     QPointer<changeRecorder> _recorder;
 };
