@@ -320,8 +320,8 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("with extension") << "Novel.tvr" << "Novel - Narrix";
-        QTest::newRow("without extension") << "Novel" << "Novel - Narrix";
+        QTest::newRow("with extension") << "Novel.tvr" << "Novel[*] - Narrix";
+        QTest::newRow("without extension") << "Novel" << "Novel[*] - Narrix";
     }
     void titlesAndActionsThroughOpenAndClose()
     {
@@ -338,6 +338,12 @@ private slots:
         QCOMPARE(mw->session()->currentProject(), dir->filePath(file));
         QCOMPARE(QSettings().value("lastProject").toString(), dir->filePath(file));
         QCOMPARE(mw->statusLabelWidget()->text(), QString("Project %1 loaded.").arg(dir->filePath(file)));
+        // The title marks unsaved changes, and a save clears the mark.
+        QVERIFY(!mw->isWindowModified());
+        mw->session()->models().mdlFlatData->setItem(0, 0, new QStandardItem("Another title"));
+        QVERIFY(mw->isWindowModified());
+        QVERIFY(mw->session()->saveDatas());
+        QVERIFY(!mw->isWindowModified());
         QCOMPARE(mw->stack()->currentIndex(), 1);
         QVERIFY(messages.isEmpty());
         QVERIFY(mw->action("actSave")->isEnabled() && mw->menu("menuHelp")->menuAction()->isEnabled());
@@ -883,7 +889,7 @@ private slots:
         const QString copy = dir->filePath("Novel.TVR.tvr");
         QVERIFY(QFile::exists(copy));
         QCOMPARE(mw->session()->currentProject(), copy);
-        QCOMPARE(mw->windowTitle(), QString("Novel.TVR - Narrix"));
+        QCOMPARE(mw->windowTitle(), QString("Novel.TVR[*] - Narrix"));
         QCOMPARE(QSettings().value("lastProject").toString(), copy);
         QCOMPARE(welcomeWidget::recentFiles().first(), copy);
         QCOMPARE(onDisk(copy).title(), QString("Copy"));
@@ -893,7 +899,7 @@ private slots:
         chosenFile = dir->filePath("Novel.TVR.tvr/inside/New");
         mw->action("actSaveAs")->trigger();
         QCOMPARE(mw->session()->currentProject(), copy);
-        QCOMPARE(mw->windowTitle(), QString("Novel.TVR - Narrix"));
+        QCOMPARE(mw->windowTitle(), QString("Novel.TVR[*] - Narrix"));
         QCOMPARE(QSettings().value("lastProject").toString(), copy);
     }
 

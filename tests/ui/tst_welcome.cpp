@@ -351,7 +351,7 @@ private slots:
         w->createFile(existing, true);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(mw->session()->currentProject(), existing);
-        QCOMPARE(mw->windowTitle(), QString("Old - Narrix"));
+        QCOMPARE(mw->windowTitle(), QString("Old[*] - Narrix"));
         QCOMPARE(welcomeWidget::recentFiles(), QStringList{existing});
         QFile again(existing);
         QVERIFY(again.open(QIODevice::ReadOnly));

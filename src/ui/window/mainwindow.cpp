@@ -264,7 +264,8 @@ QString MainWindow::titleFor(const QString &project)
     QString name = QFileInfo(project).fileName();
     if (name.endsWith(QLatin1String(".tvr")))
         name.chop(4);
-    return name + QStringLiteral(" - Narrix");
+    // "[*]" becomes the window system's mark of unsaved changes.
+    return name + QStringLiteral("[*] - Narrix");
 }
 
 void MainWindow::showStatusMessage(const QString &message, int duration, int importance)
@@ -516,6 +517,7 @@ void MainWindow::projectClosed()
 
 void MainWindow::showSaveState()
 {
+    setWindowModified(_session->isOpen() && _session->isModified());
     const QString failure = _session->saveFailure();
     _saveFailureMark->setToolTip(failure);
     _saveFailureMark->setVisible(_session->isOpen() && !failure.isEmpty());
