@@ -44,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -167,6 +169,19 @@ private slots:
         QVERIFY(stack->currentWidget()->isAncestorOf(shown) || stack->currentWidget() == shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(window()->windowTitle(), QString("Settings"));
+    }
+
+    // Every change applies at once; the window has a Close button.
+    void closeButton()
+    {
+        reopen(0);
+        window()->show();
+        auto *buttons = window()->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QPushButton *close = buttons->button(QDialogButtonBox::Close);
+        QVERIFY(close && close->isVisible());
+        close->click();
+        QVERIFY(!window()->isVisible());
     }
 
     // The saving group: an empty or zero delay becomes 1 as the field is left,

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -143,9 +144,15 @@ settingsWindow::settingsWindow(projectSession *session, QWidget *parent)
     _stack->addWidget(makeFullscreenPage());
     connect(_menu, &QListWidget::currentRowChanged, _stack, &QStackedWidget::setCurrentIndex);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(_menu);
-    layout->addWidget(_stack, 1);
+    auto *menuAndPage = new QHBoxLayout();
+    menuAndPage->addWidget(_menu);
+    menuAndPage->addWidget(_stack, 1);
+    // Every change applies at once: the window only needs closing.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(menuAndPage, 1);
+    layout->addWidget(buttons);
     setTab(General);
     resize(820, 620);
 }
