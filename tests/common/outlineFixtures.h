@@ -49,4 +49,16 @@ inline QString words(int n, const QString &word = QStringLiteral("word"))
     return list.join(QLatin1Char(' '));
 }
 
+// The first item titled `title` at or below `item`, depth first.
+inline outlineItem *findTitled(outlineItem *item, const QString &title)
+{
+    if (item->title() == title)
+        return item;
+    for (int row = 0; row < item->childCount(); ++row) {
+        if (outlineItem *found = findTitled(item->childItem(row), title))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace fixtures

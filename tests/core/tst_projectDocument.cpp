@@ -10,6 +10,7 @@
 #include "core/settings/projectSettings.h"
 #include "core/storage/projectStorage.h"
 #include "core/storage/zipArchive.h"
+#include "cliFixture.h"
 #include "projectGenerator.h"
 
 #include <QDirIterator>
@@ -64,18 +65,7 @@ void tst_projectDocument::init()
 
 QString tst_projectDocument::copyFixture(const QString &name)
 {
-    const QString source = QStringLiteral(NARRIX_TEST_DATA "/cli/") + name;
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = path(name + "/" + QDir(source).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            return QString();
-    }
-    if (!QFile::copy(source + ".tvr", path(name + ".tvr")))
-        return QString();
-    return path(name + ".tvr");
+    return copyCliFixture(name, QDir(m_dir->path()));
 }
 
 QString tst_projectDocument::title(const projectDocument &doc)

@@ -11,13 +11,17 @@
 #include "core/base/safeFile.h"
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
+#include "core/project/diskState.h"
 #include "core/project/projectAccess.h"
 #include "core/project/projectDocument.h"
 #include "core/project/projectLock.h"
 #include "core/settings/projectSettings.h"
+#include "cliFixture.h"
+#include "outlineFixtures.h"
 #include "core/storage/projectStorage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardItemModel>
@@ -29,16 +33,7 @@ namespace {
 
 using whenLocked = projectDocument::openOptions::whenLocked;
 
-outlineItem *findTitled(outlineItem *item, const QString &title)
-{
-    if (item->title() == title)
-        return item;
-    for (int row = 0; row < item->childCount(); ++row) {
-        if (outlineItem *found = findTitled(item->childItem(row), title))
-            return found;
-    }
-    return nullptr;
-}
+using fixtures::findTitled;
 
 outlineItem *scene(const projectDocument &doc, const QString &title)
 {
@@ -84,6 +79,7 @@ private slots:
     void cleanup();
 
     void lockFollowsTheOpenProject();
+    void diskStateReadsAgainWhatMayHaveChanged();
     void lockedProject_data();
     void lockedProject();
     void staleLockTakenOver();
@@ -119,18 +115,7 @@ void tst_projectLocks::cleanup()
 
 QString tst_projectLocks::copyFixture(const QString &name)
 {
-    const QString source = QStringLiteral(NARRIX_TEST_DATA "/cli/") + name;
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = path(name + "/" + QDir(source).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            return QString();
-    }
-    if (!QFile::copy(source + ".tvr", path(name + ".tvr")))
-        return QString();
-    return path(name + ".tvr");
+    return copyCliFixture(name, QDir(m_dir->path()));
 }
 
 void tst_projectLocks::lockFollowsTheOpenProject()
@@ -462,6 +447,42 @@ void tst_projectLocks::failedWrites()
     QVERIFY(!doc.isModified());
     QCOMPARE(sceneTextOnDisk(project, "Arrival"), QStringLiteral("Edited arrival."));
     QCOMPARE(sceneTextOnDisk(project, "Storm"), QStringLiteral("Edited storm."));
+}
+
+// A check before a save and the record after it read only what may have
+// changed: a file's hash is kept while its size and time stay, unless it was
+// changed within a second of being read, when a rewrite of the same size may
+// carry the same time.
+void tst_projectLocks::diskStateReadsAgainWhatMayHaveChanged()
+{
+    const QString project = path("p.tvr");
+    const QString scene = path("p/a.md");
+    QDir().mkpath(path("p"));
+    const auto write = [](const QString &file, const QByteArray &text, const QDateTime &time) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.flush(); // before the time is set, or the write sets it again
+        QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    write(project, "1", QDateTime::currentDateTime().addSecs(-3600));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    write(scene, "first", old);
+    const diskState first = diskState::capture(project);
+
+    // Old, same size and time: not read again (the make rule).
+    write(scene, "fixed", old);
+    QCOMPARE(diskState::capture(project, first).differences(first), QStringList());
+    // A new time: read again.
+    write(scene, "fixed", old.addSecs(10));
+    QCOMPARE(first.differences(diskState::capture(project, first)), QStringList{"p/a.md"});
+
+    // Changed within the second it was read, same size, same time: read again.
+    const QDateTime now = QDateTime::currentDateTime();
+    write(scene, "recent", now);
+    const diskState recent = diskState::capture(project);
+    write(scene, "RECENT", now);
+    QCOMPARE(recent.differences(diskState::capture(project, recent)), QStringList{"p/a.md"});
 }
 
 QTEST_MAIN(tst_projectLocks)

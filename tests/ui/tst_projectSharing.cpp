@@ -12,6 +12,8 @@
 #include "core/project/projectDocument.h"
 #include "core/project/projectLock.h"
 #include "core/settings/projectSettings.h"
+#include "cliFixture.h"
+#include "outlineFixtures.h"
 #include "ui/base/dialogs.h"
 #include "ui/session/projectSession.h"
 #include "ui/window/mainwindow.h"
@@ -30,16 +32,7 @@
 
 namespace {
 
-outlineItem *findTitled(outlineItem *item, const QString &title)
-{
-    if (item->title() == title)
-        return item;
-    for (int row = 0; row < item->childCount(); ++row) {
-        if (outlineItem *found = findTitled(item->childItem(row), title))
-            return found;
-    }
-    return nullptr;
-}
+using fixtures::findTitled;
 
 QString sceneText(const projectModels &m, const QString &title)
 {
@@ -75,19 +68,7 @@ class tst_projectSharing : public QObject
     QMap<QString, QMessageBox::StandardButton> answers;
     QString chosenFile;
 
-    QString copyFixture()
-    {
-        const QString source = QStringLiteral(NARRIX_TEST_DATA "/cli/novel");
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = dir->filePath("novel/" + QDir(source).relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        QFile::copy(source + ".tvr", dir->filePath("novel.tvr"));
-        return dir->filePath("novel.tvr");
-    }
+    QString copyFixture() { return copyCliFixture(QStringLiteral("novel"), QDir(dir->path())); }
     // Another program writes one scene.
     void editSceneOutside(const QString &text)
     {

@@ -3,6 +3,7 @@
 #include "core/storage/version1.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,11 +13,21 @@
 
 namespace {
 
-diskState::entry entryOf(const QString &file)
+// Modification times are trusted only when older than the read by this much:
+// a coarse file system may give a file changed right after it was read the
+// same time as before.
+constexpr qint64 timeGrain = 1000;
+
+diskState::entry entryOf(const QString &file, const QFileInfo &info, const diskState::entry *previous,
+                         qint64 previousCapture)
 {
     diskState::entry e;
+    e.size = info.size();
+    e.modified = info.lastModified().toMSecsSinceEpoch();
+    if (previous && !previous->hash.isEmpty() && previous->size == e.size && previous->modified == e.modified
+        && e.modified < previousCapture - timeGrain)
+        return *previous;
     QFile f(file);
-    e.size = QFileInfo(file).size();
     if (!f.open(QIODevice::ReadOnly)) {
         // Unreadable: only its size tells a change.
         return e;
@@ -34,14 +45,22 @@ QString diskState::projectFileKey() const
     return QFileInfo(_project).fileName();
 }
 
-diskState diskState::capture(const QString &projectPath)
+diskState diskState::capture(const QString &projectPath, const diskState &previous)
 {
     diskState state;
+    state._capturedAt = QDateTime::currentMSecsSinceEpoch();
     state._project = QFileInfo(projectPath).absoluteFilePath();
+    const bool same = previous._project == state._project;
+    const auto earlier = [&](const QString &key) {
+        const auto it = previous._files.constFind(key);
+        return same && it != previous._files.constEnd() ? &it.value() : nullptr;
+    };
     const QFileInfo file(state._project);
     state._folders << file.absolutePath();
-    if (file.isFile())
-        state._files.insert(state.projectFileKey(), entryOf(state._project));
+    if (file.isFile()) {
+        const QString key = state.projectFileKey();
+        state._files.insert(key, entryOf(state._project, file, earlier(key), previous._capturedAt));
+    }
 
     const QString folder = version1::projectFolderPath(state._project);
     const QFileInfo folderInfo(folder);
@@ -63,7 +82,7 @@ diskState diskState::capture(const QString &projectPath)
         if (info.isDir())
             state._folders << path;
         else
-            state._files.insert(prefix + relative, entryOf(path));
+            state._files.insert(prefix + relative, entryOf(path, info, earlier(prefix + relative), previous._capturedAt));
     }
     return state;
 }

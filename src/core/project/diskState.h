@@ -17,14 +17,21 @@ public:
     struct entry {
         qint64 size = -1;
         QByteArray hash;
+        qint64 modified = 0; // ms since the epoch; tells whether to hash again, never a change by itself
         bool operator==(const entry &o) const { return size == o.size && hash == o.hash; }
         bool operator!=(const entry &o) const { return !(*this == o); }
     };
 
     // Nothing recorded: compares as unknown (no change reported).
     diskState() = default;
-    // Reads what the project at `projectPath` holds on disk now.
-    static diskState capture(const QString &projectPath);
+    // Reads what the project at `projectPath` holds on disk now. A file whose
+    // size and modification time are those `previous` recorded, and which was
+    // already older than a second when `previous` read it, keeps its hash
+    // without being read again: a save checks the disk before and after
+    // writing, and a large project is not read twice each time. (A file
+    // changed within the same second as it was read is always read again.)
+    static diskState capture(const QString &projectPath, const diskState &previous);
+    static diskState capture(const QString &projectPath) { return capture(projectPath, diskState()); }
 
     bool isValid() const { return !_project.isEmpty(); }
     QString projectPath() const { return _project; }
@@ -45,5 +52,6 @@ private:
 
     QString _project;
     QHash<QString, entry> _files;
+    qint64 _capturedAt = 0; // ms since the epoch
     QStringList _folders;
 };

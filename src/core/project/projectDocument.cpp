@@ -298,7 +298,7 @@ QStringList projectDocument::outsideChanges() const
 {
     if (!_disk.isValid() || !isOpen())
         return {};
-    return _disk.differences(diskState::capture(_path));
+    return _disk.differences(diskState::capture(_path, _disk));
 }
 
 bool projectDocument::mayWriteOverItself()
@@ -348,7 +348,7 @@ bool projectDocument::write(const QString &target)
         // those are this document's own, no outside change (none was there
         // a moment ago), and the next save completes them.
         if (overItself)
-            _disk = diskState::capture(target);
+            _disk = diskState::capture(target, _disk);
         setSaveFailure(error.isEmpty()
                            ? tr("The project {} could not be written.").replace(QLatin1String("{}"),
                                                                                QFileInfo(target).fileName())
@@ -358,7 +358,7 @@ bool projectDocument::write(const QString &target)
     _modified = false;
     _saveFailure.clear();
     _overwriteOutsideChanges = false;
-    _disk = diskState::capture(target);
+    _disk = diskState::capture(target, overItself ? _disk : diskState());
     if (!overItself) {
         if (newLock && newLock->isHeld())
             _lock = std::move(newLock);
