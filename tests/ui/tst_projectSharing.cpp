@@ -15,6 +15,7 @@
 #include "cliFixture.h"
 #include "outlineFixtures.h"
 #include "ui/base/dialogs.h"
+#include "ui/session/projectHistory.h"
 #include "ui/session/projectSession.h"
 #include "ui/window/mainwindow.h"
 #include "ui/window/readOnlyBanner.h"
@@ -173,20 +174,27 @@ private slots:
         QTest::keyClicks(field, "lost words");
         QVERIFY(field->isReadOnly());
         QVERIFY(field->text().isEmpty());
-        // ...nor does an automatic save happen or a save get through.
+        // ...a change from where the guard does not reach (a page's button,
+        // a menu) is taken back at once and said so...
         setTitle("Changed while read-only");
+        QTRY_COMPARE(bookTitle(mw->session()->models()), QString("The Harbour"));
+        QVERIFY(!mw->session()->history()->canUndo());
+        // ...nor does a save get through.
         mw->session()->saveDatas();
-        QVERIFY(mw->saveFailureMark()->isVisible());
         QCOMPARE(onDisk(project).title(), QString("The Harbour"));
 
-        // Save as... writes the words and lifts the read-only state.
+        // Save as... lifts the read-only state: changes hold and are written.
         chosenFile = dir->filePath("Mine.tvr");
         mw->action("actSaveAs")->trigger();
         QCOMPARE(mw->session()->currentProject(), chosenFile);
         QVERIFY(!mw->session()->isReadOnly());
         QVERIFY(!mw->readOnlyMark()->isVisible());
         QVERIFY(!field->isReadOnly());
-        QCOMPARE(onDisk(chosenFile).title(), QString("Changed while read-only"));
+        setTitle("Changed after Save as");
+        QTest::qWait(0);
+        QVERIFY(mw->session()->history()->canUndo());
+        mw->session()->saveDatas();
+        QCOMPARE(onDisk(chosenFile).title(), QString("Changed after Save as"));
     }
 
     void saveAfterOutsideEdit_data()

@@ -16,9 +16,17 @@ projectHistory::projectHistory(QObject *parent)
     , _stack(new QUndoStack(this))
     , _recorder(new changeRecorder(this))
 {
-    _recorder->setSink([this](std::unique_ptr<changeSet> set) {
+    _recorder->setSink([this](std::unique_ptr<changeSet> set) { take(std::move(set)); });
+}
+
+void projectHistory::take(std::unique_ptr<changeSet> set)
+{
+    if (!_refusing) {
         _stack->push(new changeCommand(_recorder, std::move(set)));
-    });
+        return;
+    }
+    _recorder->undo(*set);
+    emit refused(set->text());
 }
 
 projectHistory::~projectHistory()

@@ -6,11 +6,14 @@
 // The session attaches it to every new set of models (dropping the history
 // of the project before) and marks it clean after every save.
 
+#include "core/models/changeSet.h"
 #include "core/models/projectModels.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
 
 class QUndoStack;
 class abstractModel;
@@ -38,8 +41,18 @@ public:
     bool canRedo() const;
     // The project was saved as it stands now.
     void markSaved();
+    // While refusing (a project open read-only), every change the models
+    // record is taken back at once and announced by refused(): a button or
+    // a menu that the read-only guard does not reach still changes nothing.
+    void setRefusing(bool refusing) { _refusing = refusing; }
+    bool isRefusing() const { return _refusing; }
+
+signals:
+    // A change named `what` was taken back because the project is read-only.
+    void refused(const QString &what);
 
 private:
+    void take(std::unique_ptr<changeSet> set);
     void watchTables(const projectModels &models);
 
     QUndoStack *_stack;
@@ -47,4 +60,5 @@ private:
     QList<tableWatch *> _watches;
     QPointer<abstractModel> _outline;
     QPointer<characterModel> _characters;
+    bool _refusing = false;
 };

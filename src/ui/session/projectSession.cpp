@@ -42,6 +42,7 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     connect(_document, &projectDocument::modelsReplaced, this, [this] { _history->attach(models()); });
     connect(_document, &projectDocument::modelsReplaced, this, &projectSession::modelsReplaced);
     connect(_document, &projectDocument::stateChanged, this, &projectSession::saveStateChanged);
+    connect(this, &projectSession::saveStateChanged, this, &projectSession::followReadOnly);
     // Every model change pushes the pause-save back.
     connect(_document, &projectDocument::contentsChanged, this, &projectSession::startTimerNoChanges);
 
@@ -165,6 +166,7 @@ bool projectSession::loadProject(const QString &project, bool loadFromFile)
     configureTimers();
     rememberLastProject(project);
     _opening = true;
+    followReadOnly();
     emit projectOpened(project);
     _opening = false;
     // What the window put right while setting the project up is no edit.
@@ -316,10 +318,18 @@ bool projectSession::reloadFromDisk()
     reportLoad(path, result.load);
     configureTimers();
     _opening = true;
+    followReadOnly();
     emit projectOpened(path);
     _opening = false;
     emit saveStateChanged();
     return true;
+}
+
+void projectSession::followReadOnly()
+{
+    // What the window puts right while a project opens is no edit, read-only
+    // or not (the history forgets it afterwards).
+    _history->setRefusing(isOpen() && isReadOnly() && !_opening);
 }
 
 bool projectSession::raiseIfOpen(const QString &path)

@@ -132,6 +132,7 @@ private:
     void reportLoad(const QString &project, const loadResult &result);
     void configureTimers();
     void settingChanged(projectSettings::key k);
+    void followReadOnly();
     QWidget *dialogParent() const;
 
     QPointer<QWidget> _dialogParent;

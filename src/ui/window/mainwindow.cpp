@@ -24,6 +24,7 @@
 #include "ui/compile/exportErrorBox.h"
 #include "ui/base/navigation.h"
 #include "ui/base/statusMessage.h"
+#include "ui/session/projectHistory.h"
 #include "ui/pages/plotPanel.h"
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
@@ -451,6 +452,11 @@ void MainWindow::connectSession()
     _readOnlyBanner = new readOnlyBanner(action(QStringLiteral("actSaveAs")), this);
     addToolBar(Qt::TopToolBarArea, _readOnlyBanner);
     _readOnlyGuard = new readOnlyGuard(this);
+    connect(_session->history(), &projectHistory::refused, this, [](const QString &what) {
+        statusMessage(tr("This project is open read-only: “%1” was taken back. Save a copy with Save as… to change it.")
+                          .arg(what),
+                      10000, 2);
+    });
     // Another start of the program on this project shows this window.
     connect(_session, &projectSession::raiseRequested, this, [this] {
         if (isMinimized())
