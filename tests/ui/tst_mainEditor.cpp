@@ -173,6 +173,26 @@ private slots:
         QCOMPARE(tabs->tabToolTip(0), QString("Scene 2"));
     }
 
+    // A right click selects the item for its menu and leaves the editor as it
+    // was, so the menu's "Open ... in a new tab" opens it beside the tab shown.
+    void rightClickLeavesTheTabForTheMenu()
+    {
+        tree()->expandAll();
+        QTabWidget *tabs = area()->currentTabWidget();
+        selectInTree(scene(0, 1));
+        const QModelIndex other = indexOf(scene(1, 2));
+        QTest::mousePress(tree()->viewport(), Qt::RightButton, Qt::NoModifier, tree()->visualRect(other).center());
+        QTest::mouseRelease(tree()->viewport(), Qt::RightButton, Qt::NoModifier, tree()->visualRect(other).center());
+        QCOMPARE(tree()->currentIndex(), other);
+        QCOMPARE(tabTitles(tabs), QStringList{"Scene 1"});
+        mw->openItems({other}, true);
+        QCOMPARE(tabTitles(tabs), (QStringList{"Scene 1", "Scene 2"}));
+        // Left clicks open in the tab shown again.
+        QTest::qWait(0);
+        selectInTree(scene(2, 3));
+        QCOMPARE(tabTitles(tabs), (QStringList{"Scene 1", "Scene 3"}));
+    }
+
     // Ctrl-clicking a second item that is open in another tab shows that tab
     // and leaves both items selected: merge and the other commands of several
     // items need the selection whole.

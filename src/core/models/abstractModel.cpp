@@ -160,8 +160,6 @@ bool abstractModel::setData(const QModelIndex &index, const QVariant &value, int
 QVariant abstractModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::SizeHintRole) {
-        if (section == Outline::compile)
-            return QSize(40, 30);
         if (section == Outline::goalPercentage)
             return QSize(100, 30);
         return QVariant();

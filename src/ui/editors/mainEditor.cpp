@@ -16,10 +16,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QIcon mainEditor::actionIcon(const QString &name)
@@ -134,8 +136,24 @@ void mainEditor::setModel(outlineModel *model)
 
 void mainEditor::setOutlineTree(QAbstractItemView *tree)
 {
+    if (_tree && _tree != tree)
+        _tree->viewport()->removeEventFilter(this);
     _tree = tree;
+    if (_tree)
+        _tree->viewport()->installEventFilter(this);
     connectTree();
+}
+
+bool mainEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (_tree && watched == _tree->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The tree selects on the press, before its menu shows; the menu's
+        // own loop runs the timer, so the next selection opens again.
+        _menuClick = static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+        if (_menuClick)
+            QTimer::singleShot(0, this, [this] { _menuClick = false; });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void mainEditor::connectTree()
@@ -165,7 +183,7 @@ void mainEditor::selectInTree(const QModelIndex &index)
 
 void mainEditor::selectionChanged()
 {
-    if (_updating || !_tree || (_model && _model->_removingRows))
+    if (_updating || _menuClick || !_tree || (_model && _model->_removingRows))
         return;
     const bool none = !_tree->selectionModel() || _tree->selectionModel()->selectedIndexes().isEmpty();
     const QModelIndex index = none ? QModelIndex() : _tree->currentIndex();

@@ -85,6 +85,9 @@ signals:
     // The full-screen editor is asked for on this text.
     void fullScreenRequested(const QModelIndex &index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setupBottomBar(class QVBoxLayout *layout);
     void selectInTree(const QModelIndex &index);
@@ -103,6 +106,9 @@ private:
     QPushButton *btnRedacFullscreen = nullptr;
     tabSplitter *_tabSplitter = nullptr;
     bool _updating = false;
+    // A right click selects in the tree for its menu only: the editor keeps
+    // what it shows, so "Open ... in a new tab" opens beside it.
+    bool _menuClick = false;
     QPointer<outlineModel> _model;
     QPointer<QAbstractItemView> _tree;
     QMetaObject::Connection _treeConnection;

@@ -5,6 +5,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/views/outlineCharacterDelegate.h"
 #include "ui/views/outlineCompileDelegate.h"
+#include "ui/views/outlineGoalDelegate.h"
 #include "ui/views/outlineGoalPercentageDelegate.h"
 #include "ui/views/outlineLabelDelegate.h"
 #include "ui/views/outlineStatusDelegate.h"
@@ -91,6 +92,7 @@ void outlineView::setModel(QAbstractItemModel *model)
     replaceDelegate(Outline::title, new outlineTitleDelegate(this));
     replaceDelegate(Outline::POV, new outlineCharacterDelegate(_characters, this));
     replaceDelegate(Outline::compile, new outlineCompileDelegate(this));
+    replaceDelegate(Outline::goal, new outlineGoalDelegate(this));
     replaceDelegate(Outline::status, new outlineStatusDelegate(_status, this));
     replaceDelegate(Outline::goalPercentage, new outlineGoalPercentageDelegate(rootIndex(), this));
     replaceDelegate(Outline::label, new outlineLabelDelegate(_labels, this));

@@ -304,7 +304,7 @@ void MainWindow::setupFormatMenu()
 
 void MainWindow::setupDocks()
 {
-    _dckNavigation = new QDockWidget(tr("&Navigation"), this);
+    _dckNavigation = new QDockWidget(tr("Navigation"), this);
     _dckNavigation->setObjectName(QStringLiteral("dckNavigation"));
     _dckNavigation->setTitleBarWidget(new QWidget(_dckNavigation));
     auto *nav = new QWidget(_dckNavigation);
@@ -331,13 +331,13 @@ void MainWindow::setupDocks()
     _dckNavigation->setWidget(nav);
     addDockWidget(Qt::LeftDockWidgetArea, _dckNavigation);
 
-    _dckCheatSheet = new QDockWidget(tr("&Cheat sheet"), this);
+    _dckCheatSheet = new QDockWidget(tr("Cheat sheet"), this);
     _dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
     _cheatSheet = new cheatSheet(_dckCheatSheet);
     _dckCheatSheet->setWidget(_cheatSheet);
     addDockWidget(Qt::RightDockWidgetArea, _dckCheatSheet);
 
-    _dckSearch = new QDockWidget(tr("Sea&rch"), this);
+    _dckSearch = new QDockWidget(tr("Search"), this);
     _dckSearch->setObjectName(QStringLiteral("dckSearch"));
     auto *search = new searchPanel(_dckSearch);
     connect(search, &searchPanel::openRequested, this, [this](const QString &ID) {
