@@ -233,6 +233,32 @@ private slots:
         QCOMPARE(area()->allTabSplitters().size(), 1);
     }
 
+    // Closing the last tab of a pane of a split closes the split: the second
+    // pane goes; the first takes over the second's tabs.
+    void closingAPaneLastTabClosesTheSplit_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("second pane") << false;
+        QTest::newRow("first pane") << true;
+    }
+    void closingAPaneLastTabClosesTheSplit()
+    {
+        QFETCH(bool, closeFirst);
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        tabSplitter *top = area()->topPane();
+        QTest::mouseClick(top->splitButton(), Qt::LeftButton);
+        QVERIFY(top->nextPane());
+        area()->setCurrentModelIndex(indexOf(scene(1, 2)), true, top->nextPane()->tabs());
+        QCOMPARE(top->nextPane()->tabs()->count(), 2);
+        QTabWidget *closing = closeFirst ? top->tabs() : top->nextPane()->tabs();
+        for (int open = closing->count(); open > 0; --open)
+            emit closing->tabCloseRequested(0);
+        QTRY_VERIFY(!top->nextPane());
+        QCOMPARE(area()->allTabSplitters().size(), 1);
+        QCOMPARE(tabTitles(top->tabs()), closeFirst ? (QStringList{"Scene 1", "Scene 2"}) : QStringList{"Scene 1"});
+        QCOMPARE(top->splitButton()->toolTip(), QString("Split vertically"));
+    }
+
     void targetPaneOpensClickedItems()
     {
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));

@@ -6,6 +6,7 @@
 #include "ui/editors/mainEditor.h"
 #include "ui/base/style.h"
 
+#include <QTimer>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -87,6 +88,7 @@ editorWidget *tabSplitter::editorAt(int index) const
     return qobject_cast<editorWidget *>(tab->widget(index));
 }
 
+// The button shows what a click does next, in picture and words.
 void tabSplitter::setSplitButton(const QString &icon, const QString &tooltip)
 {
     btnSplit->setIcon(mainEditor::actionIcon(icon));
@@ -101,14 +103,14 @@ void tabSplitter::split(int state)
         splitState = 1;
         splitter->setOrientation(Qt::Horizontal);
         splitter->setSizes({1000, 1000}); // halves
-        setSplitButton(QStringLiteral("split-vertical"), tr("Split horizontally"));
+        setSplitButton(QStringLiteral("split-horizontal"), tr("Split horizontally"));
     } else if (state == 2 || (state < 0 && splitState == 1)) {
         if (!secondTab)
             addSecondTab();
         splitter->setOrientation(Qt::Vertical);
         splitter->setSizes({1000, 1000});
         splitState = 2;
-        setSplitButton(QStringLiteral("split-horizontal"), tr("Close split"));
+        setSplitButton(QStringLiteral("split-close"), tr("Close split"));
     } else {
         closeSplit();
     }
@@ -149,7 +151,7 @@ void tabSplitter::closeSplit()
     focusTab = 1;
     splitState = 0;
     splitter->setOrientation(Qt::Horizontal);
-    setSplitButton(QStringLiteral("split-close"), tr("Split vertically"));
+    setSplitButton(QStringLiteral("split-vertical"), tr("Split vertically"));
     if (removed)
         _mainEditor->tabChanged();
 }
@@ -165,6 +167,32 @@ void tabSplitter::closeTab(int index)
     tab->removeTab(index);
     editor->hide();
     editor->deleteLater();
+    if (tab->count() == 0)
+        closeEmptyPane();
+}
+
+void tabSplitter::closeEmptyPane()
+{
+    // A pane of a split whose last tab closed goes with the split; the first
+    // pane takes over the tabs of the second instead of staying empty.
+    if (auto *owner = parentWidget() ? qobject_cast<tabSplitter *>(parentWidget()->parentWidget()) : nullptr;
+        owner && owner->secondTab == this) {
+        QTimer::singleShot(0, owner, [owner] {
+            if (owner->secondTab && owner->secondTab->tab->count() == 0)
+                owner->split(0);
+        });
+        return;
+    }
+    if (!secondTab)
+        return;
+    QList<QPersistentModelIndex> shown;
+    for (int i = 0; i < secondTab->tab->count(); ++i) {
+        if (const editorWidget *e = secondTab->editorAt(i))
+            shown << e->currentModelIndex();
+    }
+    split(0);
+    for (const QPersistentModelIndex &index : qAsConst(shown))
+        _mainEditor->setCurrentModelIndex(index, true, tab);
 }
 
 QVariantList tabSplitter::openIndexes() const

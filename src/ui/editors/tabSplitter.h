@@ -67,6 +67,7 @@ private:
     mainEditor *_mainEditor = nullptr;
 
     void addSecondTab();
+    void closeEmptyPane();
     void setSplitButton(const QString &icon, const QString &tooltip);
     void updateTargetIcon();
 };
