@@ -19,6 +19,8 @@
 #include "ui/editors/tabSplitter.h"
 #include "ui/actions/focusTargets.h"
 #include "ui/views/MDEditView.h"
+#include "ui/views/moveToDialog.h"
+#include "ui/session/projectHistory.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -231,6 +233,61 @@ private slots:
                 QCOMPARE(top->splitOrientation(), Qt::Vertical);
         }
         QCOMPARE(area()->allTabSplitters().size(), 1);
+    }
+
+    // New text, New folder and Move to… act on the focused tree's selection
+    // or on the text shown in the editor; each is one step of the history.
+    void organizeCommands_data()
+    {
+        QTest::addColumn<bool>("fromText");
+        QTest::addColumn<QString>("command");
+        for (bool fromText : {false, true}) {
+            const char *where = fromText ? "text: " : "tree: ";
+            for (const char *command : {"actNewText", "actNewFolder", "actMoveTo"})
+                QTest::newRow(qPrintable(QString(where) + command)) << fromText << QString(command);
+        }
+    }
+    void organizeCommands()
+    {
+        QFETCH(bool, fromText);
+        QFETCH(QString, command);
+        tree()->expandAll();
+        const QString scene2 = scene(0, 2);
+        selectInTree(scene2);
+        QWidget *focus = fromText ? static_cast<QWidget *>(textEditor()) : static_cast<QWidget *>(tree());
+        QWidget *other = fromText ? static_cast<QWidget *>(tree()) : static_cast<QWidget *>(textEditor());
+        other->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QList<moveToDialog::place> offered;
+        moveToDialog::setChooser([&offered](const QList<moveToDialog::place> &places) {
+            offered = places;
+            return std::optional<QString>(QStringLiteral("11")); // Chapter 3
+        });
+        const int chapterRows = item("1")->childCount();
+        QAction *action = mw->action(command);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        moveToDialog::setChooser(nullptr);
+        QTest::qWait(0);
+        if (command == "actMoveTo") {
+            QCOMPARE(item(scene2)->parent(), item("11"));
+            QCOMPARE(item(scene2)->row(), item("11")->childCount() - 1);
+            QCOMPARE(offered.first().ID, QString()); // the whole book first
+            QCOMPARE(offered.size(), 4);             // and the three chapters
+            QCOMPARE(item(scene2)->text(), textOf(scene2));
+        } else {
+            // The new item right after the scene, opened.
+            QCOMPARE(item("1")->childCount(), chapterRows + 1);
+            const auto *added = static_cast<outlineItem *>(item("1")->child(item(scene2)->row() + 1));
+            QCOMPARE(added->title(), QString("New"));
+            QCOMPARE(added->isFolder(), command == "actNewFolder");
+            QTRY_COMPARE(area()->currentEditor()->currentModelIndex(), added->index());
+        }
+        mw->session()->history()->undo();
+        QCOMPARE(item(scene2)->parent(), item("1"));
+        QCOMPARE(item("1")->childCount(), chapterRows);
     }
 
     // Closing the last tab of a pane of a split closes the split: the second

@@ -244,6 +244,9 @@ private slots:
         QTest::newRow("labels") << "actLabels" << "&Labels..." << "" << "folder_color_picker";
         QTest::newRow("settings") << "actSettings" << "S&ettings" << "F8" << "preferences-system";
         QTest::newRow("move down") << "actMoveDown" << "M&ove Down" << "Ctrl+Shift+Down" << "arrow-down";
+        QTest::newRow("new text") << "actNewText" << "New &Text" << "Ctrl+N" << "document-new";
+        QTest::newRow("new folder") << "actNewFolder" << "New &Folder" << "Ctrl+Shift+N" << "folder-new";
+        QTest::newRow("move to") << "actMoveTo" << "Move &to…" << "Ctrl+Shift+M" << "go-next";
         QTest::newRow("split cursor") << "actSplitCursor" << "Sp&lit at cursor" << "Ctrl+K" << "split";
         QTest::newRow("spellcheck") << "actSpellcheck" << "&Spellcheck" << "F9" << "tools-check-spelling";
         QTest::newRow("help texts") << "actShowHelp" << "&Show help texts" << "Ctrl+Shift+B" << "system-help";
@@ -280,8 +283,8 @@ private slots:
                                                    "Restore from &backup…", "-", "&Import…", "Co&mpile", "-", "&Quit"}));
         QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"&Undo", "&Redo", "Undo &History", "-", "C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
                                                    "-", "&Labels...", "&Status...", "S&ettings"}));
-        QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"&Move Up", "M&ove Down", "-", "M&erge", "&Split…",
-                                                       "Sp&lit at cursor"}));
+        QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"New &Text", "New &Folder", "-", "&Move Up", "M&ove Down",
+                                                       "Move &to…", "-", "M&erge", "&Split…", "Sp&lit at cursor"}));
         QCOMPARE(texts(mw->menu("menuView")).mid(0, 5), (QStringList{"&Mode", "-", "Tree", "Index cards", "Outline"}));
         QVERIFY(mw->action("actShowHelp")->isCheckable() && !mw->action("actShowHelp")->isChecked());
         QCOMPARE(mw->action("actAbout")->toolTip(), QString("About Narrix"));

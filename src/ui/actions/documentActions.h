@@ -1,6 +1,7 @@
 #pragma once
 // The item commands of the Edit and Organize menus (copy, cut, paste,
-// rename, duplicate, delete, move up and down, split, merge), offered by the
+// rename, duplicate, delete, move up and down, move to, split, merge, new
+// folder and new text), offered by the
 // outline views and the editor area. The window finds the widget to act on
 // by walking up from the focus widget to the first one that implements this
 // interface (focusTargets), so a command never reaches a view the writer is
@@ -24,6 +25,9 @@ public:
         SplitDialog = 1u << 8,
         SplitCursor = 1u << 9,
         Merge = 1u << 10,
+        AddFolder = 1u << 11,
+        AddText = 1u << 12,
+        MoveTo = 1u << 13,
     };
     Q_DECLARE_FLAGS(actionSet, action)
 

@@ -7,6 +7,9 @@
 #include "core/models/outlineModel.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
+#include "ui/base/navigation.h"
+#include "ui/views/moveToDialog.h"
+#include "ui/views/outlineBasics.h"
 #include "ui/views/splitDialog.h"
 #include "ui/base/style.h"
 #include "core/models/projectModels.h"
@@ -643,7 +646,8 @@ documentActions::actionSet editorWidget::offeredDocumentActions() const
         if (!currentIndex.isValid())
             return {};
         // Never Delete: the key belongs to the text.
-        return Copy | Cut | Paste | Rename | Duplicate | MoveUp | MoveDown | SplitDialog | SplitCursor;
+        return Copy | Cut | Paste | Rename | Duplicate | MoveUp | MoveDown | MoveTo | SplitDialog | SplitCursor
+               | AddFolder | AddText;
     case folderPage:
         return focusedEditor() ? actionSet(Copy | Cut | Paste) : actionSet();
     default:
@@ -663,6 +667,8 @@ void editorWidget::triggerDocumentAction(action a)
         return splitCursor();
     if (a == Merge)
         return merge();
+    if (stack->currentIndex() == textPage && (a == AddFolder || a == AddText || a == MoveTo))
+        return textItemCommand(a);
     if (auto *view = qobject_cast<documentActions *>(getCurrentItemView()))
         return view->triggerDocumentAction(a);
     textEditView *editor = focusedEditor();
@@ -678,6 +684,21 @@ void editorWidget::triggerDocumentAction(action a)
     case MoveDown: editor->moveDown(); break;
     default: break;
     }
+}
+
+void editorWidget::textItemCommand(action a)
+{
+    // Acts on the text shown: a new item goes right after it, and the writer
+    // goes on with the new item.
+    txtRedacText->submit();
+    if (a == MoveTo) {
+        moveToDialog::moveChosen(this, _model, {currentIndex});
+        return;
+    }
+    const QModelIndex added = outlineBasics::newItem(_model, currentIndex,
+                                                      a == AddFolder ? QStringLiteral("folder") : outlineBasics::newTextType());
+    if (added.isValid())
+        navigation::openItems({added}, false);
 }
 
 void editorWidget::splitDialog()

@@ -76,6 +76,8 @@ public:
     actionSet offeredDocumentActions() const override;
     void triggerDocumentAction(action a) override;
     void splitDialog();
+    // New text, new folder and Move to… on the text shown.
+    void textItemCommand(action a);
     void splitCursor();
     void merge();
 

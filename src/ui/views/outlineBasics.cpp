@@ -10,6 +10,7 @@
 #include "core/models/projectModels.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
+#include "ui/views/moveToDialog.h"
 #include "ui/views/splitDialog.h"
 #include "core/models/changeRecorder.h"
 #include "ui/base/statusMessage.h"
@@ -167,6 +168,7 @@ QMenu *outlineBasics::makePopupMenu(const QPoint &pos)
         {"edit-paste", tr("&Paste"), clipboardHoldsItems(), nullptr},
         {"edit-delete", tr("&Delete"), any, &outlineBasics::deleteItems},
         {"edit-rename", tr("&Rename"), selection.size() == 1, &outlineBasics::rename},
+        {"go-next", tr("Move &to…"), any, &outlineBasics::moveTo},
     };
     for (const auto &e : edits) {
         QAction *a = menu->addAction(QIcon::fromTheme(QLatin1String(e.icon)), e.text);
@@ -316,24 +318,43 @@ void outlineBasics::addFolder()
 
 void outlineBasics::addText()
 {
+    addItem(newTextType());
+}
+
+QString outlineBasics::newTextType()
+{
     const QString type = projectSettings::instance()->defaultTextType();
-    addItem(type.isEmpty() ? QStringLiteral("md") : type);
+    return type.isEmpty() ? QStringLiteral("md") : type;
+}
+
+QModelIndex outlineBasics::newItem(abstractModel *model, const QModelIndex &target, const QString &type)
+{
+    if (!model)
+        return {};
+    auto *item = new outlineItem(nullptr, tr("New"), type);
+    if (!model->appendItem(item, target)) {
+        delete item;
+        return {};
+    }
+    return model->indexFromItem(item);
 }
 
 void outlineBasics::addItem(const QString &type)
 {
-    abstractModel *model = outlineModel();
-    if (!model)
+    const QModelIndex index = newItem(outlineModel(), insertionTarget(), type);
+    if (!index.isValid())
         return;
-    auto *item = new outlineItem(nullptr, tr("New"), type);
-    if (!model->appendItem(item, insertionTarget())) {
-        delete item;
-        return;
-    }
     // The writer goes on with the new item.
-    const QModelIndex index = model->indexFromItem(item);
     _view->setCurrentIndex(index);
     _view->scrollTo(index);
+}
+
+void outlineBasics::moveTo()
+{
+    const QModelIndexList selection = getSelection();
+    if (!moveToDialog::moveChosen(_view, outlineModel(), selection) || selection.isEmpty())
+        return;
+    _view->scrollTo(selection.first());
 }
 
 // ---------------------------------------------------------------- clipboard
@@ -567,8 +588,9 @@ documentActions::actionSet outlineBasics::offeredDocumentActions() const
         return {};
     actionSet offered = SplitDialog;
     const int selected = getSelection().size();
+    offered |= AddFolder | AddText;
     if (selected > 0)
-        offered |= Copy | Cut | Delete | Duplicate | MoveUp | MoveDown | Merge;
+        offered |= Copy | Cut | Delete | Duplicate | MoveUp | MoveDown | MoveTo | Merge;
     if (selected == 1)
         offered |= Rename;
     if (clipboardHoldsItems())
@@ -589,6 +611,9 @@ void outlineBasics::triggerDocumentAction(action a)
     case MoveDown: moveDown(); break;
     case SplitDialog: splitDialog(); break;
     case Merge: merge(); break;
+    case AddFolder: addFolder(); break;
+    case AddText: addText(); break;
+    case MoveTo: moveTo(); break;
     case SplitCursor: break;
     }
 }

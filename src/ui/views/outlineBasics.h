@@ -66,6 +66,8 @@ public:
     void moveDown();
     // Moves every selected item one place among its siblings (-1 up, +1 down).
     void moveItems(int delta);
+    // Moves the selection to the end of a folder the writer chooses.
+    void moveTo();
     void splitDialog();
     void merge();
     void setPOV(const QString &ID);
@@ -79,6 +81,12 @@ public:
 
     actionSet offeredDocumentActions() const override;
     void triggerDocumentAction(action a) override;
+
+    // A new item of `type` ("folder", or a text type) in the folder `target`
+    // or after the item `target`; its index, invalid when it could not be put.
+    static QModelIndex newItem(abstractModel *model, const QModelIndex &target, const QString &type);
+    // The type of a new text in this project.
+    static QString newTextType();
 
 protected:
     // Entries a view puts in front of "New &Folder"; `underMouse` is the item

@@ -183,9 +183,14 @@ void MainWindow::setupOrganizeMenu()
 {
     using D = documentActions;
     QMenu *organize = _registry->addMenu(QStringLiteral("menuOrganize"), tr("&Organize"), menuBar());
+    addDocumentAction(organize, "actNewText", tr("New &Text"), QKeySequence(tr("Ctrl+N")), "document-new", D::AddText);
+    addDocumentAction(organize, "actNewFolder", tr("New &Folder"), QKeySequence(tr("Ctrl+Shift+N")), "folder-new",
+                      D::AddFolder);
+    organize->addSeparator();
     addDocumentAction(organize, "actMoveUp", tr("&Move Up"), QKeySequence(tr("Ctrl+Shift+Up")), "arrow-up", D::MoveUp);
     addDocumentAction(organize, "actMoveDown", tr("M&ove Down"), QKeySequence(tr("Ctrl+Shift+Down")), "arrow-down",
                       D::MoveDown);
+    addDocumentAction(organize, "actMoveTo", tr("Move &to…"), QKeySequence(tr("Ctrl+Shift+M")), "go-next", D::MoveTo);
     organize->addSeparator();
     addDocumentAction(organize, "actMerge", tr("M&erge"), QKeySequence(tr("Ctrl+M")), "merge", D::Merge);
     addDocumentAction(organize, "actSplitDialog", tr("&Split…"), QKeySequence(tr("Ctrl+Shift+K")), "split",
