@@ -204,7 +204,11 @@ private slots:
         makeWindow();
         textEditView *a = editor("a wrod");
         textEditView *b = editor("known wrod");
-        QVERIFY(!a->isSpellchecking() && !underlinedAt(*a, 3));
+        // On by default when a dictionary is there; the switch reaches every editor.
+        QVERIFY(a->isSpellchecking() && underlinedAt(*a, 3));
+        mw->action("actSpellcheck")->trigger();
+        QVERIFY(!projectSettings::instance()->spellcheck());
+        QVERIFY(!a->isSpellchecking() && !b->isSpellchecking() && !underlinedAt(*a, 3));
         mw->action("actSpellcheck")->trigger();
         QVERIFY(projectSettings::instance()->spellcheck());
         QVERIFY(a->isSpellchecking() && b->isSpellchecking());

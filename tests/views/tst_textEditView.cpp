@@ -387,8 +387,9 @@ void tst_textEditView::spellingMenu_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("top"); // first entries of the menu
     QTest::newRow("misspelled with suggestions")
-        << "a wrod here" << QStringList{"[Spelling Suggestions]", "&Add to dictionary", "--"};
-    QTest::newRow("misspelled without suggestions") << "a qzx here" << QStringList{"&Add to dictionary", "--"};
+        << "a wrod here" << QStringList{"word", "ward", "&Add to dictionary", "--"};
+    QTest::newRow("misspelled without suggestions")
+        << "a qzx here" << QStringList{"(No suggestions)", "&Add to dictionary", "--"};
     QTest::newRow("custom word") << "a Narrix here" << QStringList{"&Remove from custom dictionary", "--"};
 }
 
@@ -411,10 +412,6 @@ void tst_textEditView::spellingMenu()
     const QStringList texts = actionTexts(menu.get());
     QCOMPARE(texts.mid(0, top.size()), top);
     QVERIFY(view.textCursor().hasSelection()); // the word under the cursor
-    if (top.first().startsWith(QLatin1Char('['))) {
-        QMenu *suggestions = menu->actions().first()->menu();
-        QCOMPARE(actionTexts(suggestions), (QStringList{"word", "ward"}));
-    }
 }
 
 void tst_textEditView::correctingAndAddingWords()
@@ -430,7 +427,8 @@ void tst_textEditView::correctingAndAddingWords()
     std::unique_ptr<QMenu> menu(view.createStandardContextMenu(QPoint(1, 1)));
     menu->actions().at(1)->trigger(); // add to dictionary
     QCOMPARE(dict->added, QStringList{QStringLiteral("wrod")});
-    menu->actions().first()->menu()->actions().first()->trigger();
+    menu->actions().first()->trigger(); // the suggestion
+
     QCOMPARE(view.toPlainText(), QStringLiteral("a word"));
     view.document()->undo();
     QCOMPARE(view.toPlainText(), QStringLiteral("a wrod")); // one undo step

@@ -125,7 +125,7 @@ QVariantMap defaultValues()
                      {QStringLiteral("autohide-bottom"), true},
                      {QStringLiteral("autohide-left"), true}}},
         {QStringLiteral("dict"), QVariant()},
-        {QStringLiteral("spellcheck"), false},
+        {QStringLiteral("spellcheck"), true},
         {QStringLiteral("corkSizeFactor"), 100},
         {QStringLiteral("folderView"), QStringLiteral("cork")},
         {QStringLiteral("lastTab"), 0},

@@ -606,6 +606,9 @@ void textEditView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+// Suggestions past these are seldom the word meant and push the menu long.
+static constexpr int s_menuSuggestions = 7;
+
 QMenu *textEditView::createStandardContextMenu(const QPoint &position)
 {
     QTextCursor cursor = textCursor();
@@ -620,20 +623,27 @@ QMenu *textEditView::createStandardContextMenu(const QPoint &position)
     const QString word = cursor.selectedText();
     QAction *top = popup->actions().value(0);
     if (_dict->isMisspelled(word)) {
-        auto *spellMenu = new QMenu(tr("Spelling Suggestions"), popup);
-        spellMenu->setIcon(themeIcon(QStringLiteral("spelling")));
-        for (const QString &suggestion : _dict->getSuggestions(word)) {
-            auto *action = new SpellAction(suggestion, spellMenu);
-            connect(action, &SpellAction::correct, this, &textEditView::correctWord);
-            spellMenu->addAction(action);
-        }
+        // The suggestions first, one click away: the writer right-clicked
+        // a word to put it right.
         auto *add = new QAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("&Add to dictionary"), popup);
         add->setData(word);
         connect(add, &QAction::triggered, this, &textEditView::addWordToDict);
         QAction *separator = popup->insertSeparator(top);
         popup->insertAction(separator, add);
-        if (!spellMenu->isEmpty())
-            popup->insertMenu(add, spellMenu);
+        const QStringList suggestions = _dict->getSuggestions(word).mid(0, s_menuSuggestions);
+        for (const QString &suggestion : suggestions) {
+            auto *action = new SpellAction(suggestion, popup);
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            connect(action, &SpellAction::correct, this, &textEditView::correctWord);
+            popup->insertAction(add, action);
+        }
+        if (suggestions.isEmpty()) {
+            auto *none = new QAction(tr("(No suggestions)"), popup);
+            none->setEnabled(false);
+            popup->insertAction(add, none);
+        }
     } else if (_dict->isCustomWord(word)) {
         auto *remove = new QAction(QIcon::fromTheme(QStringLiteral("list-remove")),
                                    tr("&Remove from custom dictionary"), popup);

@@ -605,6 +605,8 @@ void MainWindow::setupSpellingMenu(QMenu *tools)
 {
     QAction *spellcheck = action(QStringLiteral("actSpellcheck"));
     QMenu *dict = _registry->menu(QStringLiteral("menuDict"));
+    // Shown as it stands before the switch is heard: spelling is on by default.
+    showSpellcheckState();
     if (Spellchecker::isInstalled()) {
         _dictGroup = new QActionGroup(this);
         _dictGroup->setExclusive(true);
