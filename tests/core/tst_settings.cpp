@@ -418,7 +418,7 @@ private slots:
         row("full-screen option", [](projectSettings *s) { s->setFullScreenOption("bottom-clock", false); },
             key::fullscreenSettings, "bottom-clock");
         row("dictionary", [](projectSettings *s) { s->setDictionary("Alpha:en"); }, key::dict);
-        row("spell check", [](projectSettings *s) { s->setSpellcheck(true); }, key::spellcheck);
+        row("spell check", [](projectSettings *s) { s->setSpellcheck(false); }, key::spellcheck);
         row("card size", [](projectSettings *s) { s->setCorkSizeFactor(150); }, key::corkSizeFactor);
         row("folder view", [](projectSettings *s) { s->setFolderView("outline"); }, key::folderView);
         row("last tab", [](projectSettings *s) { s->setLastTab(4); }, key::lastTab);

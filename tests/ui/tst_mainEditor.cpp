@@ -348,6 +348,9 @@ private slots:
         area()->setCurrentModelIndex(indexOf(scene(2, 3)), true, area()->topPane()->nextPane()->tabs());
         const QVariantList expected{2, QVariantList{scene(0, 1), "6"}, QVariantList{0, QVariantList{"6", scene(2, 3)}, QVariant()}};
         QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
+        // The folders open in the tree open again too.
+        tree()->collapseAll();
+        tree()->expand(indexOf("6"));
         if (quit) {
             QVERIFY(mw->close());
             closeWindow();
@@ -359,6 +362,8 @@ private slots:
         }
         QVERIFY(area()->saveOpenIndexes() == QVariant(expected));
         QCOMPARE(tabTitles(area()->topPane()->tabs()), QStringList({"Scene 1", "Chapter 2"}));
+        QVERIFY(tree()->isExpanded(indexOf("6")));
+        QVERIFY(static_cast<treeView *>(tree())->expandedIDs().contains("6"));
     }
 
     void restoreSavedForms_data()

@@ -25,6 +25,7 @@
 #include "ui/pages/outlinePage.h"
 #include "ui/pages/plotPanel.h"
 #include "ui/pages/summaryPage.h"
+#include "ui/session/projectHistory.h"
 #include "ui/views/MDEditCompleter.h"
 #include "ui/views/basicItemView.h"
 #include "ui/views/characterTreeView.h"
@@ -161,6 +162,25 @@ private slots:
         }
     }
 
+    // The step that asks to describe a character makes the first one when
+    // there is none, so the page takes typing; Undo takes it back.
+    void nextMakesTheFirstCharacter()
+    {
+        characterModel *characters = models().mdlCharacter;
+        while (!characters->list().isEmpty())
+            characters->removeCharacter(characters->list().first()->ID());
+        QTest::qWait(0);
+        mw->session()->history()->clear();
+        mw->summaryTab()->nextButton(0)->click(); // one sentence, then the characters
+        mw->summaryTab()->nextButton(1)->click();
+        QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabPersos));
+        QCOMPARE(characters->list().size(), 1);
+        QCOMPARE(mw->characters()->currentCharacterID(), characters->list().first()->ID());
+        QTest::qWait(0);
+        mw->session()->history()->undo();
+        QCOMPARE(characters->list().size(), 0);
+    }
+
     void summaryWordCounts_data()
     {
         QTest::addColumn<int>("page");
@@ -170,7 +190,8 @@ private slots:
         QTest::newRow("one paragraph, 40") << 1 << 40 << "Words: 40";
         QTest::newRow("one page, 260") << 2 << 260 << "Words: 260 (~1.0 pages)";
         QTest::newRow("full, 249") << 3 << 249 << "Words: 249 (~0.9 pages)";
-        QTest::newRow("full, 0") << 3 << 0 << "Words: 0 (~0.0 pages)";
+        QTest::newRow("full, 24") << 3 << 24 << "Words: 24";
+        QTest::newRow("full, 0") << 3 << 0 << "Words: 0";
     }
     void summaryWordCounts()
     {

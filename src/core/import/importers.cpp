@@ -48,7 +48,11 @@ QString shownImporterWord(const QString &key)
 {
     static const char *const words[] = {
         QT_TRANSLATE_NOOP("importers", "Internal"), QT_TRANSLATE_NOOP("importers", "Folder"),
-        QT_TRANSLATE_NOOP("importers", "Mind Map"), QT_TRANSLATE_NOOP("importers", "Text")};
+        QT_TRANSLATE_NOOP("importers", "Mind Map"), QT_TRANSLATE_NOOP("importers", "Text"),
+        // Choices of the pandoc import: stored as pandoc names them, shown in
+        // the writer's language.
+        QT_TRANSLATE_NOOP("importers", "markdown"), QT_TRANSLATE_NOOP("importers", "auto"),
+        QT_TRANSLATE_NOOP("importers", "none"), QT_TRANSLATE_NOOP("importers", "preserve")};
     for (const char *word : words) {
         if (key == QLatin1String(word))
             return QCoreApplication::translate("importers", word);

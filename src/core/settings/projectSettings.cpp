@@ -27,7 +27,7 @@ const char *const allKeys[] = {
     "lastTab", "openIndexes", "autoSave", "autoSaveDelay", "saveOnQuit", "autoSaveNoChanges",
     "autoSaveNoChangesDelay", "outlineViewColumns", "corkBackground", "corkStyle", "fullScreenTheme",
     "defaultTextType", "textEditor", "revisions", "frequencyAnalyzer", "viewMode", "saveToZip",
-    "dontShowDeleteWarning",
+    "dontShowDeleteWarning", "expandedItems",
 };
 
 const QString kViewSettings = QStringLiteral("viewSettings");
@@ -153,6 +153,7 @@ QVariantMap defaultValues()
         {QStringLiteral("viewMode"), QStringLiteral("fiction")},
         {QStringLiteral("saveToZip"), true},
         {QStringLiteral("dontShowDeleteWarning"), false},
+        {QStringLiteral("expandedItems"), QVariantList()},
     };
 }
 
@@ -880,6 +881,17 @@ bool projectSettings::dontShowDeleteWarning() const
 void projectSettings::setDontShowDeleteWarning(bool on)
 {
     store(key::dontShowDeleteWarning, on, on != dontShowDeleteWarning());
+}
+
+QStringList projectSettings::expandedItems() const
+{
+    return stored(key::expandedItems).toStringList();
+}
+
+void projectSettings::setExpandedItems(const QStringList &IDs)
+{
+    // Stored as a plain list: the settings file writes lists of values.
+    store(key::expandedItems, QVariant(IDs).toList(), IDs != expandedItems());
 }
 
 // ---- recorded on closing

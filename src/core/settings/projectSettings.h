@@ -94,9 +94,10 @@ public:
         viewMode,
         saveToZip,
         dontShowDeleteWarning,
+        expandedItems,
     };
     Q_ENUM(key)
-    static constexpr int keyCount = int(key::dontShowDeleteWarning) + 1;
+    static constexpr int keyCount = int(key::expandedItems) + 1;
     // The stored name of a key ("viewSettings").
     static QString keyName(key k);
 
@@ -162,6 +163,9 @@ public:
     void setViewMode(const QString &mode);
     bool dontShowDeleteWarning() const;
     void setDontShowDeleteWarning(bool on);
+    // The IDs of the folders open in the outline tree when the project closed.
+    QStringList expandedItems() const;
+    void setExpandedItems(const QStringList &IDs);
 
     // ---- what the window recorded when the project was last closed
     int lastTab() const;

@@ -124,7 +124,8 @@ QString summaryPage::wordCountText(int page, const QString &text)
 {
     const int words = ::wordCount(text);
     QString pages;
-    if (page >= 2)
+    // Pages are told in tenths: below a tenth there is nothing to tell.
+    if (page >= 2 && words >= 25)
         pages = tr(" (~%1 pages)", nullptr, words / 250).arg(QString::number((words / 25) / 10.0, 'f', 1));
     return tr("Words: %1%2").arg(words).arg(pages);
 }

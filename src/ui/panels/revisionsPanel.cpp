@@ -67,9 +67,20 @@ revisionsPanel::revisionsPanel(QWidget *parent)
     _view->setLineWrapMode(QTextEdit::WidgetWidth);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
+    // Room for a few entries and a readable stretch of the comparison even
+    // when the side panel is crowded.
+    const int line = fontMetrics().lineSpacing();
+    _list->setMinimumHeight(6 * line);
+    _view->setMinimumHeight(14 * line);
 
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
+
+    // Ages ("3 minutes ago") grow while the panel stays open.
+    _ageTimer = new QTimer(this);
+    _ageTimer->setInterval(30000);
+    connect(_ageTimer, &QTimer::timeout, this, &revisionsPanel::refreshAges);
+    _ageTimer->start();
 
     _updateTimer = new QTimer(this);
     _updateTimer->setSingleShot(true);
@@ -184,6 +195,17 @@ void revisionsPanel::update()
     } else {
         // The entry that was shown has gone: so has its comparison.
         clearView();
+    }
+}
+
+void revisionsPanel::refreshAges()
+{
+    if (!isVisible())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < _list->count(); ++i) {
+        QListWidgetItem *row = _list->item(i);
+        row->setText(readableDelta(QDateTime::fromSecsSinceEpoch(row->data(timestampRole).toLongLong()), now));
     }
 }
 

@@ -60,6 +60,8 @@ public slots:
     // Rebuilds the list from the item's revisions, newest first, keeping the
     // current entry current when it is still there.
     void update();
+    // The ages of the entries shown, against the time now.
+    void refreshAges();
     void showDiff();
     void restore();
     void deleteRevision();
@@ -84,6 +86,7 @@ private:
     QPersistentModelIndex _index;
     QMetaObject::Connection _modelConnection;
     QTimer *_updateTimer = nullptr;
+    QTimer *_ageTimer = nullptr;
     QListWidget *_list = nullptr;
     QTextBrowser *_view = nullptr;
     QPushButton *_btnOptions = nullptr;

@@ -72,6 +72,40 @@ void treeView::collapseCurrentIndex(const QModelIndex &index)
     setExpandedRecursively(index.isValid() ? index.sibling(index.row(), 0) : currentIndex(), false);
 }
 
+QStringList treeView::expandedIDs() const
+{
+    QStringList IDs;
+    const auto *model = qobject_cast<const abstractModel *>(this->model());
+    if (!model)
+        return IDs;
+    // Only folders open all the way up are seen open; the walk needs no stack
+    // of calls however deep the outline.
+    QList<QModelIndex> pending{rootIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeLast();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (isExpanded(index)) {
+                IDs << model->itemFromIndex(index)->ID();
+                pending << index;
+            }
+        }
+    }
+    return IDs;
+}
+
+void treeView::expandIDs(const QStringList &IDs)
+{
+    const auto *model = qobject_cast<const abstractModel *>(this->model());
+    if (!model)
+        return;
+    for (const QString &ID : IDs) {
+        const QModelIndex index = model->getIndexByID(ID);
+        if (index.isValid() && model->itemFromIndex(index)->isFolder())
+            setExpanded(index, true);
+    }
+}
+
 void treeView::addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse)
 {
     const auto *model = qobject_cast<const abstractModel *>(this->model());

@@ -23,6 +23,9 @@ public:
     // folder inside it.
     void expandCurrentIndex(const QModelIndex &index = QModelIndex());
     void collapseCurrentIndex(const QModelIndex &index = QModelIndex());
+    // The IDs of the folders shown open, to open them again with the project.
+    QStringList expandedIDs() const;
+    void expandIDs(const QStringList &IDs);
 
 protected:
     void addViewEntries(QMenu *menu, QAction *before, const QModelIndex &underMouse) override;

@@ -28,6 +28,7 @@
 #include "ui/pages/plotPanel.h"
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
+#include "ui/views/treeView.h"
 #include "ui/widgets/statusLabel.h"
 #include "ui/base/style.h"
 #include "ui/views/corkDelegate.h"
@@ -497,6 +498,7 @@ void MainWindow::projectOpened(const QString &path)
         setViewModeFiction();
 
     setProjectActionsEnabled(true);
+    _editorTab->treeRedacOutline()->expandIDs(settings->expandedItems());
     _editorTab->mainEditor()->loadProjectSettings();
     // Everything that depends on the tab hears about it again.
     emit _tabMain->currentChanged(_tabMain->currentIndex());
@@ -510,6 +512,7 @@ void MainWindow::recordProjectState()
     projectSettings::instance()->setLastTab(_tabMain->currentIndex());
     // The editors wrote back before this; the tabs open again with the project.
     projectSettings::instance()->setOpenIndexes(_editorTab->mainEditor()->saveOpenIndexes());
+    projectSettings::instance()->setExpandedItems(_editorTab->treeRedacOutline()->expandedIDs());
 }
 
 void MainWindow::projectClosed()

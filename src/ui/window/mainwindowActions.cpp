@@ -11,6 +11,7 @@
 #include "core/base/functions.h"
 #include "core/spelling/spellDictionary.h"
 #include "core/models/abstractItem.h"
+#include "core/models/characterModel.h"
 #include "core/models/outlineModel.h"
 #include "ui/session/projectSession.h"
 #include "core/settings/projectSettings.h"
@@ -761,6 +762,11 @@ void MainWindow::clickCycle(int i)
     else if (tab == TabPersos)
         _characters->tabPersos()->setCurrentIndex(page);
     _tabMain->setCurrentIndex(tab);
+    // The step asks to describe a character: with none yet, the first one is
+    // made, so the page's fields take typing at once (Undo takes it back).
+    if (tab == TabPersos && _session->models().mdlCharacter && _session->models().mdlCharacter->list().isEmpty()
+        && !_session->isReadOnly())
+        _characters->addCharacter();
 }
 void MainWindow::doCompile()
 {
