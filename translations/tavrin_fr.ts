@@ -849,18 +849,6 @@ L’ouvrir quand même&#xa0;?</translation>
         <translation>Ctrl+0</translation>
     </message>
     <message>
-        <source>&amp;Navigation</source>
-        <translation>&amp;Navigation</translation>
-    </message>
-    <message>
-        <source>&amp;Cheat sheet</source>
-        <translation>&amp;Aide-mémoire</translation>
-    </message>
-    <message>
-        <source>Sea&amp;rch</source>
-        <translation>&amp;Recherche</translation>
-    </message>
-    <message>
         <source>Tree</source>
         <translation>Arbre</translation>
     </message>
@@ -1019,6 +1007,46 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Restore from &amp;backup…</source>
         <translation>Restaurer une sauve&amp;garde…</translation>
+    </message>
+    <message>
+        <source>This project is open read-only: “%1” was taken back. Save a copy with Save as… to change it.</source>
+        <translation>Ce projet est ouvert en lecture seule : « %1 » a été annulé. Enregistrez-en une copie avec Enregistrer sous… pour le modifier.</translation>
+    </message>
+    <message>
+        <source>New &amp;Text</source>
+        <translation>Nouveau &amp;texte</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <translation>Nouveau &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation>Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>Move &amp;to…</source>
+        <translation>Dé&amp;placer vers…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Cheat sheet</source>
+        <translation>Aide-mémoire</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2187,22 @@ L’ouvrir quand même&#xa0;?</translation>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
+    <message>
+        <source>markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>preserve</source>
+        <translation>conserver</translation>
+    </message>
 </context>
 <context>
     <name>itemMoveChange</name>
@@ -2548,6 +2592,29 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>moveToDialog</name>
+    <message>
+        <source>The whole book</source>
+        <translation>Le livre entier</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the end of this folder:</source>
+        <translation>Déplacer les éléments choisis à la fin de ce dossier :</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Move to “%1”</source>
+        <translation>Déplacer vers « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>myPanel</name>
     <message>
         <source>Auto-hide</source>
@@ -2757,6 +2824,10 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Change icon</source>
         <translation>Changer l’icône</translation>
+    </message>
+    <message>
+        <source>Move &amp;to…</source>
+        <translation>Dé&amp;placer vers…</translation>
     </message>
 </context>
 <context>
@@ -4713,16 +4784,16 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
         <translation>Divers</translation>
     </message>
     <message>
-        <source>Spelling Suggestions</source>
-        <translation>Suggestions orthographiques</translation>
-    </message>
-    <message>
         <source>&amp;Add to dictionary</source>
         <translation>&amp;Ajouter au dictionnaire</translation>
     </message>
     <message>
         <source>&amp;Remove from custom dictionary</source>
         <translation>&amp;Retirer du dictionnaire personnel</translation>
+    </message>
+    <message>
+        <source>(No suggestions)</source>
+        <translation>(Aucune suggestion)</translation>
     </message>
 </context>
 <context>
