@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -266,6 +267,35 @@ private slots:
         QCOMPARE(w->recentButton()->menu(), mw->menu("menuRecents"));
         // The missing one stays in the stored list.
         QCOMPARE(welcomeWidget::recentFiles().size(), 2);
+    }
+
+    // The screen lists the recent projects that still exist; a click opens one.
+    void recentProjectsListedOnTheScreen()
+    {
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Salt.tvr");
+        QVERIFY(QFile::copy(appPath("sample-projects/The Salt Archive.tvr"), project));
+        QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+        welcomeWidget::appendToRecentFiles(dir.filePath("gone.tvr"));
+        welcomeWidget::appendToRecentFiles(project);
+        w->updateValues();
+        QListWidget *list = w->recentList();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Salt"));
+        QCOMPARE(list->item(0)->toolTip(), QDir::toNativeSeparators(project));
+        mw->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mw));
+        QVERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(0)).center());
+        QTRY_COMPARE(mw->session()->currentProject(), project);
+        QVERIFY(mw->session()->closeProject());
+
+        // Without recent projects the list does not show.
+        QSettings().remove("recentFiles");
+        w->updateValues();
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!list->isVisible());
     }
 
     void autoLoadPreference()

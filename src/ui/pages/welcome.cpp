@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -91,13 +92,28 @@ void welcomeWidget::setupUi()
     middle->setSpacing(16);
     outer->addLayout(middle, 1);
 
+    // Left: the recent projects over the templates, so the book the writer
+    // works on is one click away.
+    auto *left = new QVBoxLayout;
+    _recentTitle = new QLabel(tr("<b>Recent projects</b>"), this);
+    _recentList = new QListWidget(this);
+    _recentList->setObjectName(QStringLiteral("lstRecent"));
+    _recentList->setMaximumWidth(340);
+    _recentList->setMaximumHeight(6 * fontMetrics().lineSpacing() + 12);
+    connect(_recentList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { openRecent(item->data(Qt::UserRole).toString()); });
+    connect(_recentList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { openRecent(item->data(Qt::UserRole).toString()); });
+    left->addWidget(_recentTitle);
+    left->addWidget(_recentList);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("tree"));
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setMinimumWidth(240);
     tree->setMaximumWidth(340);
-    middle->addWidget(tree, 1);
+    left->addWidget(tree, 1);
+    middle->addLayout(left, 1);
     connect(tree, &QTreeWidget::itemClicked, this, &welcomeWidget::changeTemplate);
 
     auto *templateFrame = new QFrame(this);
@@ -464,17 +480,24 @@ void welcomeWidget::rebuildRecentMenu()
     if (!menu)
         return;
     btnRecent->setMenu(menu);
-    if (!QSettings().contains(QStringLiteral("recentFiles")))
-        return;
-    menu->clear();
-    for (const QString &path : recentFiles()) {
+    _recentList->clear();
+    const bool any = QSettings().contains(QStringLiteral("recentFiles"));
+    if (any)
+        menu->clear();
+    for (const QString &path : any ? recentFiles() : QStringList()) {
         if (!QFileInfo::exists(path))
             continue;
         QAction *action = menu->addAction(QFileInfo(path).fileName());
         action->setData(path);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, &welcomeWidget::loadRecentFile);
+        auto *row = new QListWidgetItem(QIcon(psdIcon(QStringLiteral("folderRecent.png"))),
+                                        QFileInfo(path).completeBaseName(), _recentList);
+        row->setData(Qt::UserRole, path);
+        row->setToolTip(QDir::toNativeSeparators(path));
     }
+    _recentTitle->setVisible(_recentList->count() > 0);
+    _recentList->setVisible(_recentList->count() > 0);
 }
 
 // ---------------------------------------------------------- automatic opening
@@ -574,11 +597,14 @@ void welcomeWidget::createClicked()
 
 void welcomeWidget::loadRecentFile()
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const QString path = action->data().toString();
-    if (path.isEmpty())
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        openRecent(action->data().toString());
+}
+
+void welcomeWidget::openRecent(const QString &path)
+{
+    // A click and an activation of one row open it once.
+    if (path.isEmpty() || (_session->isOpen() && _session->currentProject() == path))
         return;
     if (!_session->closeProject())
         return;

@@ -21,6 +21,7 @@ class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class abstractItem;
@@ -39,6 +40,8 @@ public:
     QPushButton *addLevelButton() const { return btnAddLevel; }
     QPushButton *addWordCountButton() const { return btnAddWC; }
     QPushButton *recentButton() const { return btnRecent; }
+    // The recent projects, listed on the screen itself (a click opens one).
+    QListWidget *recentList() const { return _recentList; }
     QPushButton *createButton() const { return btnCreate; }
     QCheckBox *loadLastProjectBox() const { return chkLoadLastProject; }
 
@@ -92,12 +95,15 @@ protected:
 private:
     void setupUi();
     void rebuildRecentMenu();
+    void openRecent(const QString &path);
     void updateButtonImages();
     void openDemo(const QString &fileName);
     void createClicked();
     QString defaultCreateText() const;
 
     QLabel *lbl_into_logo = nullptr;
+    QLabel *_recentTitle = nullptr;
+    QListWidget *_recentList = nullptr;
     QTreeWidget *tree = nullptr;
     QGridLayout *lytTemplate = nullptr;
     QLabel *lblTotal = nullptr;
