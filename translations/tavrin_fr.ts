@@ -1020,6 +1020,14 @@ L’ouvrir quand même&#xa0;?</translation>
         <source>Restore from &amp;backup…</source>
         <translation>Restaurer une sauve&amp;garde…</translation>
     </message>
+    <message>
+        <source>&amp;Writing statistics</source>
+        <translation>&amp;Statistiques d’écriture</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+H</translation>
+    </message>
 </context>
 <context>
     <name>OPMLPandocImporter</name>
@@ -1463,6 +1471,41 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>The custom word list %1 could not be compressed.</source>
         <translation>La liste de mots personnelle %1 n’a pas pu être compressée.</translation>
+    </message>
+</context>
+<context>
+    <name>dailyFiguresModel</name>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajoutés</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Supprimés</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Pasted or imported</source>
+        <translation>Collés ou importés</translation>
+    </message>
+    <message>
+        <source>Minutes writing</source>
+        <translation>Minutes d’écriture</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2401,13 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>elements nested below the steps of a plot were not read</source>
         <translation>les éléments placés sous les étapes d’une intrigue n’ont pas été lus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the writing history %1 could not be read; they are kept as they were.</source>
+        <translation>
+            <numerusform>%n ligne de l’historique d’écriture %1 n’a pas pu être lue&#xa0;; elle est gardée telle quelle.</numerusform>
+            <numerusform>%n lignes de l’historique d’écriture %1 n’ont pas pu être lues&#xa0;; elles sont gardées telles quelles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5121,6 +5171,189 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>writingStatsWindow</name>
+    <message>
+        <source>Writing statistics</source>
+        <translation>Statistiques d’écriture</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 derniers mois</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Net words written each day (blue); removed words below the line (red).</source>
+        <translation>Mots nets écrits chaque jour (bleu)&#xa0;; mots supprimés sous la ligne (rouge).</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Chapter</source>
+        <translation>Chapitre</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Écrits</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Chapitres</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>None (the outline&apos;s goals)</source>
+        <translation>Aucun (les objectifs du plan)</translation>
+    </message>
+    <message>
+        <source>Deadline:</source>
+        <translation>Échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Words in the book:</source>
+        <translation>Mots du livre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Words a day:</source>
+        <translation>Mots par jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Words a session:</source>
+        <translation>Mots par session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Written: %1 words (%2 added, %3 removed); pasted or imported: %4. Time writing: %5 h %6 min in %7 sessions; %8 words an hour.</source>
+        <translation>Écrits&#xa0;: %1 mots (%2 ajoutés, %3 supprimés)&#xa0;; collés ou importés&#xa0;: %4. Temps d’écriture&#xa0;: %5 h %6 min en %7 sessions&#xa0;; %8 mots à l’heure.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Current streak: %n days</source>
+        <translation>
+            <numerusform>Série en cours&#xa0;: %n jour</numerusform>
+            <numerusform>Série en cours&#xa0;: %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest: %n days</source>
+        <translation>
+            <numerusform>Plus longue&#xa0;: %n jour</numerusform>
+            <numerusform>Plus longue&#xa0;: %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history file could not be read; they are kept as they were.</source>
+        <translation>
+            <numerusform>%n ligne du fichier d’historique n’a pas pu être lue&#xa0;; elle est gardée telle quelle.</numerusform>
+            <numerusform>%n lignes du fichier d’historique n’ont pas pu être lues&#xa0;; elles sont gardées telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Sans statut</translation>
+    </message>
+    <message>
+        <source>To reach the goal by the deadline: %1 words a day.</source>
+        <translation>Pour atteindre l’objectif à l’échéance&#xa0;: %1 mots par jour.</translation>
+    </message>
+    <message>
+        <source>Export the daily figures</source>
+        <translation>Exporter les chiffres quotidiens</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+</context>
+<context>
+    <name>writingStatus</name>
+    <message>
+        <source>Session: %1 / %2</source>
+        <translation>Session&#xa0;: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Session: %1</source>
+        <translation>Session&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Today: %1 / %2</source>
+        <translation>Aujourd’hui&#xa0;: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Aujourd’hui&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Book: %1 / %2</source>
+        <translation>Livre&#xa0;: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Book: %1</source>
+        <translation>Livre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(%1 a day)</source>
+        <translation>(%1 par jour)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal</source>
+        <translation>Objectif du jour</translation>
+    </message>
+    <message>
+        <source>The book&apos;s goal</source>
+        <translation>Objectif du livre</translation>
+    </message>
+    <message>
+        <source>Session goal reached: %1 words.</source>
+        <translation>Objectif de la session atteint&#xa0;: %1 mots.</translation>
+    </message>
+    <message>
+        <source>Daily goal reached: %1 words today.</source>
+        <translation>Objectif du jour atteint&#xa0;: %1 mots aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>The book reached its goal of %1 words.</source>
+        <translation>Le livre a atteint son objectif de %1 mots.</translation>
     </message>
 </context>
 <context>
