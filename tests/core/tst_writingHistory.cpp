@@ -6,6 +6,8 @@
 #include "cliFixture.h"
 #include "cliRun.h"
 
+#include "core/base/enums.h"
+#include "core/base/functions.h"
 #include "core/history/dailyFigures.h"
 #include "core/history/dailyFiguresModel.h"
 #include "core/history/historyClock.h"
@@ -132,15 +134,18 @@ void tst_writingHistory::wordsOfAChange_data()
     QTest::newRow("letters out of a word") << "abcdef ghi" << "abef ghi" << 1 << 1;
     QTest::newRow("everything deleted") << "One\ntwo three" << "" << 3 << 0;
     QTest::newRow("line break added") << "One two" << "One\n\ntwo" << 0 << 0;
+    QTest::newRow("end of own words cut, full stop kept") << "She walked to the old quay." << "She walked." << 5 << 1;
 }
 
 void tst_writingHistory::wordsOfAChange()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(int, removed);
+    QFETCH(int, added);
     const wordDiff::result r = wordDiff::compare(before, after);
-    QCOMPARE(r.removed, QFETCH(int, removed), );
-    QCOMPARE(r.added, QFETCH(int, added), );
+    QCOMPARE(r.removed, removed);
+    QCOMPARE(r.added, added);
 }
 
 void tst_writingHistory::fileRoundTrip()
@@ -231,9 +236,12 @@ void tst_writingHistory::streaks()
     pasting.date = QDate(2026, 3, 11);
     pasting.pasted = 500;
     days.append(pasting);
-    const streakFigures s = dailyFigures::streaks(days, QDate(2026, 3, QFETCH(int, today)));
-    QCOMPARE(s.current, QFETCH(int, current), );
-    QCOMPARE(s.longest, QFETCH(int, longest), );
+    QFETCH(int, today);
+    QFETCH(int, current);
+    QFETCH(int, longest);
+    const streakFigures s = dailyFigures::streaks(days, QDate(2026, 3, today));
+    QCOMPARE(s.current, current);
+    QCOMPARE(s.longest, longest);
 }
 
 void tst_writingHistory::wordsPerDay_data()
@@ -257,11 +265,14 @@ void tst_writingHistory::wordsPerDay_data()
 
 void tst_writingHistory::wordsPerDay()
 {
+    QFETCH(int, goal);
     QFETCH(QDate, deadline);
+    QFETCH(int, total);
+    QFETCH(int, writtenToday);
+    QFETCH(int, perDay);
     writingGoals goals;
     goals.deadline = deadline;
-    QCOMPARE(goals.wordsPerDay(QFETCH(int, goal), QFETCH(int, total), QFETCH(int, writtenToday), QDate(2026, 3, 2)),
-             QFETCH(int, perDay), );
+    QCOMPARE(goals.wordsPerDay(goal, total, writtenToday, QDate(2026, 3, 2)), perDay);
 }
 
 // Typing, deleting, pasting, importing, an idle pause and a second day,
@@ -380,9 +391,10 @@ void tst_writingHistory::undoTakesTypingBack()
     recorder.redo(*sets.back());
     QCOMPARE(history->current()->added, 3);
 
+    const int arrival = wordCount(item(doc, "2")->text());
     setText(doc, "2", QString());
     recorder.flush();
-    QCOMPARE(history->current()->removed, 10);
+    QCOMPARE(history->current()->removed, arrival);
     recorder.undo(*sets.back());
     QCOMPARE(history->current()->removed, 0);
     QCOMPARE(history->current()->added, 3);
@@ -422,7 +434,7 @@ void tst_writingHistory::damagedHistoryOpensWithANote()
         QCOMPARE(r.load.notes.size(), 1);
         QVERIFY2(r.load.notes.first().contains("history.txt"), qPrintable(r.load.notes.first()));
         QVERIFY(!doc.readWithProblems());
-        QCOMPARE(doc.models().history->sessions().size(), 1);
+        QCOMPARE(doc.models().history->sessions().size(), round + 1);
         QCOMPARE(doc.models().history->keptLines().size(), 2);
         // A save with a change of the writer's keeps both.
         writingClock()->advance(60);
@@ -432,7 +444,7 @@ void tst_writingHistory::damagedHistoryOpensWithANote()
     const QString written = zip ? zipEntryText(project, "history.txt")
                                 : fileText(QDir(m_dir->path()).filePath("novel/history.txt"));
     QVERIFY2(written.contains("session\t\x01garbage\ntext\t5\n"), qPrintable(written));
-    QCOMPARE(written.count("\nsession\t"), 3);
+    QCOMPARE(written.count("\nsession\t2026"), 3);
 }
 
 void tst_writingHistory::restoredBackupKeepsItsHistory()

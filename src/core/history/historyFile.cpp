@@ -133,6 +133,9 @@ int read(const QString &text, writingHistory *history)
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        // What follows the kept lines' header belongs to no session.
+        if (line == keptHeader)
+            inSession = false;
         if (line.trimmed().isEmpty() || ownComment(line))
             continue;
         const QStringList f = line.split(QLatin1Char('\t'));

@@ -38,18 +38,23 @@ wordDiff::result wordDiff::compare(const QString &before, const QString &after)
     while (suffix < n - prefix && suffix < m - prefix && a[n - 1 - suffix] == b[m - 1 - suffix])
         ++suffix;
     // Whole words: a word the change cuts into (a letter of it on both sides
-    // of the boundary) counts as removed and added.
-    const auto wordChanged = [&](int at, int endOld, int endNew) {
-        return (at < endOld && !separator(a[at])) || (at < endNew && !separator(b[at]));
-    };
-    if (prefix > 0 && !separator(a[prefix - 1]) && wordChanged(prefix, n - suffix, m - suffix))
-        while (prefix > 0 && !separator(a[prefix - 1]))
-            --prefix;
-    const bool cutAtEnd = suffix > 0 && !separator(a[n - suffix])
-                          && ((n - suffix > prefix && !separator(a[n - suffix - 1]))
-                              || (m - suffix > prefix && !separator(b[m - suffix - 1])));
-    if (cutAtEnd)
-        while (suffix > 0 && !separator(a[n - suffix]))
-            --suffix;
+    // of a boundary) counts as removed and added. Widening one end may
+    // uncover such a word at the other.
+    for (bool widened = true; widened;) {
+        widened = false;
+        if (prefix > 0 && !separator(a[prefix - 1])
+            && ((prefix < n - suffix && !separator(a[prefix])) || (prefix < m - suffix && !separator(b[prefix])))) {
+            while (prefix > 0 && !separator(a[prefix - 1]))
+                --prefix;
+            widened = true;
+        }
+        if (suffix > 0 && !separator(a[n - suffix])
+            && ((n - suffix > prefix && !separator(a[n - suffix - 1]))
+                || (m - suffix > prefix && !separator(b[m - suffix - 1])))) {
+            while (suffix > 0 && !separator(a[n - suffix]))
+                --suffix;
+            widened = true;
+        }
+    }
     return {wordsIn(before, prefix, n - suffix), wordsIn(after, prefix, m - suffix)};
 }
