@@ -112,16 +112,16 @@ private slots:
         writingClock()->advance(60);
         QTest::keyClicks(editor, " Gulls cried overhead");
         editor->submit();
-        QVERIFY2(status().contains("Session: 3"), qPrintable(status()));
+        QTRY_VERIFY2(status().contains("Book: 7"), qPrintable(status()));
+        QVERIFY(status().contains("Session: 3"));
         QVERIFY(status().contains("Today: 3"));
-        QVERIFY(status().contains("Book: 7"));
 
         // The editor's own undo, written back: the words are taken back.
         writingClock()->advance(10);
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
         editor->submit();
         QCOMPARE(scene()->text(), QString("The boat came in."));
-        QVERIFY2(status().contains("Session: 0"), qPrintable(status()));
+        QTRY_VERIFY2(status().contains("Session: 0"), qPrintable(status()));
         const writingSession *s = mw->session()->models().history->current();
         QVERIFY(s);
         QCOMPARE(s->added, 0);
@@ -157,15 +157,16 @@ private slots:
         daily->setValue(5);
         QCOMPARE(mw->session()->models().history->goals().daily, 5);
         QVERIFY(mw->session()->document()->isModified());
-        QVERIFY(status().contains("Today: 2 / 5"));
+        QTRY_VERIFY(status().contains("Today: 2 / 5"));
         writingClock()->advance(30);
         QTest::keyClicks(editor, " over the water");
         editor->submit();
-        QVERIFY(status().contains("Today: 5 / 5"));
+        QTRY_VERIFY(status().contains("Today: 5 / 5"));
         QCOMPARE(mw->findChild<writingStatus *>()->progress(), 100);
         writingClock()->advance(30);
         QTest::keyClicks(editor, " again");
         editor->submit();
+        QTRY_VERIFY(status().contains("Today: 6 / 5"));
         QCOMPARE(messages.filter("Daily goal reached").size(), 1);
 
         const QString csv = dir.filePath("days.csv");

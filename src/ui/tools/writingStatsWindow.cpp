@@ -128,6 +128,9 @@ writingStatsWindow::writingStatsWindow(projectSession *session, QWidget *parent)
     connect(exportButton, &QPushButton::clicked, this, &writingStatsWindow::exportChosen);
     connect(_cmbSpan, qOverload<int>(&QComboBox::currentIndexChanged), this, &writingStatsWindow::spanChosen);
     connect(session, &projectSession::modelsReplaced, this, &writingStatsWindow::bind);
+    // The path is set once the models are in place: shown again then.
+    connect(session->document(), &projectDocument::opened, this, &writingStatsWindow::refresh);
+    connect(session->document(), &projectDocument::closed, this, &writingStatsWindow::refresh);
     resize(760, 640);
     bind();
 }

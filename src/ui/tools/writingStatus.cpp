@@ -43,6 +43,10 @@ writingStatus::writingStatus(projectSession *session, QWidget *parent) : QWidget
     _bar->setFixedSize(80, 10);
     layout->addWidget(_label);
     layout->addWidget(_bar);
+    _refreshTimer = new QTimer(this);
+    _refreshTimer->setSingleShot(true);
+    _refreshTimer->setInterval(0);
+    connect(_refreshTimer, &QTimer::timeout, this, &writingStatus::refresh);
     connect(session, &projectSession::modelsReplaced, this, &writingStatus::bind);
     connect(session->document(), &projectDocument::opened, this, &writingStatus::projectOpened);
     // The day turns and idle sessions end without any change.
@@ -58,7 +62,7 @@ void writingStatus::bind()
         disconnect(_history, nullptr, this, nullptr);
     _history = _session->models().history;
     if (_history)
-        connect(_history, &writingHistory::changed, this, &writingStatus::refresh);
+        connect(_history, &writingHistory::changed, this, &writingStatus::refreshSoon);
     refresh();
 }
 
@@ -76,6 +80,11 @@ void writingStatus::projectOpened()
         const outlineItem *root = static_cast<outlineItem *>(_session->models().mdlOutline->rootItem);
         _projectTold = root->wordCount() >= _history->goals().project;
     }
+}
+
+void writingStatus::refreshSoon()
+{
+    _refreshTimer->start();
 }
 
 QString writingStatus::text() const

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 class projectSession;
 class writingHistory;
 
@@ -25,7 +26,11 @@ public:
     int progress() const;
 
 public slots:
+    // Shows the figures now.
     void refresh();
+    // Shows them once control returns to the event loop: a write-back
+    // changes the history before the word counts are summed up the tree.
+    void refreshSoon();
 
 private:
     void bind();
@@ -36,6 +41,7 @@ private:
     QPointer<writingHistory> _history;
     QLabel *_label;
     QProgressBar *_bar;
+    QTimer *_refreshTimer;
     // What was already told: a goal is announced once.
     int _sessionToldFor = -1;
     QDate _dailyToldFor;
