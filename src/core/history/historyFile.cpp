@@ -21,20 +21,54 @@ QString timeText(const QDateTime &time)
     return time.toString(Qt::ISODate);
 }
 
+using fields = QVector<QStringRef>;
+
+// Two digits of `t` at `at`, or -1.
+int digits(const QStringRef &t, int at, int count)
+{
+    int value = 0;
+    for (int i = at; i < at + count; ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// "yyyy-MM-ddTHH:mm:ss+HH:MM", as the program writes it, read by hand: a
+// history of years holds thousands. Any other ISO 8601 form goes to Qt.
+QDateTime timeOf(const QStringRef &t)
+{
+    if (t.size() == 25 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char('T')
+        && t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':') && t.at(22) == QLatin1Char(':')
+        && (t.at(19) == QLatin1Char('+') || t.at(19) == QLatin1Char('-'))) {
+        const QDate date(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
+        const QTime time(digits(t, 11, 2), digits(t, 14, 2), digits(t, 17, 2));
+        const int hours = digits(t, 20, 2);
+        const int minutes = digits(t, 23, 2);
+        if (!date.isValid() || !time.isValid() || hours < 0 || hours > 14 || minutes < 0 || minutes > 59)
+            return QDateTime();
+        const int offset = (hours * 3600 + minutes * 60) * (t.at(19) == QLatin1Char('-') ? -1 : 1);
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    }
+    return QDateTime::fromString(t.toString(), Qt::ISODate);
+}
+
 // A count of the file: a whole number, not negative unless `signedValue`.
-bool number(const QString &field, bool signedValue, qint64 *value)
+bool number(const QStringRef &field, bool signedValue, qint64 *value)
 {
     bool ok = false;
     *value = field.toLongLong(&ok);
     return ok && (signedValue || *value >= 0) && *value <= 2000000000 && *value >= -2000000000;
 }
 
-bool readSession(const QStringList &f, writingSession *s)
+bool readSession(const fields &f, writingSession *s)
 {
     if (f.size() != 7)
         return false;
-    s->start = QDateTime::fromString(f[1], Qt::ISODate);
-    s->end = QDateTime::fromString(f[2], Qt::ISODate);
+    s->start = timeOf(f[1]);
+    s->end = timeOf(f[2]);
     qint64 active, added, removed, pasted;
     if (!s->start.isValid() || !s->end.isValid() || s->end < s->start || !number(f[3], false, &active)
         || !number(f[4], false, &added) || !number(f[5], false, &removed) || !number(f[6], false, &pasted))
@@ -46,22 +80,25 @@ bool readSession(const QStringList &f, writingSession *s)
     return true;
 }
 
-bool readText(const QStringList &f, writingSession *s)
+bool readText(const fields &f, writingSession *s)
 {
     qint64 net;
-    if (!s || f.size() != 3 || f[1].isEmpty() || !number(f[2], true, &net) || s->texts.contains(f[1]))
+    if (!s || f.size() != 3 || f[1].isEmpty() || !number(f[2], true, &net))
         return false;
-    s->texts.insert(f[1], int(net));
+    const QString id = f[1].toString();
+    if (s->texts.contains(id))
+        return false;
+    s->texts.insert(id, int(net));
     return true;
 }
 
-bool readGoal(const QStringList &f, writingGoals *goals)
+bool readGoal(const fields &f, writingGoals *goals)
 {
     qint64 words;
     if (f.size() < 3 || f.size() > 4 || !number(f[2], false, &words))
         return false;
     if (f[1] == QLatin1String("project")) {
-        const QDate deadline = f.size() == 4 ? QDate::fromString(f[3], Qt::ISODate) : QDate();
+        const QDate deadline = f.size() == 4 ? QDate::fromString(f[3].toString(), Qt::ISODate) : QDate();
         if (f.size() == 4 && !deadline.isValid())
             return false;
         goals->project = int(words);
@@ -129,16 +166,20 @@ int read(const QString &text, writingHistory *history)
     // Text lines belong to the session read just before them, never to one
     // that was not understood.
     bool inSession = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (QStringRef line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        // What follows the kept lines' header belongs to no session.
-        if (line == keptHeader)
-            inSession = false;
-        if (line.trimmed().isEmpty() || ownComment(line))
+        if (line.trimmed().isEmpty())
             continue;
-        const QStringList f = line.split(QLatin1Char('\t'));
+        if (line.startsWith(QLatin1Char('#'))) {
+            // What follows the kept lines' header belongs to no session.
+            if (line == keptHeader)
+                inSession = false;
+            if (ownComment(line.toString()))
+                continue;
+        }
+        const fields f = line.split(QLatin1Char('\t'));
         bool ok = false;
         if (f[0] == QLatin1String("session")) {
             writingSession s;
@@ -152,7 +193,7 @@ int read(const QString &text, writingHistory *history)
             ok = readGoal(f, &goals);
         }
         if (!ok)
-            kept.append(line);
+            kept.append(line.toString());
     }
     // Sessions appended by hand or by another tool may come out of order.
     std::stable_sort(sessions.begin(), sessions.end(),

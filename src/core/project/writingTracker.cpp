@@ -80,7 +80,7 @@ void writingTracker::cacheTexts(const abstractItem *item)
         return;
     const QString text = textOf(item);
     if (!text.isEmpty())
-        _texts.insert(item, {text, wordCount(text)});
+        _texts.insert(item, text);
     for (const abstractItem *child : item->children())
         cacheTexts(child);
 }
@@ -110,20 +110,20 @@ void writingTracker::dataChanged(const QModelIndex &topLeft, const QModelIndex &
         if (it == _texts.end()) {
             if (now.isEmpty())
                 continue;
-            it = _texts.insert(item, {});
+            it = _texts.insert(item, QString());
         }
-        if (!sameText(it->text, now))
+        if (!sameText(*it, now))
             textChanged(item, *it, now);
     }
 }
 
-void writingTracker::textChanged(const abstractItem *item, textState &state, const QString &now)
+void writingTracker::textChanged(const abstractItem *item, QString &known, const QString &now)
 {
-    const wordDiff::result diff = wordDiff::compare(state.text, now);
-    const int words = wordCount(now);
-    const int net = words - state.words;
-    state.text = now;
-    state.words = words;
+    const wordDiff::result diff = wordDiff::compare(known, now);
+    // The part that differs holds whole words, so the count changes by the
+    // difference of its words: no count of the whole text.
+    const int net = diff.added - diff.removed;
+    known = now;
     if (!counting())
         return;
     const QDateTime time = changeTime();
@@ -151,7 +151,7 @@ void writingTracker::itemsInserted(const abstractItem *item, bool restoring)
     const QString text = textOf(item);
     if (!text.isEmpty()) {
         const int words = wordCount(text);
-        _texts.insert(item, {text, words});
+        _texts.insert(item, text);
         if (counting() && words > 0) {
             const QDateTime time = changeTime();
             wordChange change;
@@ -177,11 +177,13 @@ void writingTracker::itemsRemoved(const abstractItem *item, bool count)
 {
     const auto it = _texts.constFind(item);
     if (it != _texts.constEnd()) {
-        if (count && it->words > 0) {
+        // The item's own count, kept by the model, while it is still there.
+        const int words = static_cast<const outlineItem *>(item)->wordCount();
+        if (count && words > 0) {
             const QDateTime time = changeTime();
             wordChange change;
-            change.net = -it->words;
-            takeAway(item->ID(), it->words, &change);
+            change.net = -words;
+            takeAway(item->ID(), words, &change);
             record(time, item->ID(), change);
         }
         _texts.erase(it);

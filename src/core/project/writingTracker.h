@@ -41,10 +41,6 @@ public:
     writingHistory *history() const { return _history; }
 
 private:
-    struct textState {
-        QString text;
-        int words = 0;
-    };
     // What this session did to one text so far: what an undo or a deletion
     // takes back.
     struct sessionCounts {
@@ -60,7 +56,7 @@ private:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void rowsInserted(const QModelIndex &parent, int first, int last);
     void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
-    void textChanged(const abstractItem *item, textState &state, const QString &now);
+    void textChanged(const abstractItem *item, QString &known, const QString &now);
     void itemsInserted(const abstractItem *item, bool restoring);
     void itemsRemoved(const abstractItem *item, bool counting);
 
@@ -78,7 +74,8 @@ private:
     QPointer<outlineModel> _outline;
     QPointer<writingHistory> _history;
     QList<QMetaObject::Connection> _connections;
-    QHash<const abstractItem *, textState> _texts;
+    // The text of each item as last seen (shared with the item's own).
+    QHash<const abstractItem *, QString> _texts;
     QHash<QString, sessionCounts> _session;
     int _sessionSerial = -1;
     QDateTime _lastChange;
