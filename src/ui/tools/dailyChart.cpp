@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -100,7 +101,7 @@ void dailyChart::paintBars(QPainter &p, const QRect &area, int top, int bottom)
     const bool months = _model->currentSpan() == dailyFiguresModel::span::year;
     // Dates under the axis every so many bars, so they never overlap.
     const QString sample = QLocale().toString(rows.last().date, months ? QStringLiteral("MMM") : QStringLiteral("d MMM"));
-    const int every = std::max(1, int((fontMetrics().horizontalAdvance(sample) + 12) / std::max(1.0, slot)));
+    const int every = std::max(1, int(std::ceil((fontMetrics().horizontalAdvance(sample) + 16) / std::max(1.0, slot))));
     for (int i = 0; i < rows.size(); ++i) {
         const dayFigures &d = rows[i];
         const int x = area.left() + int(i * slot + (slot - bar) / 2);
