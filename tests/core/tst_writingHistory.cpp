@@ -24,6 +24,7 @@
 #include "core/storage/zipArchive.h"
 
 #include <QJsonArray>
+#include <QMimeData>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -99,6 +100,7 @@ private slots:
     void wordsPerDay();
     void scriptedSession();
     void undoTakesTypingBack();
+    void movingAnItemCountsNothing();
     void damagedHistoryOpensWithANote_data();
     void damagedHistoryOpensWithANote();
     void restoredBackupKeepsItsHistory();
@@ -399,6 +401,28 @@ void tst_writingHistory::undoTakesTypingBack()
     QCOMPARE(history->current()->removed, 0);
     QCOMPARE(history->current()->added, 3);
     QCOMPARE(history->current()->net(), 3);
+}
+
+// A move by drag and drop is a copy dropped, then the original removed:
+// neither pasting nor removing, and the words typed in it before stay typed.
+void tst_writingHistory::movingAnItemCountsNothing()
+{
+    const QString project = copyCliFixture("novel", QDir(m_dir->path()));
+    projectDocument doc;
+    writingTracker tracker(&doc);
+    QVERIFY(doc.open(project).ok());
+    outlineModel *model = doc.models().mdlOutline;
+    writingClock()->advance(30);
+    setText(doc, "5", item(doc, "5")->text() + " Three more words");
+    outlineItem *storm = item(doc, "5");
+    std::unique_ptr<QMimeData> data(model->mimeData({model->indexFromItem(storm)}));
+    QVERIFY(model->dropMimeData(data.get(), Qt::MoveAction, -1, 0, model->indexFromItem(item(doc, "2")->parent())));
+    QVERIFY(model->removeRows(storm->row(), 1, model->indexFromItem(storm->parent())));
+    const writingSession *s = doc.models().history->current();
+    QCOMPARE(s->added, 3);
+    QCOMPARE(s->pasted, 0);
+    QCOMPARE(s->removed, 0);
+    QCOMPARE(s->texts, (QHash<QString, int>{{"5", 3}}));
 }
 
 void tst_writingHistory::damagedHistoryOpensWithANote_data()

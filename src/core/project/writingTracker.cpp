@@ -130,7 +130,7 @@ void writingTracker::textChanged(const abstractItem *item, QString &known, const
     const QString id = item->ID();
     wordChange change;
     change.net = net;
-    takeAway(id, diff.removed, &change);
+    takeAway(id, diff.removed, false, &change);
     const qint64 since = _lastChange.isValid() ? qBound<qint64>(0, _lastChange.secsTo(time), typingWindow) : 0;
     const bool pasted = diff.added > typingAllowance + typedWordsPerSecond * since;
     bringIn(id, diff.added, replaying(), pasted, &change);
@@ -183,7 +183,7 @@ void writingTracker::itemsRemoved(const abstractItem *item, bool count)
             const QDateTime time = changeTime();
             wordChange change;
             change.net = -words;
-            takeAway(item->ID(), words, &change);
+            takeAway(item->ID(), words, true, &change);
             record(time, item->ID(), change);
         }
         _texts.erase(it);
@@ -200,17 +200,19 @@ QDateTime writingTracker::changeTime()
     return time;
 }
 
-void writingTracker::takeAway(const QString &id, int words, wordChange *change)
+void writingTracker::takeAway(const QString &id, int words, bool pastedFirst, wordChange *change)
 {
     sessionCounts &s = _session[id];
-    const int typed = std::min(words, s.typed);
-    s.typed -= typed;
-    change->added -= typed;
-    words -= typed;
-    const int pasted = std::min(words, s.pasted);
-    s.pasted -= pasted;
-    change->pasted -= pasted;
-    words -= pasted;
+    const auto take = [&words](int &from, int &counted) {
+        const int taken = std::min(words, from);
+        from -= taken;
+        counted -= taken;
+        words -= taken;
+    };
+    if (pastedFirst)
+        take(s.pasted, change->pasted);
+    take(s.typed, change->added);
+    take(s.pasted, change->pasted);
     s.removed += words;
     change->removed += words;
 }

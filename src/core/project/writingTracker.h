@@ -65,7 +65,10 @@ private:
     bool replaying() const;
     // Prepares the counts of the session a change made now belongs to.
     QDateTime changeTime();
-    void takeAway(const QString &id, int words, wordChange *change);
+    // Words that left the text `id`: first from what this session typed in
+    // it (a text edit) or pasted into it (an item removed: a move by drag and
+    // drop is a copy pasted, then the original removed), then as removed.
+    void takeAway(const QString &id, int words, bool pastedFirst, wordChange *change);
     void bringIn(const QString &id, int words, bool restoring, bool pasted, wordChange *change);
     void record(const QDateTime &time, const QString &id, const wordChange &change);
 
