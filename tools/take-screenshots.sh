@@ -69,6 +69,33 @@ EOF
   printf '%s\n' "$work/$name.tvr"
 }
 
+# Adds a month of generated writing history and goals to a project copy.
+withHistory() { # project
+  python3 - "$1" <<'EOF'
+import datetime, random, sys, zipfile
+path = sys.argv[1]
+rng = random.Random(5)
+today = datetime.date.today()
+lines = ["# Narrix writing history 1",
+         "goal\tproject\t60000\t%s" % (today + datetime.timedelta(days=75)).isoformat(),
+         "goal\tdaily\t800", "goal\tsession\t400"]
+for back in range(30, -1, -1):
+    day = today - datetime.timedelta(days=back)
+    if back > 0 and rng.random() < 0.2:
+        continue
+    for session in range(rng.choice((1, 1, 2))):
+        start = datetime.datetime.combine(day, datetime.time(8 + 10 * session, rng.randrange(60)))
+        active = rng.randrange(1200, 5400)
+        end = start + datetime.timedelta(seconds=active + rng.randrange(600))
+        added, removed = rng.randrange(250, 1300), rng.randrange(10, 260)
+        pasted = rng.choice((0, 0, 0, 0, rng.randrange(200, 900)))
+        lines.append("session\t%s+00:00\t%s+00:00\t%d\t%d\t%d\t%d" % (start.isoformat(), end.isoformat(), active, added, removed, pasted))
+        lines.append("text\t%d\t%d" % (rng.choice((3, 4, 5, 7, 8, 9)), added - removed + pasted))
+with zipfile.ZipFile(path, "a") as z:
+    z.writestr("history.txt", "\n".join(lines) + "\n")
+EOF
+}
+
 start() { # [project]
   "$program" "$@" >>"$work/narrix.log" 2>&1 &
   pid=$!
@@ -158,4 +185,15 @@ stop
 
 start "$(project outline "$tabOutline")"
 shot outline
+stop
+
+# The writing statistics over a month of history, the status bar behind.
+statistics="$(project statistics "$tabEditor" "$scene")"
+withHistory "$statistics"
+start "$statistics"
+key ctrl+shift+h
+dialog="$(dialogWindow)"
+[ -n "$dialog" ] && xdotool windowmove "$dialog" 330 40
+sleep 1
+shot statistics
 stop

@@ -107,6 +107,16 @@
     </message>
 </context>
 <context>
+    <name>loadSave</name>
+    <message numerus="yes">
+        <source>%n lines of the writing history %1 could not be read; they are kept as they were.</source>
+        <translation>
+            <numerusform>%n line of the writing history %1 could not be read; it is kept as it was.</numerusform>
+            <numerusform>%n lines of the writing history %1 could not be read; they are kept as they were.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>locker</name>
     <message numerus="yes">
         <source>{} words remaining</source>
@@ -283,6 +293,30 @@ Stop keeping revisions?</numerusform>
         <translation>
             <numerusform>%1 page</numerusform>
             <numerusform>%1 pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>writingStatsWindow</name>
+    <message numerus="yes">
+        <source>Current streak: %n days</source>
+        <translation>
+            <numerusform>Current streak: %n day</numerusform>
+            <numerusform>Current streak: %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest: %n days</source>
+        <translation>
+            <numerusform>Longest: %n day</numerusform>
+            <numerusform>Longest: %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history file could not be read; they are kept as they were.</source>
+        <translation>
+            <numerusform>%n line of the history file could not be read; it is kept as it was.</numerusform>
+            <numerusform>%n lines of the history file could not be read; they are kept as they were.</numerusform>
         </translation>
     </message>
 </context>

@@ -17,12 +17,13 @@ cliVerb verbFrequency();
 cliVerb verbSearch();
 cliVerb verbImport();
 cliVerb verbBackups();
+cliVerb verbHistory();
 
 const QList<cliVerb> &cliVerbs()
 {
     static const QList<cliVerb> verbs{verbInfo(),  verbStats(), verbCompile(),   verbResave(), verbCheck(),
                                       verbTokens(), verbSpell(), verbFrequency(), verbSearch(), verbImport(),
-                                      verbBackups()};
+                                      verbBackups(), verbHistory()};
     return verbs;
 }
 

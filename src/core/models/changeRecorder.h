@@ -28,6 +28,8 @@ public:
     void setSink(sink s) { _sink = std::move(s); }
     // False while replaying or paused: models then record nothing.
     bool isRecording() const { return _replaying == 0 && _paused == 0; }
+    // True while a set is undone or redone.
+    bool isReplaying() const { return _replaying > 0; }
     void record(std::unique_ptr<modelChange> change);
 
     // Changes recorded until the matching endGroup() make one set named

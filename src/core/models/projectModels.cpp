@@ -1,5 +1,6 @@
 #include "core/models/projectModels.h"
 
+#include "core/history/writingHistory.h"
 #include "core/models/characterModel.h"
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
@@ -44,4 +45,5 @@ void projectModels::createEmpty(QObject *parent)
     mdlCharacter = new characterModel(parent);
     mdlPlots = new plotModel(parent);
     mdlWorld = new worldModel(parent);
+    history = new writingHistory(parent);
 }

@@ -12,6 +12,7 @@ class outlineModel;
 class characterModel;
 class plotModel;
 class worldModel;
+class writingHistory;
 
 struct projectModels {
     outlineModel *mdlOutline = nullptr;
@@ -21,6 +22,8 @@ struct projectModels {
     QStandardItemModel *mdlFlatData = nullptr; // row 0 general information, row 1 summaries
     QStandardItemModel *mdlLabels = nullptr;   // row 0 is the empty "none" entry once loaded
     QStandardItemModel *mdlStatus = nullptr;
+    // Not a model of the views: the project's writing sessions and goals.
+    writingHistory *history = nullptr;
 
     // Replaces every model by a new empty one owned by `parent`. The old models
     // are not deleted here: views may still hold them until they are rebound.

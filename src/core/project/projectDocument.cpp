@@ -1,5 +1,6 @@
 #include "core/project/projectDocument.h"
 
+#include "core/history/writingHistory.h"
 #include "core/models/characterModel.h"
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
@@ -27,6 +28,8 @@ void freeModels(const projectModels &m)
         if (model)
             model->deleteLater();
     }
+    if (m.history)
+        m.history->deleteLater();
 }
 
 // Collects what the core reports about the project while it is read

@@ -17,4 +17,7 @@ struct loadResult {
     // Unexpected entries below "outline" ("* Strange things in file {}"),
     // each shown in a box titled "Warning".
     QStringList warnings;
+    // Told to the writer, but no problem for saving: what was read is
+    // written back as it was (a writing history partly not understood).
+    QStringList notes;
 };

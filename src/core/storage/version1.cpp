@@ -8,6 +8,8 @@
 #include "core/storage/version1Outline.h"
 #include "core/storage/version1Xml.h"
 #include "core/base/xmlDocument.h"
+#include "core/history/historyFile.h"
+#include "core/history/writingHistory.h"
 #include "core/storage/zipArchive.h"
 #include "core/models/Character.h"
 #include "core/models/characterModel.h"
@@ -147,7 +149,8 @@ void warnAboutForeignEntries(const loadedFiles &files, loadResult *result)
                                      QStringLiteral("settings.txt"), QStringLiteral("labels.txt"),
                                      QStringLiteral("status.txt"),   QStringLiteral("infos.txt"),
                                      QStringLiteral("summary.txt"),  QStringLiteral("plots.xml"),
-                                     QStringLiteral("world.opml"),   QStringLiteral("revisions.xml")};
+                                     QStringLiteral("world.opml"),   QStringLiteral("revisions.xml"),
+                                     historyFile::name()};
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         if (!known.contains(it.key()) && !it.key().startsWith(QLatin1String("characters/"))
             && !it.key().startsWith(QLatin1String("outline/")))
@@ -251,6 +254,21 @@ void loadOutline(const loadedFiles &files, outlineModel *outline, loadResult *re
     outline->rootItem->checkIDs();
 }
 
+// A history that cannot be read in full is kept as it was (the lines not
+// understood are written back), so the project opens with a note only.
+void loadHistory(const loadedFiles &files, writingHistory *history, loadResult *result)
+{
+    const auto it = files.constFind(historyFile::name());
+    if (!history || it == files.constEnd())
+        return;
+    const int kept = historyFile::read(it->text, history);
+    if (kept > 0)
+        result->notes.append(Tr::tr("%n lines of the writing history %1 could not be read; they are kept as they "
+                                    "were.",
+                                    nullptr, kept)
+                                 .arg(historyFile::name()));
+}
+
 } // namespace
 
 namespace version1 {
@@ -278,6 +296,8 @@ QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves
     files.append({QStringLiteral("world.opml"), worldToOPML(models->mdlWorld)});
     files.append({QStringLiteral("plots.xml"), plotsToXML(models->mdlPlots)});
     files.append({QStringLiteral("settings.txt"), utf8(projectSettings::instance()->save())});
+    if (models->history && !models->history->isEmpty())
+        files.append({historyFile::name(), utf8(historyFile::write(*models->history))});
     return files;
 }
 
@@ -333,6 +353,7 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
     loadXml(files, QStringLiteral("world.opml"), models->mdlWorld, appendWorld, &result);
     loadCharacters(files, models->mdlCharacter, &result);
     loadOutline(files, models->mdlOutline, &result);
+    loadHistory(files, models->history, &result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/session/projectSession.h"
 
 #include "core/base/functions.h"
+#include "core/project/writingTracker.h"
 #include "core/settings/projectSettings.h"
 #include "core/storage/projectStorage.h"
 #include "ui/base/dialogs.h"
@@ -53,6 +54,8 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
 
     _backups = new backupService(_document, this);
+    // Counts the writing into the project's history (owned by the document).
+    new writingTracker(_document);
     connect(_backups, &backupService::backupFailed, this, [](const QString &reason) {
         statusMessage(fill(tr("WARNING: No backup was made. {}"), reason), 8000, 3);
         qCWarning(lcUi).noquote() << reason;

@@ -25,6 +25,7 @@
 #include "ui/base/navigation.h"
 #include "ui/base/statusMessage.h"
 #include "ui/session/projectHistory.h"
+#include "ui/tools/writingStatus.h"
 #include "ui/pages/plotPanel.h"
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
@@ -87,6 +88,9 @@ MainWindow::MainWindow()
     populateNavigation();
     _statusLabel = new statusLabel(this);
     _statusLabel->hide();
+    // The writing figures of the open project, at the right of the status bar.
+    statusBar()->addPermanentWidget(new writingStatus(_session, this));
+    statusBar()->setSizeGripEnabled(false);
 
     // 4. The welcome screen.
     _welcome->updateValues();
@@ -272,7 +276,6 @@ QString MainWindow::titleFor(const QString &project)
 
 void MainWindow::showStatusMessage(const QString &message, int duration, int importance)
 {
-    statusBar()->hide();
     _statusLabel->setText(message);
     switch (importance) {
     case 0: _statusLabel->setStyleSheet(QStringLiteral("color:%1;").arg(S::textLighter())); break;

@@ -147,6 +147,7 @@ public slots:
     void setDictionary();
     void settingsWindow(int tab = -1);
     void frequencyAnalyzer();
+    void writingStatistics();
     void about();
     // The guided steps: "Next" button `i` (0 for btnStepTwo ... 6 for
     // btnStepEight) shows the page of the next step.

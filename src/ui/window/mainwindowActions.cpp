@@ -41,6 +41,7 @@
 #include "ui/panels/searchPanel.h"
 #include "ui/base/style.h"
 #include "ui/tools/frequencyAnalyzer.h"
+#include "ui/tools/writingStatsWindow.h"
 #include "ui/views/outlineView.h"
 #include "ui/views/treeView.h"
 #include "ui/pages/welcome.h"
@@ -227,8 +228,11 @@ void MainWindow::setupViewToolsHelpMenus()
                                 QStringLiteral("tools-check-spelling"));
     spellcheck->setCheckable(true);
     QAction *frequency = r.add(QStringLiteral("actToolFrequency"), tr("&Frequency Analyzer"));
+    QAction *statistics = r.add(QStringLiteral("actWritingStats"), tr("&Writing statistics"),
+                                QKeySequence(tr("Ctrl+Shift+H")));
     QMenu *dict = r.addMenu(QStringLiteral("menuDict"), tr("Dictionary"), tools);
-    tools->addActions({spellcheck, frequency});
+    tools->addActions({spellcheck, frequency, statistics});
+    connect(statistics, &QAction::triggered, this, &MainWindow::writingStatistics);
     tools->addMenu(dict);
     connect(frequency, &QAction::triggered, this, &MainWindow::frequencyAnalyzer);
     setupSpellingMenu(tools);
@@ -741,6 +745,20 @@ void MainWindow::frequencyAnalyzer()
     window->raise();
     window->activateWindow();
 }
+void MainWindow::writingStatistics()
+{
+    // One window, kept while the program runs; it follows the open project.
+    auto *window = findChild<writingStatsWindow *>();
+    if (!window) {
+        window = new writingStatsWindow(_session, this);
+        centerChildWindow(window);
+    }
+    window->refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void MainWindow::about()
 {
     auto *box = new aboutDialog(this);
