@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>Export</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>Could not run %1: %2</source>
-        <translation>Impossible de lancer %1 : %2</translation>
+        <translation>Impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 ended with exit code %2.</source>
@@ -16,7 +17,7 @@
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not valid compile settings (%1 at offset %2)</source>
@@ -28,11 +29,11 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: the converter wrote no file</source>
-        <translation>Impossible d’écrire %1 : le convertisseur n’a produit aucun fichier</translation>
+        <translation>Impossible d’écrire %1&#xa0;: le convertisseur n’a produit aucun fichier</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);; Any files (*)</source>
@@ -44,7 +45,7 @@
     </message>
     <message>
         <source>a valid LaTeX installation. Pandoc recommendations can be found on:</source>
-        <translation>une installation de LaTeX en état de marche. Les recommandations de pandoc se trouvent ici :</translation>
+        <translation>une installation de LaTeX en état de marche. Les recommandations de pandoc se trouvent ici&#xa0;:</translation>
     </message>
     <message>
         <source>. If you want Unicode support, you need XeLaTeX.</source>
@@ -60,7 +61,7 @@
     </message>
     <message>
         <source>Website: </source>
-        <translation>Site web : </translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)</source>
@@ -99,7 +100,7 @@
         <translation>Fichiers ePub (*.epub);; Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Books that don't kill trees.</source>
+        <source>Books that don&apos;t kill trees.</source>
         <translation>Des livres qui épargnent les arbres.</translation>
     </message>
     <message>
@@ -164,7 +165,7 @@
     </message>
     <message>
         <source>Error: no command for pandoc</source>
-        <translation>Erreur : aucune commande pour pandoc</translation>
+        <translation>Erreur&#xa0;: aucune commande pour pandoc</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -180,7 +181,7 @@
     </message>
     <message>
         <source>Number of sections level to include in TOC: </source>
-        <translation>Niveaux de sections à inclure dans la table des matières : </translation>
+        <translation>Niveaux de sections à inclure dans la table des matières&#xa0;: </translation>
     </message>
     <message>
         <source>Typographically correct output</source>
@@ -192,7 +193,7 @@
     </message>
     <message>
         <source>Specify the base level for headers: </source>
-        <translation>Niveau de base des titres : </translation>
+        <translation>Niveau de base des titres&#xa0;: </translation>
     </message>
     <message>
         <source>Disable YAML metadata block.
@@ -226,23 +227,23 @@ Use that if you get YAML related error.</source>
     </message>
     <message>
         <source>Paper size:</source>
-        <translation>Format du papier :</translation>
+        <translation>Format du papier&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation>Interligne :</translation>
+        <translation>Interligne&#xa0;:</translation>
     </message>
     <message>
-        <source>Basic HTML output, made from the Markdown compile by the &lt;a href='https://github.com/mity/md4c'&gt;md4c&lt;/a&gt; library.</source>
-        <translation>Sortie HTML simple, produite à partir de la compilation Markdown par la bibliothèque &lt;a href='https://github.com/mity/md4c'&gt;md4c&lt;/a&gt;.</translation>
+        <source>Basic HTML output, made from the Markdown compile by the &lt;a href=&apos;https://github.com/mity/md4c&apos;&gt;md4c&lt;/a&gt; library.</source>
+        <translation>Sortie HTML simple, produite à partir de la compilation Markdown par la bibliothèque &lt;a href=&apos;https://github.com/mity/md4c&apos;&gt;md4c&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>the Markdown to HTML library &lt;b&gt;md4c&lt;/b&gt;</source>
@@ -271,12 +272,12 @@ Use that if you get YAML related error.</source>
     <message>
         <source>Error processing regular expression : 
 {}</source>
-        <translation>Erreur dans l’expression régulière : 
+        <translation>Erreur dans l’expression régulière&#xa0;: 
 {}</translation>
     </message>
     <message>
         <source>Default exporter, provides basic formats used by other exporters.</source>
-        <translation>Module d’export par défaut : fournit les formats de base dont se servent les autres modules d’export.</translation>
+        <translation>Module d’export par défaut&#xa0;: fournit les formats de base dont se servent les autres modules d’export.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -320,7 +321,7 @@ Use that if you get YAML related error.</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Exported to %1</source>
@@ -344,7 +345,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The texts as a reader sees them: Markdown marks such as * and # are left out.</source>
-        <translation>Les textes tels qu’un lecteur les voit : les marques Markdown comme * et # sont omises.</translation>
+        <translation>Les textes tels qu’un lecteur les voit&#xa0;: les marques Markdown comme * et # sont omises.</translation>
     </message>
     <message>
         <source>Markdown as plain text</source>
@@ -363,19 +364,19 @@ Voulez-vous le remplacer ?</translation>
         <translation>que le module d’export intégré.</translation>
     </message>
     <message>
-        <source>Left out of the export, as they lie outside the project's folder: %1</source>
-        <translation>Laissés hors de l’export, car hors du dossier du projet : %1</translation>
+        <source>Left out of the export, as they lie outside the project&apos;s folder: %1</source>
+        <translation>Laissés hors de l’export, car hors du dossier du projet&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>pandoc was stopped: it ran for more than %n minutes.</source>
         <translation>
-            <numerusform>pandoc a été arrêté : il a tourné plus de %n minute.</numerusform>
-            <numerusform>pandoc a été arrêté : il a tourné plus de %n minutes.</numerusform>
+            <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minute.</numerusform>
+            <numerusform>pandoc a été arrêté&#xa0;: il a tourné plus de %n minutes.</numerusform>
         </translation>
     </message>
     <message>
         <source>pandoc was stopped: the document needs more than the 1 GB of memory a conversion may take. It is very large, or damaged.</source>
-        <translation>pandoc a été arrêté : le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
+        <translation>pandoc a été arrêté&#xa0;: le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
     </message>
 </context>
 <context>
@@ -405,7 +406,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Remote images are not shown unless allowed in the settings (General): fetching one tells its server that the book is being read.</source>
-        <translation>Les images distantes ne sont montrées que si les réglages le permettent (Général) : en charger une apprend à son serveur que le livre est en train d’être lu.</translation>
+        <translation>Les images distantes ne sont montrées que si les réglages le permettent (Général)&#xa0;: en charger une apprend à son serveur que le livre est en train d’être lu.</translation>
     </message>
 </context>
 <context>
@@ -438,11 +439,11 @@ Voulez-vous le remplacer ?</translation>
 %1
 
 Open it all the same?</source>
-        <translation>Ce lien ne mène ni à une page web ni à un fichier du projet :
+        <translation>Ce lien ne mène ni à une page web ni à un fichier du projet&#xa0;:
 
 %1
 
-L’ouvrir quand même ?</translation>
+L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -924,12 +925,12 @@ L’ouvrir quand même ?</translation>
         <translation>Renseignez votre livre, et vous-même.</translation>
     </message>
     <message>
-        <source>The basic situation, in the form of a 'What if...?' question. Ex: 'What if the most dangerous</source>
-        <translation>La situation de départ, sous la forme d’une question « Et si… ? ». Par exemple : « Et si le plus dangereux</translation>
+        <source>The basic situation, in the form of a &apos;What if...?&apos; question. Ex: &apos;What if the most dangerous</source>
+        <translation>La situation de départ, sous la forme d’une question «&#xa0;Et si…&#xa0;?&#xa0;». Par exemple&#xa0;: «&#xa0;Et si le plus dangereux</translation>
     </message>
     <message>
-        <source>evil wizard wasn't able to kill a baby?' (Harry Potter)</source>
-        <translation>des mages noirs n’arrivait pas à tuer un bébé ? » (Harry Potter)</translation>
+        <source>evil wizard wasn&apos;t able to kill a baby?&apos; (Harry Potter)</source>
+        <translation>des mages noirs n’arrivait pas à tuer un bébé&#xa0;?&#xa0;» (Harry Potter)</translation>
     </message>
     <message>
         <source>Take time to think about a one sentence (~50 words) summary of your book. Then expand it to</source>
@@ -1116,7 +1117,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Software Versions in Use:</source>
-        <translation>Versions des logiciels utilisés :</translation>
+        <translation>Versions des logiciels utilisés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1231,7 @@ L’ouvrir quand même ?</translation>
     <name>basicItemView</name>
     <message>
         <source>POV:</source>
-        <translation>PDV :</translation>
+        <translation>PDV&#xa0;:</translation>
     </message>
     <message>
         <source>Word count</source>
@@ -1238,7 +1239,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation>Objectif :</translation>
+        <translation>Objectif&#xa0;:</translation>
     </message>
     <message>
         <source>One line summary</source>
@@ -1246,38 +1247,38 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Few sentences summary:</source>
-        <translation>Résumé en quelques phrases :</translation>
+        <translation>Résumé en quelques phrases&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>boundedFile</name>
     <message>
         <source>Cannot read %1: it is a folder.</source>
-        <translation>Impossible de lire %1 : c’est un dossier.</translation>
+        <translation>Impossible de lire %1&#xa0;: c’est un dossier.</translation>
     </message>
     <message>
         <source>Cannot read %1: it is not an ordinary file but a device, a pipe or a socket.</source>
-        <translation>Impossible de lire %1 : ce n’est pas un fichier ordinaire mais un périphérique, un tube ou une socket.</translation>
+        <translation>Impossible de lire %1&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, un tube ou une socket.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1&#xa0;Go</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <translation>%1&#xa0;Mo</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
     </message>
     <message>
         <source>%1 was not read: it is larger than %2, the most a file may hold here.</source>
-        <translation>Lecture refusée pour %1 : sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
+        <translation>Lecture refusée pour %1&#xa0;: sa taille dépasse %2, le maximum permis pour un fichier ici.</translation>
     </message>
 </context>
 <context>
@@ -1316,15 +1317,15 @@ L’ouvrir quand même ?</translation>
     <name>characterChange</name>
     <message>
         <source>Add character “%1”</source>
-        <translation>Ajout du personnage « %1 »</translation>
+        <translation>Ajout du personnage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Remove character “%1”</source>
-        <translation>Suppression du personnage « %1 »</translation>
+        <translation>Suppression du personnage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Edit character “%1”</source>
-        <translation>Modification du personnage « %1 »</translation>
+        <translation>Modification du personnage «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1405,8 +1406,8 @@ L’ouvrir quand même ?</translation>
         <translation>Résumé complet</translation>
     </message>
     <message>
-        <source>"%1" removed; %2, %3.</source>
-        <translation>« %1 » supprimé ; %2, %3.</translation>
+        <source>&quot;%1&quot; removed; %2, %3.</source>
+        <translation>«&#xa0;%1&#xa0;» supprimé&#xa0;; %2, %3.</translation>
     </message>
     <message numerus="yes">
         <source>no longer the POV of %n item(s)</source>
@@ -1437,8 +1438,8 @@ L’ouvrir quand même ?</translation>
 <context>
     <name>chkOutlineCompile</name>
     <message>
-        <source>Excluded by the folder "%1"</source>
-        <translation>Exclu par le dossier « %1 »</translation>
+        <source>Excluded by the folder &quot;%1&quot;</source>
+        <translation>Exclu par le dossier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1489,11 +1490,11 @@ L’ouvrir quand même ?</translation>
     <name>customWordList</name>
     <message>
         <source>The custom word list %1 could not be read; it was kept as %2 and the list starts empty.</source>
-        <translation>La liste de mots personnelle %1 n’a pas pu être lue ; elle a été conservée sous le nom %2 et la liste repart vide.</translation>
+        <translation>La liste de mots personnelle %1 n’a pas pu être lue&#xa0;; elle a été conservée sous le nom %2 et la liste repart vide.</translation>
     </message>
     <message>
         <source>The custom word list %1 could not be read and was left as it is (%2); words added now are kept for this session only.</source>
-        <translation>La liste de mots personnelle %1 n’a pas pu être lue et a été laissée telle quelle (%2) ; les mots ajoutés maintenant ne sont gardés que pour cette session.</translation>
+        <translation>La liste de mots personnelle %1 n’a pas pu être lue et a été laissée telle quelle (%2)&#xa0;; les mots ajoutés maintenant ne sont gardés que pour cette session.</translation>
     </message>
     <message>
         <source>The custom word list %1 could not be compressed.</source>
@@ -1580,7 +1581,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Export to:</source>
-        <translation>Exporter vers :</translation>
+        <translation>Exporter vers&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1652,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Subitems of:</source>
-        <translation>Sous-éléments de :</translation>
+        <translation>Sous-éléments de&#xa0;:</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -1663,19 +1664,19 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Between folders:</source>
-        <translation>Entre deux dossiers :</translation>
+        <translation>Entre deux dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Between texts:</source>
-        <translation>Entre deux textes :</translation>
+        <translation>Entre deux textes&#xa0;:</translation>
     </message>
     <message>
         <source>Between folder and text:</source>
-        <translation>Entre un dossier et un texte :</translation>
+        <translation>Entre un dossier et un texte&#xa0;:</translation>
     </message>
     <message>
         <source>Between text and folder:</source>
-        <translation>Entre un texte et un dossier :</translation>
+        <translation>Entre un texte et un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Empty line</source>
@@ -1687,7 +1688,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Typographic replacements:</source>
-        <translation>Remplacements typographiques :</translation>
+        <translation>Remplacements typographiques&#xa0;:</translation>
     </message>
     <message>
         <source>Replace ... with …</source>
@@ -1698,12 +1699,12 @@ L’ouvrir quand même ?</translation>
         <translation>Remplacer --- par —</translation>
     </message>
     <message>
-        <source>Replace double quotes (") with:</source>
-        <translation>Remplacer les guillemets doubles (") par :</translation>
+        <source>Replace double quotes (&quot;) with:</source>
+        <translation>Remplacer les guillemets doubles (&quot;) par&#xa0;:</translation>
     </message>
     <message>
-        <source>Replace single quotes (') with:</source>
-        <translation>Remplacer les guillemets simples (') par :</translation>
+        <source>Replace single quotes (&apos;) with:</source>
+        <translation>Remplacer les guillemets simples (&apos;) par&#xa0;:</translation>
     </message>
     <message>
         <source>Remove multiple spaces</source>
@@ -1711,7 +1712,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Custom replacements:</source>
-        <translation>Remplacements personnalisés :</translation>
+        <translation>Remplacements personnalisés&#xa0;:</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1731,7 +1732,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>If checked, uses regular expression for replacement. If unchecked, replaced as plain text.</source>
-        <translation>Coché : le motif est une expression régulière. Décoché : il est remplacé tel quel, comme du texte.</translation>
+        <translation>Coché&#xa0;: le motif est une expression régulière. Décoché&#xa0;: il est remplacé tel quel, comme du texte.</translation>
     </message>
     <message>
         <source>Add a replacement</source>
@@ -1747,11 +1748,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1766,7 +1767,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Manage Exporters</source>
@@ -1782,11 +1783,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -1806,11 +1807,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status:&lt;/b&gt; uninstalled.</source>
-        <translation>&lt;b&gt;Statut :&lt;/b&gt; non installé.</translation>
+        <translation>&lt;b&gt;Statut&#xa0;:&lt;/b&gt; non installé.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Requires:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Nécessite :&lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Nécessite&#xa0;:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Set {} executable path.</source>
@@ -1818,7 +1819,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
-        <translation>&lt;b&gt;%1 :&lt;/b&gt; %2</translation>
+        <translation>&lt;b&gt;%1&#xa0;:&lt;/b&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -1836,11 +1837,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Info:&lt;/b&gt; Imports a whole directory structure. Folders are added as folders, and plaintext documents within (you chose which ones by extension) are added as scene.&lt;/p&gt;&lt;p&gt;Only text files are supported (not images, binary or others).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Info :&lt;/b&gt; importe toute une arborescence. Les dossiers deviennent des dossiers, et les documents texte qu’ils contiennent (choisis par leur extension) deviennent des scènes.&lt;/p&gt;&lt;p&gt;Seuls les fichiers texte sont pris en charge (ni images, ni fichiers binaires, ni autres).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Info&#xa0;:&lt;/b&gt; importe toute une arborescence. Les dossiers deviennent des dossiers, et les documents texte qu’ils contiennent (choisis par leur extension) deviennent des scènes.&lt;/p&gt;&lt;p&gt;Seuls les fichiers texte sont pris en charge (ni images, ni fichiers binaires, ni autres).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Include only those extensions:</source>
-        <translation>N’inclure que ces extensions :</translation>
+        <translation>N’inclure que ces extensions&#xa0;:</translation>
     </message>
     <message>
         <source>Comma separated values</source>
@@ -1864,19 +1865,19 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>%1 is a link to a folder; not followed.</source>
-        <translation>%1 est un lien vers un dossier ; il n’a pas été suivi.</translation>
+        <translation>%1 est un lien vers un dossier&#xa0;; il n’a pas été suivi.</translation>
     </message>
     <message>
         <source>%1 is nested too deep; left out.</source>
-        <translation>%1 est imbriqué trop profondément ; il a été laissé de côté.</translation>
+        <translation>%1 est imbriqué trop profondément&#xa0;; il a été laissé de côté.</translation>
     </message>
     <message>
         <source>%1 is a link to a file outside the folder; left out.</source>
-        <translation>%1 est un lien vers un fichier hors du dossier ; il a été laissé de côté.</translation>
+        <translation>%1 est un lien vers un fichier hors du dossier&#xa0;; il a été laissé de côté.</translation>
     </message>
     <message>
         <source>%1 is not a UTF-8 text file; left out.</source>
-        <translation>%1 n’est pas un fichier texte UTF-8 ; il a été laissé de côté.</translation>
+        <translation>%1 n’est pas un fichier texte UTF-8&#xa0;; il a été laissé de côté.</translation>
     </message>
 </context>
 <context>
@@ -1891,11 +1892,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Minimum size:</source>
-        <translation>Taille minimale :</translation>
+        <translation>Taille minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Exclude words (comma separated):</source>
-        <translation>Mots exclus (séparés par des virgules) :</translation>
+        <translation>Mots exclus (séparés par des virgules)&#xa0;:</translation>
     </message>
     <message>
         <source>Analyze</source>
@@ -1907,7 +1908,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Number of words: from</source>
-        <translation>Nombre de mots : de</translation>
+        <translation>Nombre de mots&#xa0;: de</translation>
     </message>
     <message>
         <source>to</source>
@@ -1941,7 +1942,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation>Thème :</translation>
+        <translation>Thème&#xa0;:</translation>
     </message>
     <message>
         <source>Spellcheck</source>
@@ -1961,7 +1962,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Title: Show Full Path</source>
-        <translation>Titre : chemin complet</translation>
+        <translation>Titre&#xa0;: chemin complet</translation>
     </message>
     <message>
         <source>Theme selector</source>
@@ -1977,7 +1978,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Progress: Auto Show/Hide</source>
-        <translation>Progression : afficher/masquer automatiquement</translation>
+        <translation>Progression&#xa0;: afficher/masquer automatiquement</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1985,7 +1986,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Clock: Show Seconds</source>
-        <translation>Horloge : afficher les secondes</translation>
+        <translation>Horloge&#xa0;: afficher les secondes</translation>
     </message>
     <message numerus="yes">
         <source>{} words / {}</source>
@@ -2049,7 +2050,7 @@ L’ouvrir quand même ?</translation>
     <name>generalSettings</name>
     <message>
         <source>Import under:</source>
-        <translation>Importer sous :</translation>
+        <translation>Importer sous&#xa0;:</translation>
     </message>
     <message>
         <source>Import in a top-level folder</source>
@@ -2057,7 +2058,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Split scenes at:</source>
-        <translation>Scinder les scènes à :</translation>
+        <translation>Scinder les scènes à&#xa0;:</translation>
     </message>
     <message>
         <source>Trim long titles (&gt; 32 chars)</source>
@@ -2071,7 +2072,7 @@ L’ouvrir quand même ?</translation>
 <context>
     <name>helpLabel</name>
     <message>
-        <source>If you don't wanna see me, you can hide me in Help menu.</source>
+        <source>If you don&apos;t wanna see me, you can hide me in Help menu.</source>
         <translation>Si vous ne voulez plus me voir, vous pouvez me masquer dans le menu Aide.</translation>
     </message>
 </context>
@@ -2103,7 +2104,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo typing</source>
@@ -2111,7 +2112,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undo History</source>
@@ -2157,7 +2158,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The document is not well-formed XML (line %1: %2).</source>
-        <translation>Le document n’est pas un XML bien formé (ligne %1 : %2).</translation>
+        <translation>Le document n’est pas un XML bien formé (ligne %1&#xa0;: %2).</translation>
     </message>
     <message>
         <source>The document is not well-formed XML.</source>
@@ -2208,7 +2209,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Import complete!</source>
-        <translation>Import terminé !</translation>
+        <translation>Import terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2250,7 +2251,7 @@ L’ouvrir quand même ?</translation>
     <name>itemMoveChange</name>
     <message>
         <source>Move “%1”</source>
-        <translation>Déplacement de « %1 »</translation>
+        <translation>Déplacement de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Move %n item(s)</source>
@@ -2264,11 +2265,11 @@ L’ouvrir quand même ?</translation>
     <name>itemRowsChange</name>
     <message>
         <source>Insert “%1”</source>
-        <translation>Insertion de « %1 »</translation>
+        <translation>Insertion de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Delete “%1”</source>
-        <translation>Suppression de « %1 »</translation>
+        <translation>Suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Insert %n item(s)</source>
@@ -2337,19 +2338,19 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Rename “%1”</source>
-        <translation>Renommage de « %1 »</translation>
+        <translation>Renommage de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Text of “%1”</source>
-        <translation>Texte de « %1 »</translation>
+        <translation>Texte de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Revisions of “%1”</source>
-        <translation>Versions de « %1 »</translation>
+        <translation>Versions de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Change %1 of “%2”</source>
-        <translation>Modification de %1 de « %2 »</translation>
+        <translation>Modification de %1 de «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2364,7 @@ L’ouvrir quand même ?</translation>
     <name>loadSave</name>
     <message>
         <source>%1 is not a Narrix project: %2</source>
-        <translation>%1 n’est pas un projet Narrix : %2</translation>
+        <translation>%1 n’est pas un projet Narrix&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a Narrix project, or a damaged one (%2).</source>
@@ -2403,15 +2404,15 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The file %1 was not read: %2.</source>
-        <translation>Le fichier %1 n’a pas été lu : %2.</translation>
+        <translation>Le fichier %1 n’a pas été lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file %1 is not a readable outline; it was not read.</source>
-        <translation>Le fichier %1 n’est pas un plan lisible ; il n’a pas été lu.</translation>
+        <translation>Le fichier %1 n’est pas un plan lisible&#xa0;; il n’a pas été lu.</translation>
     </message>
     <message>
         <source>The project settings in settings.pickle cannot be read; the defaults are used.</source>
-        <translation>Les paramètres du projet dans settings.pickle sont illisibles ; les valeurs par défaut s’appliquent.</translation>
+        <translation>Les paramètres du projet dans settings.pickle sont illisibles&#xa0;; les valeurs par défaut s’appliquent.</translation>
     </message>
     <message>
         <source>The project folder %1 cannot be written.</source>
@@ -2419,11 +2420,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The entry %1 of %2 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide ; les octets invalides ont été remplacés.</translation>
+        <translation>l’entrée %1 de %2 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>The project settings in settings.txt cannot be read; the defaults are used.</source>
-        <translation>Les paramètres du projet dans settings.txt sont illisibles ; les valeurs par défaut s’appliquent.</translation>
+        <translation>Les paramètres du projet dans settings.txt sont illisibles&#xa0;; les valeurs par défaut s’appliquent.</translation>
     </message>
     <message>
         <source>* Strange things in file {}</source>
@@ -2431,15 +2432,15 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The outline is nested more than %1 levels deep and cannot be saved; move some of its items up a level.</source>
-        <translation>Le plan compte plus de %1 niveaux d’imbrication et ne peut pas être enregistré ; remontez certains éléments d’un niveau.</translation>
+        <translation>Le plan compte plus de %1 niveaux d’imbrication et ne peut pas être enregistré&#xa0;; remontez certains éléments d’un niveau.</translation>
     </message>
     <message>
         <source>The project cannot be written to %1: %2.</source>
-        <translation>Le projet ne peut pas être écrit dans %1 : %2.</translation>
+        <translation>Le projet ne peut pas être écrit dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file %1 was read in part: %2.</source>
-        <translation>Le fichier %1 n’a été lu qu’en partie : %2.</translation>
+        <translation>Le fichier %1 n’a été lu qu’en partie&#xa0;: %2.</translation>
     </message>
     <message>
         <source>elements nested below the steps of a plot were not read</source>
@@ -2448,8 +2449,8 @@ L’ouvrir quand même ?</translation>
     <message numerus="yes">
         <source>%n lines of the writing history %1 could not be read; they are kept as they were.</source>
         <translation>
-            <numerusform>%n ligne de l’historique d’écriture %1 n’a pas pu être lue ; elle est gardée telle quelle.</numerusform>
-            <numerusform>%n lignes de l’historique d’écriture %1 n’ont pas pu être lues ; elles sont gardées telles quelles.</numerusform>
+            <numerusform>%n ligne de l’historique d’écriture %1 n’a pas pu être lue&#xa0;; elle est gardée telle quelle.</numerusform>
+            <numerusform>%n lignes de l’historique d’écriture %1 n’ont pas pu être lues&#xa0;; elles sont gardées telles quelles.</numerusform>
         </translation>
     </message>
 </context>
@@ -2457,7 +2458,7 @@ L’ouvrir quand même ?</translation>
     <name>locker</name>
     <message>
         <source>Lock screen:</source>
-        <translation>Verrouiller l’écran :</translation>
+        <translation>Verrouiller l’écran&#xa0;:</translation>
     </message>
     <message>
         <source>Word target</source>
@@ -2469,7 +2470,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Lock !</source>
-        <translation>Verrouiller !</translation>
+        <translation>Verrouiller&#xa0;!</translation>
     </message>
     <message>
         <source> words</source>
@@ -2556,7 +2557,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Info:&lt;/b&gt; A very simple parser that will go through a markdown document and create items for each titles.</source>
-        <translation>&lt;b&gt;Info :&lt;/b&gt; un analyseur très simple qui parcourt un document Markdown et crée un élément pour chaque titre.</translation>
+        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; un analyseur très simple qui parcourt un document Markdown et crée un élément pour chaque titre.</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.txt *)</source>
@@ -2625,7 +2626,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Import tip as:</source>
-        <translation>Importer les feuilles comme :</translation>
+        <translation>Importer les feuilles comme&#xa0;:</translation>
     </message>
     <message>
         <source>Mind map Files (*.mm)</source>
@@ -2795,7 +2796,7 @@ L’ouvrir quand même ?</translation>
         <translation>Suppression</translation>
     </message>
     <message>
-        <source>&amp;Don't show this warning in the future.</source>
+        <source>&amp;Don&apos;t show this warning in the future.</source>
         <translation>&amp;Ne plus afficher cet avertissement.</translation>
     </message>
     <message>
@@ -2808,7 +2809,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Cut “%1”</source>
-        <translation>Couper « %1 »</translation>
+        <translation>Couper «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Cut %n item(s)</source>
@@ -2823,7 +2824,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Duplicate “%1”</source>
-        <translation>Dupliquer « %1 »</translation>
+        <translation>Dupliquer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n item(s)</source>
@@ -2833,15 +2834,15 @@ L’ouvrir quand même ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;p&gt;&lt;b&gt;You're about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete %n item(s).&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Edit › Undo (Ctrl+Z) brings them back.&lt;/p&gt;&lt;p&gt;Are you sure?&lt;/p&gt;</source>
         <translation>
-            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n élément.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) le fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr ?&lt;/p&gt;</numerusform>
-            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n éléments.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) les fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr ?&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n élément.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) le fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;b&gt;Vous allez supprimer %n éléments.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Édition › Annuler (Ctrl+Z) les fera revenir.&lt;/p&gt;&lt;p&gt;Êtes-vous sûr&#xa0;?&lt;/p&gt;</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1”</source>
-        <translation>Supprimer « %1 »</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n item(s)</source>
@@ -2864,7 +2865,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Merge into “%1”</source>
-        <translation>Fusionner dans « %1 »</translation>
+        <translation>Fusionner dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Change %1</source>
@@ -2961,15 +2962,15 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Import using:</source>
-        <translation>Importer via :</translation>
+        <translation>Importer via&#xa0;:</translation>
     </message>
     <message>
         <source>Wrap lines:</source>
-        <translation>Retour à la ligne :</translation>
+        <translation>Retour à la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;p&gt;Should pandoc create cosmetic / non-semantic line-breaks?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt;: wraps at 72 characters.&lt;br&gt;&lt;b&gt;none&lt;/b&gt;: no line wrap.&lt;br&gt;&lt;b&gt;preserve&lt;/b&gt;: tries to preserve line wrap from the original document.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pandoc doit-il insérer des retours à la ligne de présentation (sans valeur sémantique) ?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt; : coupe à 72 caractères.&lt;br&gt;&lt;b&gt;none&lt;/b&gt; : aucun retour à la ligne.&lt;br&gt;&lt;b&gt;preserve&lt;/b&gt; : tente de garder les retours à la ligne du document d’origine.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pandoc doit-il insérer des retours à la ligne de présentation (sans valeur sémantique)&#xa0;?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt;&#xa0;: coupe à 72 caractères.&lt;br&gt;&lt;b&gt;none&lt;/b&gt;&#xa0;: aucun retour à la ligne.&lt;br&gt;&lt;b&gt;preserve&lt;/b&gt;&#xa0;: tente de garder les retours à la ligne du document d’origine.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2977,7 +2978,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Could not run %1: %2</source>
-        <translation>Impossible de lancer %1 : %2</translation>
+        <translation>Impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>pandoc could not convert %1 (exit status %2).</source>
@@ -3001,7 +3002,7 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Info:&lt;/b&gt; Narrix can import from &lt;b&gt;markdown&lt;/b&gt; or &lt;b&gt;OPML&lt;/b&gt;. Pandoc will convert your document to either (see option below), and then it will be imported in Narrix. One or the other might give better result depending on your document.</source>
-        <translation>&lt;b&gt;Info :&lt;/b&gt; Narrix sait importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un de ces formats (voir l’option ci-dessous), puis Narrix l’importe. Selon le document, l’un ou l’autre donnera un meilleur résultat.</translation>
+        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; Narrix sait importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un de ces formats (voir l’option ci-dessous), puis Narrix l’importe. Selon le document, l’un ou l’autre donnera un meilleur résultat.</translation>
     </message>
 </context>
 <context>
@@ -3039,7 +3040,7 @@ L’ouvrir quand même ?</translation>
         <translation>Oui, mais</translation>
     </message>
     <message>
-        <source>Freytag's pyramid</source>
+        <source>Freytag&apos;s pyramid</source>
         <translation>Pyramide de Freytag</translation>
     </message>
     <message>
@@ -3099,7 +3100,7 @@ L’ouvrir quand même ?</translation>
         <translation>3. Dénouement</translation>
     </message>
     <message>
-        <source>Hero's journey</source>
+        <source>Hero&apos;s journey</source>
         <translation>Voyage du héros</translation>
     </message>
     <message>
@@ -3241,13 +3242,13 @@ L’ouvrir quand même ?</translation>
     <name>plotTreeView</name>
     <message>
         <source>**Plot:** {}</source>
-        <translation>**Intrigue :** {}</translation>
+        <translation>**Intrigue&#xa0;:** {}</translation>
     </message>
 </context>
 <context>
     <name>projectAccess</name>
     <message>
-        <source>the project's files or its folder %1 cannot be written</source>
+        <source>the project&apos;s files or its folder %1 cannot be written</source>
         <translation>les fichiers du projet ou son dossier %1 ne peuvent pas être écrits</translation>
     </message>
 </context>
@@ -3258,8 +3259,8 @@ L’ouvrir quand même ?</translation>
         <translation>Le projet {} n’a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>The project {} was read with problems and is not saved over its file without the writer's consent.</source>
-        <translation>Le projet {} a été lu avec des problèmes ; il n’est pas enregistré par-dessus son fichier sans l’accord de l’auteur.</translation>
+        <source>The project {} was read with problems and is not saved over its file without the writer&apos;s consent.</source>
+        <translation>Le projet {} a été lu avec des problèmes&#xa0;; il n’est pas enregistré par-dessus son fichier sans l’accord de l’auteur.</translation>
     </message>
     <message>
         <source>The project {} is open in %1.</source>
@@ -3271,11 +3272,11 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The project {} is open read-only (%1); use Save as... to keep your changes.</source>
-        <translation>Le projet {} est ouvert en lecture seule (%1) ; utilisez Enregistrer sous… pour garder vos modifications.</translation>
+        <translation>Le projet {} est ouvert en lecture seule (%1)&#xa0;; utilisez Enregistrer sous… pour garder vos modifications.</translation>
     </message>
     <message>
         <source>Another program changed the project {} on disk (%1); it was not saved over.</source>
-        <translation>Un autre programme a modifié le projet {} sur le disque (%1) ; il n’a pas été enregistré par-dessus.</translation>
+        <translation>Un autre programme a modifié le projet {} sur le disque (%1)&#xa0;; il n’a pas été enregistré par-dessus.</translation>
     </message>
 </context>
 <context>
@@ -3286,15 +3287,15 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>A save of this project was interrupted and could not be completed: %1 could not be put in place or removed. The project is read as it is on disk; the next save completes it or writes it anew.</source>
-        <translation>Un enregistrement de ce projet a été interrompu et n’a pas pu être achevé : %1 n’a pas pu être mis en place ni supprimé. Le projet est lu tel qu’il est sur le disque ; le prochain enregistrement l’achèvera ou le réécrira entièrement.</translation>
+        <translation>Un enregistrement de ce projet a été interrompu et n’a pas pu être achevé&#xa0;: %1 n’a pas pu être mis en place ni supprimé. Le projet est lu tel qu’il est sur le disque&#xa0;; le prochain enregistrement l’achèvera ou le réécrira entièrement.</translation>
     </message>
     <message>
         <source>A save of this project was interrupted and some of its files could not be put back in their places. They are kept in the hidden folder %1: %2</source>
-        <translation>Un enregistrement de ce projet a été interrompu et certains de ses fichiers n’ont pas pu être remis à leur place. Ils sont conservés dans le dossier caché %1 : %2</translation>
+        <translation>Un enregistrement de ce projet a été interrompu et certains de ses fichiers n’ont pas pu être remis à leur place. Ils sont conservés dans le dossier caché %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file %1 is not valid UTF-8 text; the invalid bytes were replaced.</source>
-        <translation>Le fichier %1 n’est pas du texte UTF-8 valide ; les octets invalides ont été remplacés.</translation>
+        <translation>Le fichier %1 n’est pas du texte UTF-8 valide&#xa0;; les octets invalides ont été remplacés.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -3306,15 +3307,15 @@ L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The file %1 is a link to %2, which does not exist; it was not read.</source>
-        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas ; il n’a pas été lu.</translation>
+        <translation>Le fichier %1 est un lien vers %2, qui n’existe pas&#xa0;; il n’a pas été lu.</translation>
     </message>
     <message>
         <source>The folder %1 is a link to %2, outside the project; it was not followed, and what it holds was not read.</source>
-        <translation>Le dossier %1 est un lien vers %2, hors du projet ; il n’a pas été suivi, et son contenu n’a pas été lu.</translation>
+        <translation>Le dossier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été suivi, et son contenu n’a pas été lu.</translation>
     </message>
     <message>
         <source>The file %1 is a link to %2, outside the project; it was not read.</source>
-        <translation>Le fichier %1 est un lien vers %2, hors du projet ; il n’a pas été lu.</translation>
+        <translation>Le fichier %1 est un lien vers %2, hors du projet&#xa0;; il n’a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -3330,7 +3331,7 @@ L’ouvrir quand même ?</translation>
     <message>
         <source>The project {} is open in %1.
 
-Opening it here as well lets the two save over each other's work. Open it read-only to read it and keep your changes in a copy, or open it anyway if that program is no longer using it.</source>
+Opening it here as well lets the two save over each other&apos;s work. Open it read-only to read it and keep your changes in a copy, or open it anyway if that program is no longer using it.</source>
         <translation>Le projet {} est ouvert dans %1.
 
 L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’autre. Ouvrez-le en lecture seule pour le lire et garder vos modifications dans une copie, ou ouvrez-le quand même si ce programme ne s’en sert plus.</translation>
@@ -3356,11 +3357,11 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Changed files:</source>
-        <translation>Fichiers modifiés :</translation>
+        <translation>Fichiers modifiés&#xa0;:</translation>
     </message>
     <message>
         <source>Another program changed the project {} on disk, so it was not saved automatically. Save to choose which version to keep.</source>
-        <translation>Un autre programme a modifié le projet {} sur le disque ; il n’a donc pas été enregistré automatiquement. Enregistrez pour choisir la version à garder.</translation>
+        <translation>Un autre programme a modifié le projet {} sur le disque&#xa0;; il n’a donc pas été enregistré automatiquement. Enregistrez pour choisir la version à garder.</translation>
     </message>
     <message>
         <source>Project changed on disk</source>
@@ -3392,7 +3393,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Your changes could not be kept as a copy in {}, so nothing was reloaded.</source>
-        <translation>Vos modifications n’ont pas pu être gardées dans la copie {} ; rien n’a donc été rechargé.</translation>
+        <translation>Vos modifications n’ont pas pu être gardées dans la copie {}&#xa0;; rien n’a donc été rechargé.</translation>
     </message>
     <message>
         <source>Your unsaved changes were kept in {}.</source>
@@ -3400,7 +3401,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Another program changed the project {}. Nothing was changed here since it was last saved: read it again?</source>
-        <translation>Un autre programme a modifié le projet {}. Rien n’a été modifié ici depuis le dernier enregistrement : le relire ?</translation>
+        <translation>Un autre programme a modifié le projet {}. Rien n’a été modifié ici depuis le dernier enregistrement&#xa0;: le relire&#xa0;?</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -3449,7 +3450,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <name>projectSession</name>
     <message>
         <source>The file {} does not exist. Has it been moved or deleted?</source>
-        <translation>Le fichier {} n’existe pas. A-t-il été déplacé ou supprimé ?</translation>
+        <translation>Le fichier {} n’existe pas. A-t-il été déplacé ou supprimé&#xa0;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3468,7 +3469,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
         <translation>Projet {} non chargé.</translation>
     </message>
     <message>
-        <source> * {} wasn't found in project file.</source>
+        <source> * {} wasn&apos;t found in project file.</source>
         <translation> * {} est absent du fichier du projet.</translation>
     </message>
     <message>
@@ -3481,7 +3482,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>The project was read with problems and is not saved over its file automatically. Use Save to replace it, or Save as... to keep it.</source>
-        <translation>Le projet a été lu avec des problèmes : il n’est pas enregistré automatiquement par-dessus son fichier. Choisissez Enregistrer pour le remplacer, ou Enregistrer sous… pour le conserver.</translation>
+        <translation>Le projet a été lu avec des problèmes&#xa0;: il n’est pas enregistré automatiquement par-dessus son fichier. Choisissez Enregistrer pour le remplacer, ou Enregistrer sous… pour le conserver.</translation>
     </message>
     <message>
         <source>The project {} was read with problems. Saving it writes what could be read over the file, and what could not be read is lost from it.</source>
@@ -3501,7 +3502,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>WARNING: Project {} not saved.</source>
-        <translation>ATTENTION : projet {} non enregistré.</translation>
+        <translation>ATTENTION&#xa0;: projet {} non enregistré.</translation>
     </message>
     <message>
         <source>Project {} saved.</source>
@@ -3509,23 +3510,23 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Overwrite existing project {} ?</source>
-        <translation>Remplacer le projet existant {} ?</translation>
+        <translation>Remplacer le projet existant {}&#xa0;?</translation>
     </message>
     <message>
         <source>The project {} could not be saved, so it stays open with your changes.</source>
-        <translation>Le projet {} n’a pas pu être enregistré ; il reste donc ouvert avec vos modifications.</translation>
+        <translation>Le projet {} n’a pas pu être enregistré&#xa0;; il reste donc ouvert avec vos modifications.</translation>
     </message>
     <message>
-        <source>Use "Save as..." to save it elsewhere.</source>
-        <translation>Utilisez « Enregistrer sous… » pour l’enregistrer ailleurs.</translation>
+        <source>Use &quot;Save as...&quot; to save it elsewhere.</source>
+        <translation>Utilisez «&#xa0;Enregistrer sous…&#xa0;» pour l’enregistrer ailleurs.</translation>
     </message>
     <message>
         <source>The project {} has changes that are not saved. Save them before quitting?</source>
-        <translation>Le projet {} contient des modifications non enregistrées. Les enregistrer avant de quitter ?</translation>
+        <translation>Le projet {} contient des modifications non enregistrées. Les enregistrer avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The project {} could not be saved. Quit anyway and lose the changes since the last save?</source>
-        <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement ?</translation>
+        <translation>Le projet {} n’a pas pu être enregistré. Quitter quand même et perdre les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
     </message>
     <message>
         <source>WARNING: No backup was made. {}</source>
@@ -3566,8 +3567,8 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
 <context>
     <name>readBudget</name>
     <message>
-        <source>%1 was not read: the project's files together would hold more than %2, the most a project may hold.</source>
-        <translation>Lecture refusée pour %1 : les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
+        <source>%1 was not read: the project&apos;s files together would hold more than %2, the most a project may hold.</source>
+        <translation>Lecture refusée pour %1&#xa0;: les fichiers du projet dépasseraient ensemble %2, le maximum permis pour un projet.</translation>
     </message>
 </context>
 <context>
@@ -3582,7 +3583,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>This project is open read-only: %1. Your changes cannot be saved to it; use Save as… to keep them in a copy.</source>
-        <translation>Ce projet est ouvert en lecture seule : %1. Vos modifications ne peuvent pas y être enregistrées ; utilisez Enregistrer sous… pour les garder dans une copie.</translation>
+        <translation>Ce projet est ouvert en lecture seule&#xa0;: %1. Vos modifications ne peuvent pas y être enregistrées&#xa0;; utilisez Enregistrer sous… pour les garder dans une copie.</translation>
     </message>
 </context>
 <context>
@@ -3620,39 +3621,39 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <name>references</name>
     <message>
         <source>POV of:</source>
-        <translation>PDV de :</translation>
+        <translation>PDV de&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Stats:</source>
-        <translation>Statistiques :</translation>
+        <translation>Statistiques&#xa0;:</translation>
     </message>
     <message>
         <source>POV:</source>
-        <translation>PDV :</translation>
+        <translation>PDV&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation>Étiquette :</translation>
+        <translation>Étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>Short summary:</source>
-        <translation>Résumé court :</translation>
+        <translation>Résumé court&#xa0;:</translation>
     </message>
     <message>
         <source>Long summary:</source>
-        <translation>Résumé long :</translation>
+        <translation>Résumé long&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Go to %1.</source>
@@ -3712,39 +3713,39 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Not a reference: %1.</source>
-        <translation>Ce n’est pas une référence : %1.</translation>
+        <translation>Ce n’est pas une référence&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unknown reference:&lt;/b&gt; %1.</source>
-        <translation>&lt;b&gt;Référence inconnue :&lt;/b&gt; %1.</translation>
+        <translation>&lt;b&gt;Référence inconnue&#xa0;:&lt;/b&gt; %1.</translation>
     </message>
     <message>
         <source>Folder: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Dossier : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Dossier&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Text: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Texte : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Texte&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Character: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Personnage : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Personnage&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plot: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Intrigue : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Intrigue&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>World: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Univers : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Univers&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown reference: %1.</source>
-        <translation>Référence inconnue : %1.</translation>
+        <translation>Référence inconnue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Referenced in:</source>
-        <translation>Cité dans :</translation>
+        <translation>Cité dans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3794,7 +3795,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <name>revisionComparison</name>
     <message>
         <source>Line %1:</source>
-        <translation>Ligne %1 :</translation>
+        <translation>Ligne %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3878,10 +3879,10 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
         <translation>Effacer toutes les versions</translation>
     </message>
     <message numerus="yes">
-        <source>Delete all %n earlier version(s) of "%1"? This cannot be undone.</source>
+        <source>Delete all %n earlier version(s) of &quot;%1&quot;? This cannot be undone.</source>
         <translation>
-            <numerusform>Supprimer %n version antérieure de « %1 » ? Cette action est irréversible.</numerusform>
-            <numerusform>Supprimer les %n versions antérieures de « %1 » ? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer %n version antérieure de «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer les %n versions antérieures de «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</numerusform>
         </translation>
     </message>
     <message>
@@ -3904,15 +3905,15 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <name>safeFile</name>
     <message>
         <source>Cannot write %1: the disk refused it.</source>
-        <translation>Impossible d’écrire %1 : le disque l’a refusé.</translation>
+        <translation>Impossible d’écrire %1&#xa0;: le disque l’a refusé.</translation>
     </message>
     <message>
         <source>Cannot create a file beside %1: %2</source>
-        <translation>Impossible de créer un fichier à côté de %1 : %2</translation>
+        <translation>Impossible de créer un fichier à côté de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to the disk.</source>
@@ -3928,11 +3929,11 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Cannot replace %1: it is a folder</source>
-        <translation>Impossible de remplacer %1 : c’est un dossier</translation>
+        <translation>Impossible de remplacer %1&#xa0;: c’est un dossier</translation>
     </message>
     <message>
         <source>Cannot rename %1 to %2: %3</source>
-        <translation>Impossible de renommer %1 en %2 : %3</translation>
+        <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>it is not an ordinary file but a device, a pipe or a socket</source>
@@ -3956,7 +3957,7 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Cannot write %1: %2; nothing was replaced.</source>
-        <translation>Impossible d’écrire %1 : %2 ; rien n’a été remplacé.</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2&#xa0;; rien n’a été remplacé.</translation>
     </message>
 </context>
 <context>
@@ -4007,11 +4008,11 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Search in:</source>
-        <translation>Rechercher dans :</translation>
+        <translation>Rechercher dans&#xa0;:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4070,15 +4071,15 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
     <message>
         <source>Style:</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -4111,8 +4112,8 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     <message>
         <source>Checked: the project is kept in one file, easy to copy and to back up.
 Unchecked: the project is kept as a folder of small text files, which version control and file synchronisation handle well.</source>
-        <translation>Coché : le projet tient dans un seul fichier, facile à copier et à sauvegarder.
-Décoché : le projet est un dossier de petits fichiers texte, que les gestionnaires de versions et la synchronisation de fichiers traitent bien.</translation>
+        <translation>Coché&#xa0;: le projet tient dans un seul fichier, facile à copier et à sauvegarder.
+Décoché&#xa0;: le projet est un dossier de petits fichiers texte, que les gestionnaires de versions et la synchronisation de fichiers traitent bien.</translation>
     </message>
     <message>
         <source>minutes.</source>
@@ -4132,7 +4133,7 @@ Décoché : le projet est un dossier de petits fichiers texte, que les gestionn
     </message>
     <message>
         <source>Keep:</source>
-        <translation>Garder :</translation>
+        <translation>Garder&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>The project holds %n earlier version(s) of its texts. If revisions are no longer kept, they are deleted for good at the next save.
@@ -4141,10 +4142,10 @@ Stop keeping revisions?</source>
         <translation>
             <numerusform>Le projet contient %n version antérieure de ses textes. Si les versions ne sont plus gardées, elle sera supprimée définitivement au prochain enregistrement.
 
-Ne plus garder les versions ?</numerusform>
+Ne plus garder les versions&#xa0;?</numerusform>
             <numerusform>Le projet contient %n versions antérieures de ses textes. Si les versions ne sont plus gardées, elles seront supprimées définitivement au prochain enregistrement.
 
-Ne plus garder les versions ?</numerusform>
+Ne plus garder les versions&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -4206,7 +4207,7 @@ Ne plus garder les versions ?</numerusform>
     <message>
         <source>Unable to create the theme:
 %1</source>
-        <translation>Impossible de créer le thème :
+        <translation>Impossible de créer le thème&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -4214,13 +4215,13 @@ Ne plus garder les versions ?</numerusform>
         <translation>Supprimer le thème</translation>
     </message>
     <message>
-        <source>Delete the theme "%1"? It cannot be restored.</source>
-        <translation>Supprimer le thème « %1 » ? Il ne pourra pas être restauré.</translation>
+        <source>Delete the theme &quot;%1&quot;? It cannot be restored.</source>
+        <translation>Supprimer le thème «&#xa0;%1&#xa0;»&#xa0;? Il ne pourra pas être restauré.</translation>
     </message>
     <message>
         <source>Unable to delete the theme file:
 %1</source>
-        <translation>Impossible de supprimer le fichier du thème :
+        <translation>Impossible de supprimer le fichier du thème&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -4233,7 +4234,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Theme name:</source>
-        <translation>Nom du thème :</translation>
+        <translation>Nom du thème&#xa0;:</translation>
     </message>
     <message>
         <source>Window Background</source>
@@ -4257,15 +4258,15 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation>Image :</translation>
+        <translation>Image&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>No Image</source>
@@ -4293,7 +4294,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source> %</source>
@@ -4301,7 +4302,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4317,7 +4318,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source> px</source>
@@ -4325,27 +4326,27 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Corner radius:</source>
-        <translation>Rayon des coins :</translation>
+        <translation>Rayon des coins&#xa0;:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation>Marges :</translation>
+        <translation>Marges&#xa0;:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation>Espacement intérieur :</translation>
+        <translation>Espacement intérieur&#xa0;:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Misspelled:</source>
-        <translation>Fautes :</translation>
+        <translation>Fautes&#xa0;:</translation>
     </message>
     <message>
         <source>Single</source>
@@ -4365,15 +4366,15 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation>Interligne :</translation>
+        <translation>Interligne&#xa0;:</translation>
     </message>
     <message>
         <source>Tab width:</source>
-        <translation>Largeur des tabulations :</translation>
+        <translation>Largeur des tabulations&#xa0;:</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation>Espacement :</translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Indent 1st line</source>
@@ -4390,7 +4391,7 @@ Ne plus garder les versions ?</numerusform>
     <message>
         <source>Unable to save the theme:
 %1</source>
-        <translation>Impossible d’enregistrer le thème :
+        <translation>Impossible d’enregistrer le thème&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -4435,15 +4436,15 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Icon color:</source>
-        <translation>Couleur de l’icône :</translation>
+        <translation>Couleur de l’icône&#xa0;:</translation>
     </message>
     <message>
         <source>Text color:</source>
-        <translation>Couleur du texte :</translation>
+        <translation>Couleur du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation>Couleur du fond :</translation>
+        <translation>Couleur du fond&#xa0;:</translation>
     </message>
     <message>
         <source>Icon Size</source>
@@ -4527,11 +4528,11 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Border color:</source>
-        <translation>Couleur de la bordure :</translation>
+        <translation>Couleur de la bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Corner color:</source>
-        <translation>Couleur du coin :</translation>
+        <translation>Couleur du coin&#xa0;:</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -4552,7 +4553,7 @@ Ne plus garder les versions ?</numerusform>
     <message>
         <source>Unable to add selected image:
 %1</source>
-        <translation>Impossible d’ajouter l’image choisie :
+        <translation>Impossible d’ajouter l’image choisie&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -4565,7 +4566,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Background:</source>
-        <translation>Fond :</translation>
+        <translation>Fond&#xa0;:</translation>
     </message>
     <message>
         <source>Font</source>
@@ -4573,7 +4574,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Family:</source>
-        <translation>Famille :</translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
     <message>
         <source>Page</source>
@@ -4585,11 +4586,11 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Left/Right margins:</source>
-        <translation>Marges gauche/droite :</translation>
+        <translation>Marges gauche/droite&#xa0;:</translation>
     </message>
     <message>
         <source>Top/Bottom margins:</source>
-        <translation>Marges haut/bas :</translation>
+        <translation>Marges haut/bas&#xa0;:</translation>
     </message>
     <message>
         <source>Paragraphs</source>
@@ -4597,7 +4598,7 @@ Ne plus garder les versions ?</numerusform>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation>Alignement :</translation>
+        <translation>Alignement&#xa0;:</translation>
     </message>
     <message>
         <source>Cursor</source>
@@ -4698,13 +4699,13 @@ Ne plus garder les versions ?</numerusform>
         <translation>Scinder les éléments</translation>
     </message>
     <message>
-        <source>Split '%1'</source>
-        <translation>Scinder « %1 »</translation>
+        <source>Split &apos;%1&apos;</source>
+        <translation>Scinder «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&lt;p&gt;Split selected item(s) at the given mark.&lt;/p&gt;
 &lt;p&gt;If one of the selected item is a folder, it will be applied
-recursively to &lt;i&gt;all&lt;/i&gt; of it's children items.&lt;/p&gt;
+recursively to &lt;i&gt;all&lt;/i&gt; of it&apos;s children items.&lt;/p&gt;
 &lt;p&gt;The split mark can contain following escape sequences:
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt;: line break&lt;/li&gt;
@@ -4715,13 +4716,13 @@ recursively to &lt;i&gt;all&lt;/i&gt; of it's children items.&lt;/p&gt;
         <translation>&lt;p&gt;Scinde le ou les éléments choisis à chaque marque donnée.&lt;/p&gt;
 &lt;p&gt;Si l’un des éléments choisis est un dossier, l’opération s’applique
 récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
-&lt;p&gt;La marque peut contenir les séquences d’échappement suivantes :
+&lt;p&gt;La marque peut contenir les séquences d’échappement suivantes&#xa0;:
 &lt;ul&gt;
-&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt; : saut de ligne&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt; : tabulation&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt;&#xa0;: saut de ligne&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt;&#xa0;: tabulation&lt;/li&gt;
 &lt;/ul&gt;
 &lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Marque :&lt;/b&gt;&lt;/p&gt;</translation>
+&lt;p&gt;&lt;b&gt;Marque&#xa0;:&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -4730,7 +4731,7 @@ récursivement à &lt;i&gt;tous&lt;/i&gt; ses éléments enfants.&lt;/p&gt;
         <source>Narrix met an error it cannot recover from and must stop: %1.
 
 Changes made since the last save are lost. A report was written to %2.</source>
-        <translation>Narrix a rencontré une erreur dont il ne peut se remettre et doit s’arrêter : %1.
+        <translation>Narrix a rencontré une erreur dont il ne peut se remettre et doit s’arrêter&#xa0;: %1.
 
 Les modifications faites depuis le dernier enregistrement sont perdues. Un rapport a été écrit dans %2.</translation>
     </message>
@@ -4762,15 +4763,15 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     <name>summaryPage</name>
     <message>
         <source>Situation:</source>
-        <translation>Situation :</translation>
+        <translation>Situation&#xa0;:</translation>
     </message>
     <message>
         <source>What if...?</source>
-        <translation>Et si… ?</translation>
+        <translation>Et si…&#xa0;?</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation>Résumé :</translation>
+        <translation>Résumé&#xa0;:</translation>
     </message>
     <message>
         <source>One sentence</source>
@@ -4797,7 +4798,7 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Words: %1%2</source>
-        <translation>Mots : %1%2</translation>
+        <translation>Mots&#xa0;: %1%2</translation>
     </message>
 </context>
 <context>
@@ -4982,7 +4983,7 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>&lt;b&gt;Total:&lt;/b&gt; %1 (~ %2)</source>
-        <translation>&lt;b&gt;Total :&lt;/b&gt; %1 (~ %2)</translation>
+        <translation>&lt;b&gt;Total&#xa0;:&lt;/b&gt; %1 (~ %2)</translation>
     </message>
     <message>
         <source>Idea</source>
@@ -5038,11 +5039,11 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Overwrite existing project {} ?</source>
-        <translation>Remplacer le projet existant {} ?</translation>
+        <translation>Remplacer le projet existant {}&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Recent projects&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Projets récents&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -5267,11 +5268,11 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Show:</source>
-        <translation>Afficher :</translation>
+        <translation>Afficher&#xa0;:</translation>
     </message>
     <message>
         <source>Net words written each day (blue); removed words below the line (red).</source>
-        <translation>Mots nets écrits chaque jour (bleu) ; mots supprimés sous la ligne (rouge).</translation>
+        <translation>Mots nets écrits chaque jour (bleu)&#xa0;; mots supprimés sous la ligne (rouge).</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -5310,12 +5311,12 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
         <translation>Exporter en CSV…</translation>
     </message>
     <message>
-        <source>None (the outline's goals)</source>
+        <source>None (the outline&apos;s goals)</source>
         <translation>Aucun (les objectifs du plan)</translation>
     </message>
     <message>
         <source>Deadline:</source>
-        <translation>Échéance :</translation>
+        <translation>Échéance&#xa0;:</translation>
     </message>
     <message>
         <source>None</source>
@@ -5323,39 +5324,39 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Words in the book:</source>
-        <translation>Mots du livre :</translation>
+        <translation>Mots du livre&#xa0;:</translation>
     </message>
     <message>
         <source>Words a day:</source>
-        <translation>Mots par jour :</translation>
+        <translation>Mots par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Words a session:</source>
-        <translation>Mots par session :</translation>
+        <translation>Mots par session&#xa0;:</translation>
     </message>
     <message>
         <source>Written: %1 words (%2 added, %3 removed); pasted or imported: %4. Time writing: %5 h %6 min in %7 sessions; %8 words an hour.</source>
-        <translation>Écrits : %1 mots (%2 ajoutés, %3 supprimés) ; collés ou importés : %4. Temps d’écriture : %5 h %6 min en %7 sessions ; %8 mots à l’heure.</translation>
+        <translation>Écrits&#xa0;: %1 mots (%2 ajoutés, %3 supprimés)&#xa0;; collés ou importés&#xa0;: %4. Temps d’écriture&#xa0;: %5 h %6 min en %7 sessions&#xa0;; %8 mots à l’heure.</translation>
     </message>
     <message numerus="yes">
         <source>Current streak: %n days</source>
         <translation>
-            <numerusform>Série en cours : %n jour</numerusform>
-            <numerusform>Série en cours : %n jours</numerusform>
+            <numerusform>Série en cours&#xa0;: %n jour</numerusform>
+            <numerusform>Série en cours&#xa0;: %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Longest: %n days</source>
         <translation>
-            <numerusform>Plus longue : %n jour</numerusform>
-            <numerusform>Plus longue : %n jours</numerusform>
+            <numerusform>Plus longue&#xa0;: %n jour</numerusform>
+            <numerusform>Plus longue&#xa0;: %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of the history file could not be read; they are kept as they were.</source>
         <translation>
-            <numerusform>%n ligne du fichier d’historique n’a pas pu être lue ; elle est gardée telle quelle.</numerusform>
-            <numerusform>%n lignes du fichier d’historique n’ont pas pu être lues ; elles sont gardées telles quelles.</numerusform>
+            <numerusform>%n ligne du fichier d’historique n’a pas pu être lue&#xa0;; elle est gardée telle quelle.</numerusform>
+            <numerusform>%n lignes du fichier d’historique n’ont pas pu être lues&#xa0;; elles sont gardées telles quelles.</numerusform>
         </translation>
     </message>
     <message>
@@ -5364,7 +5365,7 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>To reach the goal by the deadline: %1 words a day.</source>
-        <translation>Pour atteindre l’objectif à l’échéance : %1 mots par jour.</translation>
+        <translation>Pour atteindre l’objectif à l’échéance&#xa0;: %1 mots par jour.</translation>
     </message>
     <message>
         <source>Export the daily figures</source>
@@ -5383,47 +5384,47 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     <name>writingStatus</name>
     <message>
         <source>Session: %1 / %2</source>
-        <translation>Session : %1 / %2</translation>
+        <translation>Session&#xa0;: %1 / %2</translation>
     </message>
     <message>
         <source>Session: %1</source>
-        <translation>Session : %1</translation>
+        <translation>Session&#xa0;: %1</translation>
     </message>
     <message>
         <source>Today: %1 / %2</source>
-        <translation>Aujourd’hui : %1 / %2</translation>
+        <translation>Aujourd’hui&#xa0;: %1 / %2</translation>
     </message>
     <message>
         <source>Today: %1</source>
-        <translation>Aujourd’hui : %1</translation>
+        <translation>Aujourd’hui&#xa0;: %1</translation>
     </message>
     <message>
         <source>Book: %1 / %2</source>
-        <translation>Livre : %1 / %2</translation>
+        <translation>Livre&#xa0;: %1 / %2</translation>
     </message>
     <message>
         <source>Book: %1</source>
-        <translation>Livre : %1</translation>
+        <translation>Livre&#xa0;: %1</translation>
     </message>
     <message>
         <source>(%1 a day)</source>
         <translation>(%1 par jour)</translation>
     </message>
     <message>
-        <source>Today's goal</source>
+        <source>Today&apos;s goal</source>
         <translation>Objectif du jour</translation>
     </message>
     <message>
-        <source>The book's goal</source>
+        <source>The book&apos;s goal</source>
         <translation>Objectif du livre</translation>
     </message>
     <message>
         <source>Session goal reached: %1 words.</source>
-        <translation>Objectif de la session atteint : %1 mots.</translation>
+        <translation>Objectif de la session atteint&#xa0;: %1 mots.</translation>
     </message>
     <message>
         <source>Daily goal reached: %1 words today.</source>
-        <translation>Objectif du jour atteint : %1 mots aujourd’hui.</translation>
+        <translation>Objectif du jour atteint&#xa0;: %1 mots aujourd’hui.</translation>
     </message>
     <message>
         <source>The book reached its goal of %1 words.</source>
@@ -5454,11 +5455,11 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>it is not valid XML: it is cut short or an element is not closed (line %1)</source>
-        <translation>ce n’est pas du XML valide : il est tronqué ou un élément n’est pas fermé (ligne %1)</translation>
+        <translation>ce n’est pas du XML valide&#xa0;: il est tronqué ou un élément n’est pas fermé (ligne %1)</translation>
     </message>
     <message>
         <source>it is not valid XML: it holds a character XML does not allow (line %1)</source>
-        <translation>ce n’est pas du XML valide : il contient un caractère que XML n’admet pas (ligne %1)</translation>
+        <translation>ce n’est pas du XML valide&#xa0;: il contient un caractère que XML n’admet pas (ligne %1)</translation>
     </message>
     <message>
         <source>it is not valid XML (line %1, column %2)</source>
@@ -5477,7 +5478,7 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive (%2).</source>
@@ -5485,19 +5486,19 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
     </message>
     <message>
         <source>Cannot read the entry %1 of %2: %3</source>
-        <translation>Impossible de lire l’entrée %1 de %2 : %3</translation>
+        <translation>Impossible de lire l’entrée %1 de %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot create a zip archive: %1</source>
-        <translation>Impossible de créer une archive zip : %1</translation>
+        <translation>Impossible de créer une archive zip&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot add %1 to the archive: %2</source>
-        <translation>Impossible d’ajouter %1 à l’archive : %2</translation>
+        <translation>Impossible d’ajouter %1 à l’archive&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the zip archive: %1</source>
-        <translation>Impossible d’écrire l’archive zip : %1</translation>
+        <translation>Impossible d’écrire l’archive zip&#xa0;: %1</translation>
     </message>
     <message>
         <source>The entry %1 of %2</source>
