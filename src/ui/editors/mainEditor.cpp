@@ -199,6 +199,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
         e->setTabWidget(tw);
         connect(e, &editorWidget::viewChanged, this, &mainEditor::tabChanged);
         connect(e, &editorWidget::itemClicked, this, &mainEditor::updateTargets);
+        connect(e, &editorWidget::itemsSelected, this, &mainEditor::itemsSelected);
         const QString title = item.isValid() ? _model->itemFromIndex(item)->title() : tr("Root");
         const int i = tw->addTab(e, editorWidget::tabText(title));
         tw->setTabToolTip(i, title.toHtmlEscaped());

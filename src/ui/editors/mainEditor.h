@@ -84,6 +84,8 @@ public slots:
 signals:
     // The full-screen editor is asked for on this text.
     void fullScreenRequested(const QModelIndex &index);
+    // Cards or outline rows were selected in a tab (none: the selection there was cleared).
+    void itemsSelected(const QModelIndexList &rows);
 
 private:
     void setupBottomBar(class QVBoxLayout *layout);

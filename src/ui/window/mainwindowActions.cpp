@@ -16,6 +16,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/settings/settingsWindow.h"
 #include "ui/actions/actionRegistry.h"
+#include "ui/actions/actionStateWatch.h"
 #include "ui/window/aboutDialog.h"
 #include "ui/window/restoreBackupDialog.h"
 #include "ui/window/historyActions.h"
@@ -394,6 +395,11 @@ void MainWindow::makeUIConnections()
     for (helpLabel *label : qAsConst(_helpLabels))
         connect(action(QStringLiteral("actShowHelp")), &QAction::toggled, label, &QWidget::setVisible, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
+    // The commands follow the focused view's selection, its rows and the clipboard too.
+    auto *stateWatch = new actionStateWatch(this);
+    connect(qApp, &QApplication::focusChanged, stateWatch,
+            [stateWatch](QWidget *, QWidget *now) { stateWatch->follow(now); });
+    connect(stateWatch, &actionStateWatch::changed, this, &MainWindow::refreshActionStates);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
     // The View menu's colouring and the spell-check entry show the project's
     // settings, wherever they are changed.
