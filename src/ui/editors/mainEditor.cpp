@@ -7,7 +7,9 @@
 #include "core/settings/projectSettings.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/tabSplitter.h"
+#include "ui/views/MDEditView.h"
 #include "ui/views/corkDelegate.h"
+#include "ui/widgets/findBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,6 +38,8 @@ mainEditor::mainEditor(QWidget *parent)
     layout->setSpacing(0);
     _tabSplitter = new tabSplitter(this, this);
     layout->addWidget(_tabSplitter, 1);
+    _findBar = new findBar(this);
+    layout->addWidget(_findBar);
     setupBottomBar(layout);
     updateThingsVisible(QModelIndex());
 }
@@ -269,8 +273,31 @@ void mainEditor::closeAllTabs()
 
 // ---------------------------------------------------------------- refreshing
 
+QTextEdit *mainEditor::textToSearch() const
+{
+    // Typing in the find bar: the text it searches already.
+    if (_findBar->target() && _findBar->isAncestorOf(QApplication::focusWidget()))
+        return _findBar->target();
+    auto *focused = qobject_cast<textEditView *>(QApplication::focusWidget());
+    if (focused && isAncestorOf(focused) && focused->isBound())
+        return focused;
+    const editorWidget *e = currentEditor();
+    if (e && e->currentPage() == editorWidget::textPage && e->currentModelIndex().isValid())
+        return e->textEditor();
+    return nullptr;
+}
+
+void mainEditor::startFind()
+{
+    _findBar->setTarget(textToSearch());
+    _findBar->start();
+}
+
 void mainEditor::tabChanged()
 {
+    // An open find bar searches the text the area shows now.
+    if (_findBar->isVisible())
+        _findBar->setTarget(textToSearch());
     QModelIndex index;
     if (editorWidget *e = currentEditor()) {
         index = e->currentModelIndex();

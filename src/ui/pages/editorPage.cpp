@@ -79,6 +79,16 @@ void editorPage::setModels(const projectModels &models)
     selectionChanged();
 }
 
+bool editorPage::canFind() const
+{
+    return _editor->canFind();
+}
+
+void editorPage::startFind()
+{
+    _editor->startFind();
+}
+
 revisionsPanel *editorPage::revisions() const
 {
     return _metadata->revisions();

@@ -158,6 +158,13 @@ void MainWindow::setupEditMenu()
     addDocumentAction(edit, "actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete", D::Delete);
     addDocumentAction(edit, "actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename", D::Rename);
     edit->addSeparator();
+    QAction *find = r.add(QStringLiteral("actFind"), tr("&Find..."), QKeySequence(tr("Ctrl+F")),
+                          QStringLiteral("edit-find"));
+    edit->addAction(find);
+    connect(find, &QAction::triggered, this, [] {
+        if (findActions *target = focusTargets::findTarget(); target && target->canFind())
+            target->startFind();
+    });
     QMenu *format = r.addMenu(QStringLiteral("mnuFormat"), tr("&Format"), edit, QStringLiteral("format-text-bold"));
     edit->addMenu(format);
     edit->addSeparator();
@@ -477,6 +484,8 @@ void MainWindow::refreshActionStates()
     for (const auto &[a, operation] : qAsConst(_documentActions))
         a->setEnabled(open && (writable || operation == documentActions::Copy) &&
                       focusTargets::documentTarget(operation) != nullptr);
+    const findActions *finder = focusTargets::findTarget();
+    action(QStringLiteral("actFind"))->setEnabled(open && finder && finder->canFind());
     const bool formats = writable && focusTargets::formatTarget() != nullptr;
     for (QAction *a : qAsConst(_formatActions))
         a->setEnabled(formats);
