@@ -1821,10 +1821,6 @@ L’ouvrir quand même&#xa0;?</translation>
         <translation>Fermer (Échap)</translation>
     </message>
     <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>

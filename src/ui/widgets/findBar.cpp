@@ -9,13 +9,20 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 findBar::findBar(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("findBar"));
-    auto *layout = new QHBoxLayout(this);
+    // Two rows, so that the bar fits under a narrow pane without widening it.
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    auto *options = new QHBoxLayout;
+    layout->addLayout(top);
+    layout->addLayout(options);
 
     _field = new QLineEdit(this);
     _field->setObjectName(QStringLiteral("txtFind"));
@@ -39,19 +46,20 @@ findBar::findBar(QWidget *parent)
     _matchCase->setObjectName(QStringLiteral("chkFindMatchCase"));
     _result = new QLabel(this);
     _result->setObjectName(QStringLiteral("lblFindResult"));
+    // A long message never widens the bar.
+    _result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QToolButton *close = button("btnFindClose", QStringLiteral("window-close"), tr("Close (Escape)"));
     if (close->icon().isNull())
         close->setText(QStringLiteral("×"));
 
-    layout->addWidget(new QLabel(tr("Find:"), this));
-    layout->addWidget(_field, 1);
-    layout->addWidget(_previous);
-    layout->addWidget(_next);
-    layout->addWidget(_wholeWords);
-    layout->addWidget(_matchCase);
-    layout->addWidget(_result);
-    layout->addStretch(0);
-    layout->addWidget(close);
+    _field->setMinimumWidth(120);
+    top->addWidget(_field, 1);
+    top->addWidget(_previous);
+    top->addWidget(_next);
+    top->addWidget(close);
+    options->addWidget(_wholeWords);
+    options->addWidget(_matchCase);
+    options->addWidget(_result, 1);
 
     connect(_next, &QToolButton::clicked, this, &findBar::findNext);
     connect(_previous, &QToolButton::clicked, this, &findBar::findPrevious);
