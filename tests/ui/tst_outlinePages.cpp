@@ -7,6 +7,10 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
+#include "core/models/projectLookups.h"
+#include "core/models/characterModel.h"
+#include "core/base/enums.h"
+#include "ui/pages/welcome.h"
 #include "ui/session/projectHistory.h"
 #include "ui/session/projectSession.h"
 #include "ui/window/historyActions.h"
@@ -197,6 +201,39 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Delete);
         QCOMPARE(questions, 1);
         QVERIFY(!find(title));
+    }
+
+    // A scene copied in one project and pasted in another keeps the label
+    // and status that project has under the same names, loses the point of
+    // view it has no character for, and the status bar says so.
+    void pasteInAnotherProjectClearsWhatItLacks()
+    {
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        outlineItem *scene = find("The archive at dawn");
+        QVERIFY(!scene->POV().isEmpty());
+        scene->setData(Outline::label, "4");  // Scene
+        scene->setData(Outline::status, "1"); // TODO
+        select(tree, {"The archive at dawn"});
+        focusOn(MainWindow::TabRedac, tree);
+        mw->action("actCopy")->trigger();
+        QVERIFY(mw->session()->closeProject());
+
+        QFile::remove(dir.filePath("Other.tvr"));
+        mw->welcome()->createFile(dir.filePath("Other.tvr"));
+        QCOMPARE(mw->session()->models().mdlCharacter->count(), 0);
+        focusOn(MainWindow::TabRedac, tree);
+        QVERIFY(mw->action("actPaste")->isEnabled());
+        mw->action("actPaste")->trigger();
+        outlineItem *pasted = find("The archive at dawn");
+        QVERIFY(pasted);
+        QCOMPARE(pasted->POV(), QString());
+        QCOMPARE(labelText(&mw->session()->models(), toInt(pasted->label())), QString("Scene"));
+        QCOMPARE(statusText(&mw->session()->models(), toInt(pasted->status())), QString("TODO"));
+        // (The English plural forms are the program's catalogue, not loaded here.)
+        const QString told = mw->statusLabelWidget()->text();
+        QVERIFY2(told.startsWith("Items from another project: 1 point of view") &&
+                     told.endsWith(" not found in this project, cleared."),
+                 qPrintable(told));
     }
 
     // The metadata panel of the Editor page shows the cards selected in the
