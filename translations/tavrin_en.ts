@@ -63,6 +63,30 @@
     </message>
 </context>
 <context>
+    <name>dndView</name>
+    <message numerus="yes">
+        <source>%n point of view(s)</source>
+        <translation>
+            <numerusform>%n point of view</numerusform>
+            <numerusform>%n points of view</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s)</source>
+        <translation>
+            <numerusform>%n label</numerusform>
+            <numerusform>%n labels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n status(es)</source>
+        <translation>
+            <numerusform>%n status</numerusform>
+            <numerusform>%n statuses</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fullScreenEditor</name>
     <message numerus="yes">
         <source>{} words / {}</source>

@@ -1056,6 +1056,14 @@ L’ouvrir quand même&#xa0;?</translation>
         <source>Ctrl+Shift+H</source>
         <translation>Ctrl+Shift+H</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
 </context>
 <context>
     <name>OPMLPandocImporter</name>
@@ -1537,6 +1545,34 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>dndView</name>
+    <message numerus="yes">
+        <source>%n point of view(s)</source>
+        <translation>
+            <numerusform>%n point de vue</numerusform>
+            <numerusform>%n points de vue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s)</source>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n status(es)</source>
+        <translation>
+            <numerusform>%n statut</numerusform>
+            <numerusform>%n statuts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Items from another project: %1 not found in this project, cleared.</source>
+        <translation>Éléments venus d’un autre projet : %1 absent(s) de ce projet, effacé(s).</translation>
+    </message>
+</context>
+<context>
     <name>docXPandocImporter</name>
     <message>
         <source>DocX files (*.docx)</source>
@@ -1830,6 +1866,45 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>findBar</name>
+    <message>
+        <source>Find in the text</source>
+        <translation>Rechercher dans le texte</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return)</source>
+        <translation>Précédent (Maj+Entrée)</translation>
+    </message>
+    <message>
+        <source>Next (Return)</source>
+        <translation>Suivant (Entrée)</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Reprise depuis le début</translation>
+    </message>
+</context>
+<context>
     <name>folderImporter</name>
     <message>
         <source>Folder import</source>
@@ -2001,6 +2076,10 @@ L’ouvrir quand même&#xa0;?</translation>
             <numerusform>{} mot</numerusform>
             <numerusform>{} mots</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The text shown full screen was removed: the distraction-free editor closed.</source>
+        <translation>Le texte affiché en plein écran a été supprimé : l’éditeur sans distraction s’est fermé.</translation>
     </message>
 </context>
 <context>

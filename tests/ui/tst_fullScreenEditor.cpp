@@ -12,6 +12,7 @@
 #include "core/models/outlineModel.h"
 #include "outlineFixtures.h"
 #include "ui/session/projectSession.h"
+#include "ui/base/statusMessage.h"
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/pages/editorPage.h"
@@ -212,6 +213,48 @@ private slots:
             QCOMPARE(item("Scene 1")->text(), QString("The first scene.abc"));
         if (how == "save" || how == "close project")
             QCOMPARE(onDisk(path).byTitle("Scene 1")->text(), QString("The first scene.abc"));
+    }
+
+    // The text shown full screen removed from the main window (itself or
+    // its folder): the words typed reach it before it goes, and the window
+    // closes, so nothing more is typed into a text that is not there. Another
+    // text removed leaves it open.
+    void removedTextClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("the text") << "Scene 1" << true;
+        QTest::newRow("its folder") << "Chapter 1" << true;
+        QTest::newRow("the part above") << "Part" << true;
+        QTest::newRow("another text") << "Note" << false;
+    }
+    void removedTextClosesTheWindow()
+    {
+        QFETCH(QString, removed);
+        QFETCH(bool, closes);
+        QStringList messages;
+        setStatusMessageHandler([&messages](const QString &message, int, int) { messages << message; });
+        fullScreenEditor *w = openFullScreen("Scene 1");
+        QVERIFY(w);
+        QPointer<fullScreenEditor> alive(w);
+        outlineItem *scene = item("Scene 1");
+        typeAbc(w);
+        const QModelIndex gone = indexOf(removed);
+        QVERIFY(outline()->removeRows(gone.row(), 1, gone.parent()));
+        if (closes) {
+            // Kept alive by the model for undo, with what was typed.
+            QCOMPARE(scene->text(), QString("The first scene.abc"));
+            QTRY_VERIFY(alive.isNull());
+            QCOMPARE(messages.last(),
+                     QString("The text shown full screen was removed: the distraction-free editor closed."));
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(!alive.isNull());
+            QCOMPARE(current(w), QString("Scene 1"));
+            w->editor()->submit();
+            QCOMPARE(scene->text(), QString("The first scene.abc"));
+        }
+        setStatusMessageHandler(nullptr);
     }
 
     void keysLeaveAndMove_data()

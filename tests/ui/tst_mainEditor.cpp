@@ -425,6 +425,25 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // In a tab narrower than the text's greatest width, the text stops
+    // short of the thin scroll bar over the tab's right edge: the last
+    // letters of long lines are never under it.
+    void textClearsTheScrollBar()
+    {
+        mw->resize(900, 600);
+        item(scene(0, 1))->setData(Outline::text, QString("remembered ").repeated(200));
+        area()->setCurrentModelIndex(indexOf(scene(0, 1)));
+        editorWidget *tab = area()->currentEditor();
+        QScrollBar *bar = textEditor()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(tab));
+        QVERIFY2(tab->width() < projectSettings::instance()->textEditor().maxWidth, "narrower than the text");
+        const QWidget *viewport = textEditor()->viewport();
+        const QRect text(viewport->mapTo(tab, QPoint(0, 0)), viewport->size());
+        QVERIFY2(text.right() < bar->geometry().left(),
+                 qPrintable(QString("text ends at %1, bar starts at %2").arg(text.right()).arg(bar->x())));
+    }
+
     void bottomBarFollowsTheItemKind()
     {
         area()->setCurrentModelIndex(indexOf(scene(0, 1)));

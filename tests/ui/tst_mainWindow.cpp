@@ -241,6 +241,7 @@ private slots:
         QTest::newRow("redo") << "actRedo" << "&Redo" << "Ctrl+Shift+Z" << "edit-redo";
         QTest::newRow("delete") << "actDelete" << "&Delete" << "Del" << "edit-delete";
         QTest::newRow("rename") << "actRename" << "&Rename" << "F2" << "edit-rename";
+        QTest::newRow("find") << "actFind" << "&Find..." << "Ctrl+F" << "edit-find";
         QTest::newRow("labels") << "actLabels" << "&Labels..." << "" << "folder_color_picker";
         QTest::newRow("settings") << "actSettings" << "S&ettings" << "F8" << "preferences-system";
         QTest::newRow("move down") << "actMoveDown" << "M&ove Down" << "Ctrl+Shift+Down" << "arrow-down";
@@ -281,7 +282,7 @@ private slots:
         };
         QCOMPARE(texts(mw->menu("menuFile")), (QStringList{"&Open", "&Recent", "&Save", "Sa&ve as...", "&Close project",
                                                    "Restore from &backup…", "-", "&Import…", "Co&mpile", "-", "&Quit"}));
-        QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"&Undo", "&Redo", "Undo &History", "-", "C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Format",
+        QCOMPARE(texts(mw->menu("menuEdit")), (QStringList{"&Undo", "&Redo", "Undo &History", "-", "C&ut", "&Copy", "&Paste", "&Delete", "&Rename", "-", "&Find...", "&Format",
                                                    "-", "&Labels...", "&Status...", "S&ettings"}));
         QCOMPARE(texts(mw->menu("menuOrganize")), (QStringList{"New &Text", "New &Folder", "-", "&Move Up", "M&ove Down",
                                                        "Move &to…", "-", "M&erge", "&Split…", "Sp&lit at cursor"}));

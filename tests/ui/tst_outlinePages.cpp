@@ -7,6 +7,10 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectModels.h"
+#include "core/models/projectLookups.h"
+#include "core/models/characterModel.h"
+#include "core/base/enums.h"
+#include "ui/pages/welcome.h"
 #include "ui/session/projectHistory.h"
 #include "ui/session/projectSession.h"
 #include "ui/window/historyActions.h"
@@ -21,8 +25,16 @@
 #include "ui/views/outlineView.h"
 #include "ui/views/plotTreeView.h"
 #include "ui/views/treeView.h"
+#include "ui/views/lineEditView.h"
+#include "ui/views/propertiesView.h"
+#include "ui/panels/metadataView.h"
+#include "ui/editors/editorWidget.h"
+#include "ui/editors/mainEditor.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -146,6 +158,121 @@ private slots:
         for (const QString &title : {"The archive at dawn", "Writing back"})
             QCOMPARE(find(title) == nullptr, gone.contains(title));
         QCOMPARE(mw->session()->models().mdlCharacter->count(), 4);
+    }
+
+    // A click on a folder of the tree gives the tree the focus before it
+    // selects the folder: Delete is offered once the folder is selected, and
+    // the key removes it. The commands follow the selection and the
+    // clipboard of the focused view, not only the focus.
+    void commandsFollowSelectionAndClipboard()
+    {
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        mw->tabMain()->setCurrentIndex(MainWindow::TabRedac);
+        outlineItem *folder = nullptr;
+        for (abstractItem *c : outline()->rootItem->children()) {
+            if (c->isFolder()) {
+                folder = static_cast<outlineItem *>(c);
+                break;
+            }
+        }
+        QVERIFY(folder);
+        const QString title = folder->title();
+        tree->selectionModel()->clear();
+        QApplication::clipboard()->clear();
+        auto *outside = new QLineEdit(mw->statusBar());
+        outside->show();
+        focusOn(MainWindow::TabRedac, outside);
+
+        tree->scrollTo(folder->index());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(folder->index()).center());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tree));
+        QCOMPARE(tree->selectionModel()->selectedRows(), QModelIndexList{folder->index()});
+        QVERIFY(mw->action("actDelete")->isEnabled());
+        QVERIFY(!mw->action("actPaste")->isEnabled());
+
+        // Copied: Paste is offered at once.
+        mw->action("actCopy")->trigger();
+        QVERIFY(mw->action("actPaste")->isEnabled());
+        // Nothing selected: nothing to delete.
+        tree->selectionModel()->clearSelection();
+        QVERIFY(!mw->action("actDelete")->isEnabled());
+
+        tree->selectionModel()->select(folder->index(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(questions, 1);
+        QVERIFY(!find(title));
+    }
+
+    // A scene copied in one project and pasted in another keeps the label
+    // and status that project has under the same names, loses the point of
+    // view it has no character for, and the status bar says so.
+    void pasteInAnotherProjectClearsWhatItLacks()
+    {
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        outlineItem *scene = find("The archive at dawn");
+        QVERIFY(!scene->POV().isEmpty());
+        scene->setData(Outline::label, "4");  // Scene
+        scene->setData(Outline::status, "1"); // TODO
+        select(tree, {"The archive at dawn"});
+        focusOn(MainWindow::TabRedac, tree);
+        mw->action("actCopy")->trigger();
+        QVERIFY(mw->session()->closeProject());
+
+        QFile::remove(dir.filePath("Other.tvr"));
+        mw->welcome()->createFile(dir.filePath("Other.tvr"));
+        QCOMPARE(mw->session()->models().mdlCharacter->count(), 0);
+        focusOn(MainWindow::TabRedac, tree);
+        QVERIFY(mw->action("actPaste")->isEnabled());
+        mw->action("actPaste")->trigger();
+        outlineItem *pasted = find("The archive at dawn");
+        QVERIFY(pasted);
+        QCOMPARE(pasted->POV(), QString());
+        QCOMPARE(labelText(&mw->session()->models(), toInt(pasted->label())), QString("Scene"));
+        QCOMPARE(statusText(&mw->session()->models(), toInt(pasted->status())), QString("TODO"));
+        // (The English plural forms are the program's catalogue, not loaded here.)
+        const QString told = mw->statusLabelWidget()->text();
+        QVERIFY2(told.startsWith("Items from another project: 1 point of view") &&
+                     told.endsWith(" not found in this project, cleared."),
+                 qPrintable(told));
+    }
+
+    // The metadata panel of the Editor page shows the cards selected in the
+    // cork board and the rows selected in the outline table of a folder tab,
+    // and the tree's selection again when that selection is cleared.
+    void metadataFollowsFolderViews_data()
+    {
+        QTest::addColumn<QString>("folderView");
+        QTest::newRow("cork board") << "cork";
+        QTest::newRow("outline table") << "outline";
+    }
+    void metadataFollowsFolderViews()
+    {
+        QFETCH(QString, folderView);
+        treeView *tree = mw->editorTab()->treeRedacOutline();
+        mw->tabMain()->setCurrentIndex(MainWindow::TabRedac);
+        outlineItem *folder = nullptr;
+        for (abstractItem *c : outline()->rootItem->children()) {
+            if (c->isFolder() && c->childCount() >= 2) {
+                folder = static_cast<outlineItem *>(c);
+                break;
+            }
+        }
+        QVERIFY(folder);
+        tree->selectionModel()->setCurrentIndex(folder->index(), QItemSelectionModel::ClearAndSelect |
+                                                                      QItemSelectionModel::Rows);
+        editorWidget *tab = mw->editorTab()->mainEditor()->currentEditor();
+        QVERIFY(tab);
+        tab->setFolderView(folderView);
+        QAbstractItemView *view = qobject_cast<QAbstractItemView *>(tab->getCurrentItemView());
+        QVERIFY(view);
+        lineEditView *title = mw->editorTab()->redacMetadata()->properties()->txtTitle();
+        QCOMPARE(title->text(), folder->title());
+
+        const QModelIndex second = folder->child(1)->index();
+        view->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCOMPARE(title->text(), folder->child(1)->title());
+        view->selectionModel()->clearSelection();
+        QCOMPARE(title->text(), folder->title());
     }
 
     // Delete, then Ctrl+Z in the tree: the very scene comes back in place with

@@ -33,6 +33,7 @@
 #include "ui/views/lineEditView.h"
 #include "ui/panels/metadataView.h"
 #include "ui/views/outlineView.h"
+#include "ui/views/textEditView.h"
 #include "ui/views/treeView.h"
 #include "ui/views/outlineCharacterDelegate.h"
 #include "ui/views/plotTreeView.h"
@@ -250,6 +251,78 @@ private slots:
         QCOMPARE(worldCount(models().mdlWorld), entries + 1);
         world->btnRmWorld()->click();
         QCOMPARE(worldCount(models().mdlWorld), entries);
+    }
+
+    // Selecting an entry of the Characters, Plots or World page shows its
+    // values in every field, and typing adds to that entry only.
+    void entryFieldsShowTheirEntry_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("column");
+        QTest::newRow("character name") << "characters" << int(Character::name);
+        QTest::newRow("character motivation") << "characters" << int(Character::motivation);
+        QTest::newRow("character notes") << "characters" << int(Character::notes);
+        QTest::newRow("plot name") << "plots" << int(Plot::name);
+        QTest::newRow("plot description") << "plots" << int(Plot::description);
+        QTest::newRow("world name") << "world" << int(World::name);
+        QTest::newRow("world description") << "world" << int(World::description);
+    }
+    void entryFieldsShowTheirEntry()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, column);
+        QAbstractItemModel *model = nullptr;
+        QWidget *field = nullptr;
+        // The second entry, so that a field left on the first would show.
+        QModelIndex entry;
+        if (page == "characters") {
+            model = models().mdlCharacter;
+            entry = model->index(1, column);
+            mw->tabMain()->setCurrentIndex(MainWindow::TabPersos);
+            QVERIFY(mw->characters()->selectCharacter(model->index(1, Character::ID).data().toString()));
+            field = column == Character::name ? static_cast<QWidget *>(mw->characters()->txtName())
+                                              : mw->characters()->editor(column);
+            mw->characters()->tabPersos()->setCurrentIndex(column == Character::notes ? 2 : 0);
+        } else if (page == "plots") {
+            model = models().mdlPlots;
+            entry = model->index(1, column);
+            mw->tabMain()->setCurrentIndex(MainWindow::TabPlots);
+            QVERIFY(mw->plots()->selectPlot(model->index(1, Plot::ID).data().toString()));
+            field = column == Plot::name ? static_cast<QWidget *>(mw->plots()->txtName())
+                                         : mw->plots()->txtDescription();
+            mw->plots()->tabPlot()->setCurrentIndex(0);
+        } else {
+            model = models().mdlWorld;
+            entry = model->index(1, column);
+            if (entry.data().toString().isEmpty())
+                model->setData(entry, "Salt flats to the east");
+            mw->tabMain()->setCurrentIndex(MainWindow::TabWorld);
+            mw->world()->treeWorld()->setCurrentIndex(entry.siblingAtColumn(0));
+            field = column == World::name ? static_cast<QWidget *>(mw->world()->txtName())
+                                          : mw->world()->editors().first();
+        }
+        QVERIFY(entry.isValid());
+        const QString value = entry.data().toString();
+        QVERIFY2(!value.isEmpty(), "the demo fills this field");
+        const QString first = entry.sibling(0, column).data().toString();
+        auto shown = [field] {
+            if (auto *line = qobject_cast<QLineEdit *>(field))
+                return line->text();
+            return qobject_cast<textEditView *>(field)->plainText();
+        };
+        QVERIFY(field->isEnabled());
+        QCOMPARE(shown(), value);
+
+        field->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->end(false);
+        else
+            qobject_cast<textEditView *>(field)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(field, " X");
+        if (auto *text = qobject_cast<textEditView *>(field))
+            text->submit();
+        QCOMPARE(entry.data().toString(), value + " X");
+        QCOMPARE(entry.sibling(0, column).data().toString(), first);
     }
 
     // Moving the step summary to another plot lets go of the step first:

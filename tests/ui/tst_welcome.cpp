@@ -11,7 +11,12 @@
 #include "core/settings/projectSettings.h"
 #include "core/storage/projectStorage.h"
 #include "ui/base/dialogs.h"
+#include "ui/pages/generalPage.h"
+#include "ui/pages/plotPanel.h"
+#include "ui/pages/summaryPage.h"
 #include "ui/pages/welcome.h"
+#include "ui/views/MDEditCompleter.h"
+#include "ui/views/lineEditView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -461,6 +466,61 @@ private slots:
         QCOMPARE(mw->session()->models().mdlFlatData->rowCount(), 2);
         QCOMPARE(mw->session()->models().mdlFlatData->columnCount(), 8);
         QCOMPARE(mw->session()->models().mdlCharacter->rowCount(), 0);
+    }
+
+    // The pages of a project made from a template are bound to it: what is
+    // typed there goes into that project and is in its file once saved, and
+    // the next project made shows nothing of the one before.
+    void newProjectPagesTakeTyping()
+    {
+        mw->show();
+        QVERIFY(QTest::qWaitForWindowActive(mw));
+        QTemporaryDir dir;
+        const QStringList titles{"The Salt Road", "Second Harvest"};
+        for (int n = 0; n < titles.size(); ++n) {
+            choose("Novel");
+            const QString file = dir.filePath(QString("Book%1.tvr").arg(n));
+            w->createFile(file);
+            QCOMPARE(mw->session()->currentProject(), file);
+
+            lineEditView *title = mw->generalTab()->fields().at(0);
+            lineEditView *author = mw->generalTab()->fields().at(6);
+            lineEditView *situation = mw->summaryTab()->txtSituation();
+            MDEditCompleter *sentence = mw->summaryTab()->countedEditor(0);
+            textEditView *plotSummary = mw->plots()->bookSummaryEditors().first();
+            for (QWidget *field : {static_cast<QWidget *>(title), static_cast<QWidget *>(author),
+                                   static_cast<QWidget *>(situation), static_cast<QWidget *>(sentence),
+                                   static_cast<QWidget *>(plotSummary)})
+                QVERIFY2(field->isEnabled(), qPrintable(field->objectName()));
+            // Nothing of the book made before.
+            QCOMPARE(title->text(), QString());
+            QCOMPARE(situation->text(), QString());
+            QCOMPARE(sentence->plainText(), QString());
+
+            mw->tabMain()->setCurrentIndex(MainWindow::TabInfos);
+            title->setFocus();
+            QTest::keyClicks(title, titles.at(n));
+            QCOMPARE(mw->tabMain()->currentIndex(), int(MainWindow::TabInfos));
+            QTest::keyClicks(author, "Ana Lind");
+            QTest::keyClicks(situation, "What if the sea froze?");
+            const QStandardItemModel *flat = mw->session()->models().mdlFlatData;
+            QCOMPARE(flat->index(0, 0).data().toString(), titles.at(n));
+            QCOMPARE(flat->index(0, 6).data().toString(), QString("Ana Lind"));
+            QCOMPARE(flat->index(1, 0).data().toString(), QString("What if the sea froze?"));
+
+            QVERIFY(mw->session()->saveDatas());
+            projectModels saved;
+            QObject owner;
+            saved.createEmpty(&owner);
+            QVERIFY(loadProject(file, &saved).ok);
+            QCOMPARE(saved.mdlFlatData->index(0, 0).data().toString(), titles.at(n));
+            QCOMPARE(saved.mdlFlatData->index(0, 6).data().toString(), QString("Ana Lind"));
+            QCOMPARE(saved.mdlFlatData->index(1, 0).data().toString(), QString("What if the sea froze?"));
+            QVERIFY(mw->session()->closeProject());
+            // Closed: the fields let go of the project.
+            QVERIFY(!title->isEnabled());
+            QCOMPARE(title->text(), QString());
+        }
     }
 
     void cancelledCreateDoesNothing()

@@ -357,12 +357,17 @@ bool abstractModel::dropMimeData(const QMimeData *data, Qt::DropAction action, i
             forgetPaths(item);
             forgetUsedIDs(item, used);
         }
+        adaptCopies(data, items);
     }
 
     const bool ok = insertItems(items, row, target);
     if (!ok)
         qDeleteAll(items);
     return ok;
+}
+
+void abstractModel::adaptCopies(const QMimeData *, const QList<abstractItem *> &)
+{
 }
 
 // Insertion and removal

@@ -103,6 +103,11 @@ public:
     // the text itself). False, and the model unchanged, when it cannot be read.
     bool loadFromXML(const QString &xml, bool fromString = false);
 
+protected:
+    // Copies decoded from `data`, detached, before they are inserted: a
+    // model may fit them to its project (the outline maps their references).
+    virtual void adaptCopies(const QMimeData *data, const QList<abstractItem *> &items);
+
 private:
     // The recorder while it records (not replaying a change).
     changeRecorder *activeRecorder() const;

@@ -110,7 +110,8 @@ QVariant characterModel::data(const QModelIndex &index, int role) const
         const Character *c = character(index.row());
         if (!c)
             return QVariant();
-        if (role == Qt::DisplayRole)
+        // Editors bound to a field read it in the edit role.
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
             return c->data(index.column());
         if (role == Qt::DecorationRole && index.column() == ::Character::name)
             return c->icon();

@@ -2,13 +2,49 @@
 
 #include "core/base/functions.h"
 #include "core/models/outlineItem.h"
+#include "core/models/projectModels.h"
 
+#include <QMimeData>
 #include <QStandardItemModel>
+#include <QUuid>
 #include <algorithm>
 
 outlineModel::outlineModel(QObject *parent)
     : abstractModel(parent)
+    , _origin(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+}
+
+const projectModels *outlineModel::ownModels() const
+{
+    const projectModels *models = currentModels();
+    return models && models->mdlOutline == this ? models : nullptr;
+}
+
+QMimeData *outlineModel::mimeData(const QModelIndexList &indexes) const
+{
+    QMimeData *data = abstractModel::mimeData(indexes);
+    QList<const abstractItem *> items;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid() && index.column() == 0)
+            items << itemFromIndex(index);
+    }
+    data->setData(outlineTransfer::mimeType(), outlineTransfer::describe(items, ownModels(), _origin));
+    return data;
+}
+
+void outlineModel::adaptCopies(const QMimeData *data, const QList<abstractItem *> &items)
+{
+    if (!data->hasFormat(outlineTransfer::mimeType()))
+        return;
+    _copyReport = outlineTransfer::adapt(items, data->data(outlineTransfer::mimeType()), ownModels(), _origin);
+}
+
+outlineTransfer::report outlineModel::takeCopyReport()
+{
+    const outlineTransfer::report r = _copyReport;
+    _copyReport = outlineTransfer::report();
+    return r;
 }
 
 QStringList outlineModel::findItemsByPOV(const QString &POV) const

@@ -40,6 +40,11 @@ formatActions *formatTarget(QWidget *focus)
     return firstFrom<formatActions>(focus);
 }
 
+findActions *findTarget(QWidget *focus)
+{
+    return firstFrom<findActions>(focus);
+}
+
 void setOutlineTree(QWidget *tree)
 {
     s_outlineTree = tree;

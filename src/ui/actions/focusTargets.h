@@ -5,6 +5,7 @@
 // acts on a view that does not hold the focus.
 
 #include "ui/actions/documentActions.h"
+#include "ui/actions/findActions.h"
 #include "ui/actions/formatActions.h"
 
 #include <QPointer>
@@ -20,6 +21,8 @@ documentActions *documentTarget(QWidget *focus = nullptr);
 documentActions *documentTarget(documentActions::action a, QWidget *focus = nullptr);
 // The focused Markdown editor, or null.
 formatActions *formatTarget(QWidget *focus = nullptr);
+// The widget that finds words in the focused text, or null.
+findActions *findTarget(QWidget *focus = nullptr);
 
 // The outline tree of the Editor page: editors of a single text forward
 // rename, duplicate and the moves to it, so that the command acts on the

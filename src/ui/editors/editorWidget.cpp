@@ -16,6 +16,7 @@
 #include "ui/views/MDEditView.h"
 #include "ui/views/corkDelegate.h"
 #include "ui/views/corkView.h"
+#include "ui/views/modelBinding.h"
 #include "ui/views/outlineView.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,6 +62,9 @@ bool isInRows(const abstractItem *item, const abstractItem *parent, int first, i
     return false;
 }
 
+// The width of the thin scroll bar of a text.
+constexpr int scrollBarWidth = 10;
+
 } // namespace
 
 editorWidget::editorWidget(QWidget *parent)
@@ -81,7 +86,9 @@ editorWidget::editorWidget(QWidget *parent)
     auto *textPageWidget = new QWidget(stack);
     textPageWidget->setObjectName(QStringLiteral("text"));
     auto *textLayout = new QVBoxLayout(textPageWidget);
-    textLayout->setContentsMargins(0, 0, 0, 0);
+    // The text's scroll bar lies over the right edge of the tab: the text
+    // stops short of it, so no letter is ever hidden under the bar.
+    textLayout->setContentsMargins(0, 0, scrollBarWidth, 0);
     txtRedacText = new MDEditView(textPageWidget);
     txtRedacText->setObjectName(QStringLiteral("txtRedacText"));
     txtRedacText->setFrameShape(QFrame::NoFrame);
@@ -264,6 +271,12 @@ void editorWidget::showFolderIn(QAbstractItemView *view)
     if (view->model() != _model)
         view->setModel(_model);
     view->setRootIndex(currentIndex);
+    // A new model brings a new selection model.
+    QMetaObject::Connection &followed = view == corkView ? _corkSelection : _outlineSelection;
+    disconnect(followed);
+    if (QItemSelectionModel *selection = view->selectionModel())
+        followed = connect(selection, &QItemSelectionModel::selectionChanged, this,
+                           [this, selection] { emit itemsSelected(modelBinding::selectedRows(selection)); });
 }
 
 QString editorWidget::ellidedTitle(const QString &title)
@@ -625,7 +638,7 @@ void editorWidget::resizeEvent(QResizeEvent *event)
 
 void editorWidget::placeScrollBar()
 {
-    txtEditScrollBar->setGeometry(width() - 10, 0, 10, height());
+    txtEditScrollBar->setGeometry(width() - scrollBarWidth, 0, scrollBarWidth, height());
     txtEditScrollBar->raise();
 }
 

@@ -97,6 +97,9 @@ signals:
     void viewChanged();
     // A card or a row of the outline table was clicked.
     void itemClicked(const QModelIndex &index);
+    // The cards or rows selected in the cork board or the outline table
+    // (column 0, each once): the metadata panel shows them.
+    void itemsSelected(const QModelIndexList &rows);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -163,4 +166,7 @@ private:
     int _estimateWidth = 0;
     bool _rebuildScheduled = false;
     QList<QMetaObject::Connection> _modelConnections;
+    // The selection model of each folder view, followed for itemsSelected.
+    QMetaObject::Connection _corkSelection;
+    QMetaObject::Connection _outlineSelection;
 };

@@ -13,6 +13,7 @@
 #include "ui/editors/myPath.h"
 #include "ui/editors/myScrollBar.h"
 #include "ui/editors/themes.h"
+#include "ui/base/statusMessage.h"
 #include "ui/views/MDEditView.h"
 
 #include <QApplication>
@@ -225,8 +226,15 @@ void fullScreenEditor::setCurrentModelIndex(const QModelIndex &index)
             disconnect(_model, nullptr, this, nullptr);
         _model = model;
         connect(model, &QAbstractItemModel::dataChanged, this, &fullScreenEditor::modelDataChanged);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &fullScreenEditor::rowsAboutToBeRemoved);
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, _editor, &textEditView::submit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &fullScreenEditor::closeIfTextGone, Qt::QueuedConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, &fullScreenEditor::closeIfTextGone, Qt::QueuedConnection);
+        connect(model, &QObject::destroyed, this, &fullScreenEditor::closeIfTextGone, Qt::QueuedConnection);
     }
     _index = index.sibling(index.row(), 0);
+    const outlineItem *item = currentItem();
+    _itemID = item ? item->ID() : QString();
     // The editor writes back what was typed in the text it leaves.
     _editor->setCurrentModelIndex(index);
     updateTopBar();
@@ -274,6 +282,31 @@ void fullScreenEditor::modelDataChanged(const QModelIndex &topLeft, const QModel
         if (topLeft.column() <= Outline::title && Outline::title <= bottomRight.column())
             updateTopBar();
     }
+}
+
+void fullScreenEditor::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    for (QModelIndex i = _index; i.isValid(); i = i.parent()) {
+        if (i.parent() == parent && first <= i.row() && i.row() <= last) {
+            _editor->submit();
+            return;
+        }
+    }
+}
+
+void fullScreenEditor::closeIfTextGone()
+{
+    if (_index.isValid() && _model && _editor->currentIndex().isValid())
+        return;
+    if (!isVisible())
+        return;
+    const QModelIndex moved = _model && !_itemID.isEmpty() ? _model->getIndexByID(_itemID) : QModelIndex();
+    if (moved.isValid()) {
+        setCurrentModelIndex(moved);
+        return;
+    }
+    statusMessage(tr("The text shown full screen was removed: the distraction-free editor closed."), 5000, 1);
+    close();
 }
 
 void fullScreenEditor::updateTopBar()

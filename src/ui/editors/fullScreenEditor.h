@@ -108,11 +108,19 @@ private:
     // Handles Escape, F11 and the navigation keys; false to let the key through.
     bool handleKey(QKeyEvent *event);
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // The text (or a folder above it) is about to be removed: what was typed
+    // reaches it first, while it is still in the outline.
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    // The text is gone (removed, or its model reset or freed): the window
+    // closes and says why, so nothing more is typed into a text that is not there.
+    void closeIfTextGone();
     void scrollRangeChanged(int min, int max);
     outlineItem *currentItem() const;
     void switchTo(outlineItem *item);
 
     QPersistentModelIndex _index;
+    // The ID of the text: a text moved by removing and inserting it is followed.
+    QString _itemID;
     QPointer<abstractModel> _model;
     QString _theme;
     QVariantMap _themeDatas;

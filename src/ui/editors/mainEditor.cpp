@@ -7,7 +7,9 @@
 #include "core/settings/projectSettings.h"
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/tabSplitter.h"
+#include "ui/views/MDEditView.h"
 #include "ui/views/corkDelegate.h"
+#include "ui/widgets/findBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,6 +40,8 @@ mainEditor::mainEditor(QWidget *parent)
     layout->setSpacing(0);
     _tabSplitter = new tabSplitter(this, this);
     layout->addWidget(_tabSplitter, 1);
+    _findBar = new findBar(this);
+    layout->addWidget(_findBar);
     setupBottomBar(layout);
     updateThingsVisible(QModelIndex());
 }
@@ -217,6 +221,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
         e->setTabWidget(tw);
         connect(e, &editorWidget::viewChanged, this, &mainEditor::tabChanged);
         connect(e, &editorWidget::itemClicked, this, &mainEditor::updateTargets);
+        connect(e, &editorWidget::itemsSelected, this, &mainEditor::itemsSelected);
         const QString title = item.isValid() ? _model->itemFromIndex(item)->title() : tr("Root");
         const int i = tw->addTab(e, editorWidget::tabText(title));
         tw->setTabToolTip(i, title.toHtmlEscaped());
@@ -286,8 +291,31 @@ void mainEditor::closeAllTabs()
 
 // ---------------------------------------------------------------- refreshing
 
+QTextEdit *mainEditor::textToSearch() const
+{
+    // Typing in the find bar: the text it searches already.
+    if (_findBar->target() && _findBar->isAncestorOf(QApplication::focusWidget()))
+        return _findBar->target();
+    auto *focused = qobject_cast<textEditView *>(QApplication::focusWidget());
+    if (focused && isAncestorOf(focused) && focused->isBound())
+        return focused;
+    const editorWidget *e = currentEditor();
+    if (e && e->currentPage() == editorWidget::textPage && e->currentModelIndex().isValid())
+        return e->textEditor();
+    return nullptr;
+}
+
+void mainEditor::startFind()
+{
+    _findBar->setTarget(textToSearch());
+    _findBar->start();
+}
+
 void mainEditor::tabChanged()
 {
+    // An open find bar searches the text the area shows now.
+    if (_findBar->isVisible())
+        _findBar->setTarget(textToSearch());
     QModelIndex index;
     if (editorWidget *e = currentEditor()) {
         index = e->currentModelIndex();

@@ -7,6 +7,7 @@
 
 #include "core/models/outlineModel.h"
 #include "ui/actions/documentActions.h"
+#include "ui/actions/findActions.h"
 
 #include <QIcon>
 #include <QList>
@@ -20,13 +21,15 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTextEdit;
 class editorWidget;
+class findBar;
 class tabSplitter;
 
-class mainEditor : public QWidget, public documentActions
+class mainEditor : public QWidget, public documentActions, public findActions
 {
     Q_OBJECT
-    Q_INTERFACES(documentActions)
+    Q_INTERFACES(documentActions findActions)
 public:
     explicit mainEditor(QWidget *parent = nullptr);
     ~mainEditor() override;
@@ -63,6 +66,11 @@ public:
 
     actionSet offeredDocumentActions() const override;
     void triggerDocumentAction(action a) override;
+    // Edit › Find: in the focused text of the area, else the current tab's text.
+    bool canFind() const override { return textToSearch() != nullptr; }
+    void startFind() override;
+    // The find bar under the tabs (hidden until Edit › Find).
+    findBar *findInText() const { return _findBar; }
 
     // A themed icon, or the one of the program's icon theme files.
     static QIcon actionIcon(const QString &name);
@@ -84,12 +92,15 @@ public slots:
 signals:
     // The full-screen editor is asked for on this text.
     void fullScreenRequested(const QModelIndex &index);
+    // Cards or outline rows were selected in a tab (none: the selection there was cleared).
+    void itemsSelected(const QModelIndexList &rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupBottomBar(class QVBoxLayout *layout);
+    QTextEdit *textToSearch() const;
     void selectInTree(const QModelIndex &index);
     void updateStats();
     void updateThingsVisible(const QModelIndex &index);
@@ -105,6 +116,7 @@ private:
     QLabel *lblRedacProgress = nullptr;
     QPushButton *btnRedacFullscreen = nullptr;
     tabSplitter *_tabSplitter = nullptr;
+    findBar *_findBar = nullptr;
     bool _updating = false;
     // A right click selects in the tree for its menu only: the editor keeps
     // what it shows, so "Open ... in a new tab" opens beside it.

@@ -42,6 +42,14 @@ editorPage::editorPage(QWidget *parent)
     _editor->setOutlineTree(_tree);
     _metadata = new metadataView(_splitterH);
     _metadata->setObjectName(QStringLiteral("redacMetadata"));
+    // The metadata shows the cards or rows selected in a folder's view, and
+    // the tree's selection again when that selection is cleared.
+    connect(_editor, &mainEditor::itemsSelected, this, [this](const QModelIndexList &rows) {
+        if (rows.isEmpty())
+            selectionChanged();
+        else
+            _metadata->setIndexes(rows);
+    });
     _storyline = new class storylineView(_splitterV);
     _storyline->hide();
 
@@ -69,6 +77,16 @@ void editorPage::setModels(const projectModels &models)
                                      &editorPage::selectionChanged)
                           << connect(_tree, &QAbstractItemView::clicked, this, &editorPage::selectionChanged);
     selectionChanged();
+}
+
+bool editorPage::canFind() const
+{
+    return _editor->canFind();
+}
+
+void editorPage::startFind()
+{
+    _editor->startFind();
 }
 
 revisionsPanel *editorPage::revisions() const

@@ -4,6 +4,8 @@
 // `redacMetadata` side by side (splitterRedacH), above the storyline
 // `storylineView` (splitterRedacV).
 
+#include "ui/actions/findActions.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QWidget>
@@ -18,9 +20,10 @@ class mainEditor;
 class metadataView;
 struct projectModels;
 
-class editorPage : public QWidget
+class editorPage : public QWidget, public findActions
 {
     Q_OBJECT
+    Q_INTERFACES(findActions)
 public:
     explicit editorPage(QWidget *parent = nullptr);
 
@@ -40,6 +43,10 @@ public:
     revisionsPanel *revisions() const;
     QSplitter *splitterRedacH() const { return _splitterH; }
     QSplitter *splitterRedacV() const { return _splitterV; }
+
+    // Edit › Find from anywhere on the page (the tree too) finds in the text the editor area shows.
+    bool canFind() const override;
+    void startFind() override;
 
 private:
     // The metadata panel follows the tree's selection.

@@ -1,5 +1,6 @@
 #include "ui/pages/generalPage.h"
 
+#include "ui/pages/flatDataBinding.h"
 #include "ui/views/lineEditView.h"
 
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 
 generalPage::generalPage(QWidget *parent)
     : QWidget(parent)
+    , _binding(new flatDataBinding(this))
 {
     setObjectName(QStringLiteral("generalPage"));
     const QStringList names{QStringLiteral("txtGeneralTitle"),   QStringLiteral("txtGeneralSubtitle"),
@@ -28,6 +30,7 @@ generalPage::generalPage(QWidget *parent)
         field->setEnabled(false);
         (column < 6 ? bookForm : authorForm)->addRow(labels.at(column), field);
         _fields << field;
+        _binding->addField(field, 0);
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(book);
@@ -37,9 +40,5 @@ generalPage::generalPage(QWidget *parent)
 
 void generalPage::setModel(QStandardItemModel *flatData)
 {
-    for (lineEditView *field : qAsConst(_fields)) {
-        field->setModel(flatData);
-        if (flatData)
-            field->setCurrentModelIndex(flatData->index(0, field->column()));
-    }
+    _binding->setModel(flatData);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QStandardItemModel;
+class flatDataBinding;
 class lineEditView;
 
 class generalPage : public QWidget
@@ -21,4 +22,5 @@ public:
 
 private:
     QList<lineEditView *> _fields;
+    flatDataBinding *_binding;
 };

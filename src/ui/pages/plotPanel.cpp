@@ -13,6 +13,7 @@
 #include "core/models/referenceGuard.h"
 #include "ui/pages/pageWidgets.h"
 #include "ui/views/MDEditCompleter.h"
+#include "ui/pages/flatDataBinding.h"
 #include "ui/views/lineEditView.h"
 #include "ui/views/sldImportance.h"
 
@@ -122,6 +123,7 @@ QWidget *plotPanel::bookSummaryBox()
     _bookSummaryChoice->setObjectName(QStringLiteral("cmbPlotSummary"));
     _bookSummaryChoice->addItems({tr("One paragraph"), tr("One page"), tr("Full")});
     auto *stack = new QStackedWidget(_bookSummary);
+    _bookSummaryBinding = new flatDataBinding(this);
     // Columns 2, 3 and 4 of the summaries row.
     for (int column = 2; column <= 4; ++column) {
         auto *editor = new MDEditCompleter(stack);
@@ -129,6 +131,7 @@ QWidget *plotPanel::bookSummaryBox()
         editor->setColumn(column);
         stack->addWidget(editor);
         _bookSummaryEditors << editor;
+        _bookSummaryBinding->addField(editor, 1);
     }
     connect(_bookSummaryChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), stack,
             &QStackedWidget::setCurrentIndex);
@@ -161,11 +164,7 @@ void plotPanel::setModels(const projectModels &models)
     _importance->setModel(plots);
     for (textEditView *editor : {_description, _result, _stepSummary})
         editor->setModel(plots);
-    for (textEditView *editor : qAsConst(_bookSummaryEditors)) {
-        editor->setModel(models.mdlFlatData);
-        editor->setCurrentModelIndex(models.mdlFlatData ? models.mdlFlatData->index(1, editor->column())
-                                                         : QModelIndex());
-    }
+    _bookSummaryBinding->setModel(models.mdlFlatData);
     if (QItemSelectionModel *sel = _persos->selectionModel())
         _connections << connect(sel, &QItemSelectionModel::selectionChanged, this,
                                 &plotPanel::updatePersoRemoveButton);

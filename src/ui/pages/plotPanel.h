@@ -22,6 +22,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableView;
 class characterModel;
+class flatDataBinding;
 class lineEditView;
 class plotModel;
 class plotTreeView;
@@ -112,5 +113,6 @@ private:
     QWidget *_bookSummary = nullptr;
     QComboBox *_bookSummaryChoice = nullptr;
     QList<textEditView *> _bookSummaryEditors;
+    flatDataBinding *_bookSummaryBinding = nullptr;
     QList<QMetaObject::Connection> _connections;
 };

@@ -1,6 +1,7 @@
 #include "ui/pages/summaryPage.h"
 
 #include "core/base/functions.h"
+#include "ui/pages/flatDataBinding.h"
 #include "ui/pages/pageWidgets.h"
 #include "ui/views/MDEditCompleter.h"
 #include "ui/views/lineEditView.h"
@@ -22,6 +23,7 @@ enum summaryColumn { situation = 0, sentence = 1, paragraph = 2, page = 3, full 
 
 summaryPage::summaryPage(QWidget *parent)
     : QWidget(parent)
+    , _binding(new flatDataBinding(this))
 {
     setObjectName(QStringLiteral("summaryPage"));
     auto *layout = new QVBoxLayout(this);
@@ -35,6 +37,7 @@ summaryPage::summaryPage(QWidget *parent)
     _situation->setPlaceholder(tr("What if...?"));
     _situation->setEnabled(false);
     situationRow->addWidget(_situation, 1);
+    _binding->addField(_situation, 1);
     _situationLayout->addLayout(situationRow);
     layout->addLayout(_situationLayout);
 
@@ -106,18 +109,13 @@ MDEditCompleter *summaryPage::addEditor(QWidget *page, int column, const QString
     editor->setColumn(column);
     page->layout()->addWidget(editor);
     _editors << editor;
+    _binding->addField(editor, 1);
     return editor;
 }
 
 void summaryPage::setModel(QStandardItemModel *flatData)
 {
-    _situation->setModel(flatData);
-    if (flatData)
-        _situation->setCurrentModelIndex(flatData->index(1, situation));
-    for (MDEditCompleter *editor : qAsConst(_editors)) {
-        editor->setModel(flatData);
-        editor->setCurrentModelIndex(flatData ? flatData->index(1, editor->column()) : QModelIndex());
-    }
+    _binding->setModel(flatData);
 }
 
 QString summaryPage::wordCountText(int page, const QString &text)

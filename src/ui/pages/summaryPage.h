@@ -15,6 +15,7 @@ class QStackedWidget;
 class QStandardItemModel;
 class QVBoxLayout;
 class MDEditCompleter;
+class flatDataBinding;
 class helpLabel;
 class lineEditView;
 
@@ -63,4 +64,5 @@ private:
     QList<MDEditCompleter *> _counted;
     QList<QLabel *> _counts;
     QList<QPushButton *> _next;
+    flatDataBinding *_binding;
 };

@@ -2,6 +2,8 @@
 
 #include "core/models/abstractItem.h"
 #include "core/models/abstractModel.h"
+#include "core/models/outlineModel.h"
+#include "ui/base/statusMessage.h"
 
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -141,4 +143,24 @@ void dndView::startDrag(Qt::DropActions supportedActions)
         drag->setHotSpot(QPoint(rect.width() / 2, rect.height() / 2));
     }
     drag->exec(supportedActions, _view->defaultDropAction());
+}
+
+void dndView::reportCopies(QAbstractItemModel *model)
+{
+    auto *outline = qobject_cast<outlineModel *>(model);
+    if (!outline)
+        return;
+    const outlineTransfer::report cleared = outline->takeCopyReport();
+    if (!cleared.any())
+        return;
+    QStringList parts;
+    if (cleared.povs)
+        parts << tr("%n point of view(s)", nullptr, cleared.povs);
+    if (cleared.labels)
+        parts << tr("%n label(s)", nullptr, cleared.labels);
+    if (cleared.statuses)
+        parts << tr("%n status(es)", nullptr, cleared.statuses);
+    statusMessage(tr("Items from another project: %1 not found in this project, cleared.")
+                      .arg(parts.join(QStringLiteral(", "))),
+                  8000, 2);
 }

@@ -13,6 +13,7 @@
 // calls it from the view's event handlers.
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 
@@ -20,6 +21,7 @@ class abstractItem;
 
 class dndView
 {
+    Q_DECLARE_TR_FUNCTIONS(dndView)
 public:
     explicit dndView(QAbstractItemView *view);
 
@@ -48,6 +50,9 @@ public:
     // Items selected in `view` (column 0, those inside another selected
     // item left out), in the order of the tree.
     static QList<abstractItem *> selectedTopItems(const QAbstractItemView *view);
+    // After a paste or drop into `model`: tells the writer which references
+    // of items from another project named nothing here and were cleared.
+    static void reportCopies(QAbstractItemModel *model);
 
 private:
     void chooseAction(QDropEvent *event, const QObject *source) const;
@@ -81,6 +86,7 @@ protected:
     {
         if (!_dnd.dropEvent(event, this->dropIndicatorPosition())) {
             View::dropEvent(event);
+            dndView::reportCopies(this->model());
             return;
         }
         this->stopAutoScroll();

@@ -59,6 +59,7 @@ void lineEditView::unbind()
 {
     _binding->clear();
     updateText();
+    setEnabled(false);
 }
 
 void lineEditView::updateText()

@@ -11,6 +11,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/base/dialogs.h"
 #include "ui/views/moveToDialog.h"
+#include "ui/views/dndView.h"
 #include "ui/views/splitDialog.h"
 #include "core/models/changeRecorder.h"
 #include "ui/base/statusMessage.h"
@@ -397,6 +398,7 @@ void outlineBasics::paste(const QMimeData *data)
         return;
     const changeGroup group(model->recorder(), tr("Paste"));
     model->dropMimeData(data, Qt::CopyAction, -1, 0, insertionTarget());
+    dndView::reportCopies(model);
 }
 
 void outlineBasics::duplicate()

@@ -17,6 +17,7 @@
 #include "core/settings/projectSettings.h"
 #include "ui/settings/settingsWindow.h"
 #include "ui/actions/actionRegistry.h"
+#include "ui/actions/actionStateWatch.h"
 #include "ui/window/aboutDialog.h"
 #include "ui/window/restoreBackupDialog.h"
 #include "ui/window/historyActions.h"
@@ -159,6 +160,13 @@ void MainWindow::setupEditMenu()
     addDocumentAction(edit, "actDelete", tr("&Delete"), QKeySequence(Qt::Key_Delete), "edit-delete", D::Delete);
     addDocumentAction(edit, "actRename", tr("&Rename"), QKeySequence(tr("F2")), "edit-rename", D::Rename);
     edit->addSeparator();
+    QAction *find = r.add(QStringLiteral("actFind"), tr("&Find..."), QKeySequence(tr("Ctrl+F")),
+                          QStringLiteral("edit-find"));
+    edit->addAction(find);
+    connect(find, &QAction::triggered, this, [] {
+        if (findActions *target = focusTargets::findTarget(); target && target->canFind())
+            target->startFind();
+    });
     QMenu *format = r.addMenu(QStringLiteral("mnuFormat"), tr("&Format"), edit, QStringLiteral("format-text-bold"));
     edit->addMenu(format);
     edit->addSeparator();
@@ -404,6 +412,11 @@ void MainWindow::makeUIConnections()
     for (helpLabel *label : qAsConst(_helpLabels))
         connect(action(QStringLiteral("actShowHelp")), &QAction::toggled, label, &QWidget::setVisible, AUC);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged, AUC);
+    // The commands follow the focused view's selection, its rows and the clipboard too.
+    auto *stateWatch = new actionStateWatch(this);
+    connect(qApp, &QApplication::focusChanged, stateWatch,
+            [stateWatch](QWidget *, QWidget *now) { stateWatch->follow(now); });
+    connect(stateWatch, &actionStateWatch::changed, this, &MainWindow::refreshActionStates);
     connect(_editorTab->revisions(), &revisionsPanel::writeBackRequested, _session, &projectSession::submitEditors, AUC);
     // The View menu's colouring and the spell-check entry show the project's
     // settings, wherever they are changed.
@@ -481,6 +494,8 @@ void MainWindow::refreshActionStates()
     for (const auto &[a, operation] : qAsConst(_documentActions))
         a->setEnabled(open && (writable || operation == documentActions::Copy) &&
                       focusTargets::documentTarget(operation) != nullptr);
+    const findActions *finder = focusTargets::findTarget();
+    action(QStringLiteral("actFind"))->setEnabled(open && finder && finder->canFind());
     const bool formats = writable && focusTargets::formatTarget() != nullptr;
     for (QAction *a : qAsConst(_formatActions))
         a->setEnabled(formats);
