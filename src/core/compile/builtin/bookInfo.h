@@ -11,6 +11,7 @@ struct bookInfo {
     QString title;
     QString subtitle;
     QString author;
+    QString email; // the author's address, for a manuscript's contact block
     QString language; // a BCP 47 tag; empty only in one made by hand
     // The folder the export may read files from (the project's); empty:
     // none. Filled by of() for the open project.
