@@ -7,6 +7,7 @@
 #include "core/base/safeFile.h"
 #include "core/compile/engine/exportTarget.h"
 #include "core/compile/compilePresets.h"
+#include "core/compile/projectCompileSettings.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/builtin/HTML.h"
@@ -40,7 +41,8 @@ static const char *compileHelp =
     "               need -o\n"
     "  --settings   compile settings (which titles and texts per level,\n"
     "               separators, replacements) in the JSON form of the\n"
-    "               program's \"exporter.ini\"; by default the user's own\n"
+    "               program's \"exporter.ini\"; by default the project's own\n"
+    "               (kept by the compile window) over the user's own\n"
     "               exporter.ini, or the defaults when there is none\n"
     "  -o, --output the file to write; it is replaced only once the whole\n"
     "               manuscript is written\n"
@@ -257,8 +259,6 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         err << "narrix-cli compile: " << error << '\n';
         return cliFailed;
     }
-    if (withPreset)
-        settings = preset.applied(settings);
 
     cliProject project;
     const int status = project.open(a.positional().first(), err);
@@ -270,11 +270,17 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
             << " is the project or lies in its folder; choose another output file\n";
         return cliFailed;
     }
+    // The project's own settings (kept by the compile window) over the
+    // user's, unless a file is named; a preset's over both.
+    if (!a.isSet(QStringLiteral("--settings")))
+        projectCompileSettings::read(&settings);
+    if (withPreset)
+        settings = preset.applied(settings);
     QStringList extra;
     if (withPreset && chosen.pandoc) {
         const QString projectFolder = bookInfo::of(&project.models()).projectFolder;
         const QString cover = a.isSet(QStringLiteral("--cover")) ? QFileInfo(a.value(QStringLiteral("--cover"))).absoluteFilePath()
-                                                                 : QString();
+                                                                 : projectCompileSettings::cover();
         if (!preset.pandocArguments(pandocNameOf(formatName), projectFolder, cover, &extra, &error)) {
             err << "narrix-cli compile: " << error << '\n';
             return cliFailed;

@@ -27,7 +27,7 @@ const char *const allKeys[] = {
     "lastTab", "openIndexes", "autoSave", "autoSaveDelay", "saveOnQuit", "autoSaveNoChanges",
     "autoSaveNoChangesDelay", "outlineViewColumns", "corkBackground", "corkStyle", "fullScreenTheme",
     "defaultTextType", "textEditor", "revisions", "frequencyAnalyzer", "viewMode", "saveToZip",
-    "dontShowDeleteWarning",
+    "dontShowDeleteWarning", "compileChoices", "compileSettings", "smartTypography",
 };
 
 const QString kViewSettings = QStringLiteral("viewSettings");
@@ -153,6 +153,9 @@ QVariantMap defaultValues()
         {QStringLiteral("viewMode"), QStringLiteral("fiction")},
         {QStringLiteral("saveToZip"), true},
         {QStringLiteral("dontShowDeleteWarning"), false},
+        {QStringLiteral("compileChoices"), QVariantMap()},
+        {QStringLiteral("compileSettings"), QVariantMap()},
+        {QStringLiteral("smartTypography"), true},
     };
 }
 
@@ -882,6 +885,38 @@ void projectSettings::setDontShowDeleteWarning(bool on)
     store(key::dontShowDeleteWarning, on, on != dontShowDeleteWarning());
 }
 
+// ---- compiling and typing
+
+QVariantMap projectSettings::compileChoices() const
+{
+    return stored(key::compileChoices).toMap();
+}
+
+void projectSettings::setCompileChoices(const QVariantMap &choices)
+{
+    store(key::compileChoices, choices, choices != compileChoices());
+}
+
+QVariantMap projectSettings::compileSettings() const
+{
+    return stored(key::compileSettings).toMap();
+}
+
+void projectSettings::setCompileSettings(const QVariantMap &settings)
+{
+    store(key::compileSettings, settings, settings != compileSettings());
+}
+
+bool projectSettings::smartTypography() const
+{
+    return stored(key::smartTypography).toBool();
+}
+
+void projectSettings::setSmartTypography(bool on)
+{
+    store(key::smartTypography, on, on != smartTypography());
+}
+
 // ---- recorded on closing
 
 int projectSettings::lastTab() const
@@ -1102,6 +1137,9 @@ void projectSettings::takeOver(const QVariantMap &stored, const std::optional<st
         }
         _values.insert(key, v);
     }
+    // Typing stays as it was in projects from before smart typography.
+    if (!stored.contains(keyName(key::smartTypography)))
+        _values.insert(keyName(key::smartTypography), false);
     _lastLoaded = stored;
     _editor.reset();
     // A project without an editor map leaves the blinking as it is.
