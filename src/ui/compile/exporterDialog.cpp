@@ -39,6 +39,7 @@ exporterDialog::exporterDialog(const QString &projectPath, QWidget *parent)
     setWindowTitle(tr("Export"));
     resize(933, 642);
     auto *top = new QHBoxLayout();
+    top->addWidget(m_presets);
     top->addWidget(new QLabel(tr("Export to:")));
     top->addWidget(m_list);
     top->addWidget(m_manage);
@@ -51,7 +52,6 @@ exporterDialog::exporterDialog(const QString &projectPath, QWidget *parent)
         m_splitter->addWidget(group);
     }
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_presets);
     layout->addLayout(top);
     layout->addWidget(m_splitter, 1);
 

@@ -12,10 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 presetBar::presetBar(QWidget *parent)
-    : QWidget(parent), m_list(new QComboBox()), m_description(new QLabel()),
+    : QWidget(parent), m_list(new QComboBox()),
       m_copy(new QPushButton(themeIcon(QStringLiteral("edit-copy")), tr("Copy…"))),
       m_cover(new QPushButton(themeIcon(QStringLiteral("image-x-generic")), tr("Cover…")))
 {
@@ -23,18 +22,13 @@ presetBar::presetBar(QWidget *parent)
     m_list->setObjectName(QStringLiteral("cmbPresets"));
     m_copy->setToolTip(tr("Make a preset of your own from this one and the settings shown"));
     m_cover->setToolTip(tr("Choose the cover image among the files of the project's folder"));
-    m_description->setWordWrap(true);
-    m_description->setTextFormat(Qt::PlainText);
-    auto *row = new QHBoxLayout();
+    // One row, beside the formats: the settings below keep their height.
+    auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(tr("Preset:")));
     row->addWidget(m_list, 1);
     row->addWidget(m_copy);
     row->addWidget(m_cover);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(row);
-    layout->addWidget(m_description);
     populate(QString());
     connect(m_list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         showDescription();
@@ -87,18 +81,12 @@ void presetBar::showDescription()
 {
     compilePreset preset;
     const bool chosen = current(&preset);
-    m_description->setVisible(chosen);
     m_copy->setEnabled(chosen);
     m_cover->setVisible(chosen && preset.wantsCover(m_format));
-    if (!chosen)
-        return;
-    QString text = preset.description();
-    if (m_cover->isVisible()) {
-        const QString cover = projectCompileSettings::cover();
-        text += QLatin1Char(' ')
-                + (cover.isEmpty() ? tr("No cover image is chosen.") : tr("Cover image: %1").arg(cover));
-    }
-    m_description->setText(text);
+    m_list->setToolTip(chosen ? preset.description() : tr("Compile settings of your own, no preset"));
+    const QString cover = projectCompileSettings::cover();
+    m_cover->setToolTip(cover.isEmpty() ? tr("No cover image is chosen. Choose one among the files of the project's folder")
+                                        : tr("Cover image: %1").arg(cover));
 }
 
 void presetBar::copyPreset(const compileSettings &settings)

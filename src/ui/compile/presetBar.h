@@ -1,6 +1,6 @@
 #pragma once
-// The compile window's row of presets: the choice ("None" or a preset), what
-// the preset makes, "Copy…" (a writer's own preset from the one shown, with
+// The compile window's row of presets: the choice ("None" or a preset, what
+// it makes in its tooltip), "Copy…" (a writer's own preset from the one shown, with
 // the settings as they stand), and "Cover…" for a preset that wants the
 // project's cover image.
 
@@ -9,7 +9,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 class presetBar : public QWidget
@@ -44,7 +43,6 @@ private:
     void showDescription();
 
     QComboBox *m_list;
-    QLabel *m_description;
     QPushButton *m_copy;
     QPushButton *m_cover;
     QList<compilePreset> m_presets;
