@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,10 +31,21 @@ smartTypography::quotes smartTyping::projectQuotes()
     return smartTypography::quotesFor(bookInfo::languageOf(dictionary));
 }
 
-// Code blocks, fences and comments as the highlighter found them.
+// Code blocks, fences and comments as the highlighter found them; a block
+// it has not reached yet (long texts are highlighted while idle) is read:
+// inside a fence when an odd number of fence lines stand above it.
 static bool inCode(const QTextBlock &block)
 {
     const int state = block.userState();
+    if (state == MarkdownState::MarkdownStateUnknown) {
+        static const QRegularExpression fence(QStringLiteral("^\\s{0,3}(```|~~~)"));
+        bool open = false;
+        for (QTextBlock b = block.previous(); b.isValid(); b = b.previous()) {
+            if (fence.match(b.text()).hasMatch())
+                open = !open;
+        }
+        return open;
+    }
     return state == MarkdownState::MarkdownStateCodeBlock || state == MarkdownState::MarkdownStateInGithubCodeFence
            || state == MarkdownState::MarkdownStateInPandocCodeFence || state == MarkdownState::MarkdownStateCodeFenceEnd
            || state == MarkdownState::MarkdownStateComment;
@@ -82,7 +94,7 @@ bool smartTyping::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *editor = qobject_cast<MDEditView *>(watched);
-    if (!editor || editor->isReadOnly() || !projectSettings::instance()->smartTypography())
+    if (!editor || !editor->isEnabled() || editor->isReadOnly() || !projectSettings::instance()->smartTypography())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     // Shortcuts stay shortcuts; AltGr (Ctrl and Alt together on some systems) types.
