@@ -311,7 +311,7 @@ void MainWindow::setupFormatMenu()
     });
     _formatActions << fix;
     // The project's setting, changed through the project's history.
-    QAction *smart = r.add(QStringLiteral("actSmartTypography"), tr("Smart typography tr("&Smart typography while typing")while typing"), QKeySequence(),
+    QAction *smart = r.add(QStringLiteral("actSmartTypography"), tr("Smart typography &while typing"), QKeySequence(),
                            QString());
     smart->setCheckable(true);
     format->addAction(smart);
