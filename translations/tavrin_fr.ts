@@ -1482,8 +1482,8 @@ L’ouvrir quand même&#xa0;?</translation>
         <translation>Ce que demandent agents et éditeurs : Times New Roman 12 pt, double interligne, marges d’un pouce, un en-tête avec auteur, titre et page, une page de titre avec coordonnées et nombre de mots, chaque chapitre sur une nouvelle page, un # centré entre les scènes.</translation>
     </message>
     <message>
-        <source>A print-ready book through LaTeX: 6 × 9 in pages, book class, chapters on a new right-hand page without a page number, running heads, widows and orphans kept together, a centred ⁂ between scenes.</source>
-        <translation>Un livre prêt à imprimer, par LaTeX : pages de 6 × 9 pouces, classe book, chaque chapitre sur une nouvelle page de droite sans numéro de page, titres courants, ni veuves ni orphelines, un ⁂ centré entre les scènes.</translation>
+        <source>A print-ready book through LaTeX: 6 × 9 in pages, book class, chapters on a new right-hand page without a page number, running heads (author, chapter), widows and orphans kept together, a centred ⁂ between scenes.</source>
+        <translation>Un livre prêt à imprimer, par LaTeX : pages de 6 × 9 pouces, classe book, chaque chapitre sur une nouvelle page de droite sans numéro de page, titres courants (auteur, chapitre), ni veuves ni orphelines, un ⁂ centré entre les scènes.</translation>
     </message>
     <message>
         <source>An EPUB 3 book: cover image from the project, its language and author, a table of contents by chapter, a centred * * * between scenes.</source>

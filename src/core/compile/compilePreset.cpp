@@ -28,8 +28,8 @@ const char *const shippedTexts[] = {
                       "on a new page, a centred # between scenes."),
     QT_TRANSLATE_NOOP("compilePreset",
                       "A print-ready book through LaTeX: 6 × 9 in pages, book class, chapters on a new right-hand page "
-                      "without a page number, running heads, widows and orphans kept together, a centred ⁂ between "
-                      "scenes."),
+                      "without a page number, running heads (author, chapter), widows and orphans kept together, a "
+                      "centred ⁂ between scenes."),
     QT_TRANSLATE_NOOP("compilePreset",
                       "An EPUB 3 book: cover image from the project, its language and author, a table of contents by "
                       "chapter, a centred * * * between scenes."),
