@@ -4,7 +4,8 @@
 own default reference documents: 12 pt Times New Roman, double-spaced,
 paragraphs indented by half an inch with no space between them, one-inch
 margins on US Letter, chapters on a new page, a header "Author / Title / page"
-from the document's properties (none on the title page), a centred style for
+from the document's properties (in DocX none on the title page; ODF says so
+only from version 1.3, which the office suites of today do not all read), a centred style for
 scene breaks and the title page, and pandoc's title block hidden (the compile writes the title
 page itself). Run it again after upgrading pandoc if its defaults change."""
 
@@ -162,7 +163,7 @@ def odt_styles(styles):
                     '<style:master-page style:name="Standard" style:page-layout-name="Mpm1"><style:header>'
                     '<text:p text:style-name="Header"><text:initial-creator /> / <text:title /> / '
                     '<text:page-number text:select-page="current">1</text:page-number></text:p></style:header>'
-                    '<style:header-first /></style:master-page>', styles, count=1, flags=re.S)
+                    '</style:master-page>', styles, count=1, flags=re.S)
     # Default text: Times New Roman 12 pt, double-spaced.
     styles = re.sub(r'(<style:default-style style:family="paragraph">\s*<style:paragraph-properties )',
                     r'\1fo:line-height="200%" ', styles, count=1)

@@ -5,6 +5,9 @@
 #include "core/compile/compilePreset.h"
 #include "core/compile/compilePresets.h"
 #include "core/compile/pandoc/pandocBlocks.h"
+#include "core/compile/exporters.h"
+#include "core/compile/pandoc/abstractPlainText.h"
+#include "core/compile/pandoc/pandocExporter.h"
 #include "core/base/externalProgram.h"
 #include "core/storage/zipArchive.h"
 
@@ -358,6 +361,46 @@ private slots:
         check.start(QStringLiteral("java"), {"-jar", jar, out});
         QVERIFY(check.waitForFinished(180000));
         QVERIFY2(check.exitCode() == 0, (check.readAllStandardOutput() + check.readAllStandardError()).constData());
+    }
+
+    // Typographic characters written by the author come out of every pandoc
+    // format as they went in, scene breaks too.
+    void typographyKept_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("part"); // the archive entry read back; empty for text formats
+        QTest::newRow("DocX") << "DocX" << "word/document.xml";
+        QTest::newRow("ODT") << "OpenDocument" << "content.xml";
+        QTest::newRow("ePub") << "ePub" << "EPUB/text/ch001.xhtml";
+        QTest::newRow("HTML") << "HTML" << QString();
+        QTest::newRow("LaTeX") << "LaTeX" << QString();
+        QTest::newRow("Markdown") << "Markdown" << QString();
+    }
+    void typographyKept()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, part);
+        if (!hasPandoc())
+            QSKIP("pandoc is not installed");
+        auto *pandoc = static_cast<pandocExporter *>(getExporterByName(QStringLiteral("Pandoc")));
+        auto *f = static_cast<abstractPlainText *>(pandoc->getFormatByName(format));
+        QVERIFY(f);
+        const QString line = QStringLiteral("“Hello,” she said — it’s late… ‘Oui’, « Non », „Ja“ – 1914–1918");
+        compileSettings settings;
+        settings.setSceneBreak(QStringLiteral("* * *"));
+        const QString source = QStringLiteral("# One\n\n") + line + f->sceneBreakBlock(settings.sceneBreak())
+                               + QStringLiteral("After.\n");
+        bookInfo info;
+        info.title = QStringLiteral("T");
+        info.language = QStringLiteral("en");
+        const QString out = m_work.filePath(QStringLiteral("typography.") + f->toFormat());
+        const pandocExporter::result r = f->convert(source, settings, f->isFileFormat() ? out : QString(), info);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        const QString text = part.isEmpty() ? r.output : QString::fromUtf8(entry(out, part));
+        for (const QString &word : line.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(text.contains(word), qPrintable(word + " not in\n" + text.left(3000)));
+        QVERIFY(text.contains(QStringLiteral("* * *")) || text.contains(QStringLiteral("\\* \\* \\*"))
+                || text.contains(QStringLiteral("*\\quad *\\quad *")));
     }
 
     // What narrix-cli refuses, writing nothing.
