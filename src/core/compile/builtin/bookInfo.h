@@ -11,11 +11,13 @@ struct bookInfo {
     QString title;
     QString subtitle;
     QString author;
-    QString email; // the author's address, for a manuscript's contact block
     QString language; // a BCP 47 tag; empty only in one made by hand
     // The folder the export may read files from (the project's); empty:
     // none. Filled by of() for the open project.
     QString projectFolder;
+    // The author's address, for a manuscript's contact block (last, so that
+    // records written in braces keep their order).
+    QString email;
     // The open project's information, read from its models and settings.
     static bookInfo of(const projectModels *models);
     // The language of a dictionary name ("Enchant:fr_FR" gives "fr-FR"),
