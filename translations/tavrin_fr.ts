@@ -378,6 +378,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>pandoc was stopped: the document needs more than the 1 GB of memory a conversion may take. It is very large, or damaged.</source>
         <translation>pandoc a été arrêté&#xa0;: le document demande plus que le 1 Go de mémoire permis à une conversion. Il est très volumineux, ou endommagé.</translation>
     </message>
+    <message>
+        <source>about %1 words</source>
+        <translation>environ %1 mots</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>par %1</translation>
+    </message>
 </context>
 <context>
     <name>HTMLPandocImporter</name>
@@ -1064,6 +1072,22 @@ L’ouvrir quand même&#xa0;?</translation>
         <source>Ctrl+F</source>
         <translation>Ctrl+F</translation>
     </message>
+    <message>
+        <source>Fix &amp;typography</source>
+        <translation>Corriger la &amp;typographie</translation>
+    </message>
+    <message>
+        <source>The typography was already right</source>
+        <translation>La typographie était déjà correcte</translation>
+    </message>
+    <message>
+        <source>Smart typography &amp;while typing</source>
+        <translation>Typographie automatique à la &amp;frappe</translation>
+    </message>
+    <message>
+        <source>Smart typography</source>
+        <translation>Typographie automatique</translation>
+    </message>
 </context>
 <context>
     <name>OPMLPandocImporter</name>
@@ -1484,6 +1508,69 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>compilePreset</name>
+    <message>
+        <source>Standard manuscript</source>
+        <translation>Manuscrit standard</translation>
+    </message>
+    <message>
+        <source>Paperback</source>
+        <translation>Livre de poche</translation>
+    </message>
+    <message>
+        <source>E-book</source>
+        <translation>Livre numérique</translation>
+    </message>
+    <message>
+        <source>What agents and publishers ask for: 12 pt Times New Roman, double-spaced, one-inch margins, a header with author, title and page, a title page with contact block and word count, chapters on a new page, a centred # between scenes.</source>
+        <translation>Ce que demandent agents et éditeurs : Times New Roman 12 pt, double interligne, marges d’un pouce, un en-tête avec auteur, titre et page, une page de titre avec coordonnées et nombre de mots, chaque chapitre sur une nouvelle page, un # centré entre les scènes.</translation>
+    </message>
+    <message>
+        <source>A print-ready book through LaTeX: 6 × 9 in pages, book class, chapters on a new right-hand page without a page number, running heads (author, chapter), widows and orphans kept together, a centred ⁂ between scenes.</source>
+        <translation>Un livre prêt à imprimer, par LaTeX : pages de 6 × 9 pouces, classe book, chaque chapitre sur une nouvelle page de droite sans numéro de page, titres courants (auteur, chapitre), ni veuves ni orphelines, un ⁂ centré entre les scènes.</translation>
+    </message>
+    <message>
+        <source>An EPUB 3 book: cover image from the project, its language and author, a table of contents by chapter, a centred * * * between scenes.</source>
+        <translation>Un livre EPUB 3 : image de couverture prise dans le projet, sa langue et son auteur, une table des matières par chapitre, un * * * centré entre les scènes.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1 : illisible</translation>
+    </message>
+    <message>
+        <source>the preset has no name</source>
+        <translation>le préréglage n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>the preset names no format</source>
+        <translation>le préréglage ne nomme aucun format</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The reference document %1 of the preset %2 was not found.</source>
+        <translation>Le document de référence %1 du préréglage %2 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The cover image %1 is not a file inside the project&apos;s folder.</source>
+        <translation>L’image de couverture %1 n’est pas un fichier du dossier du projet.</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Un préréglage doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>There is already a preset named %1.</source>
+        <translation>Il existe déjà un préréglage nommé %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+</context>
+<context>
     <name>corkDelegate</name>
     <message>
         <source>Full summary</source>
@@ -1618,6 +1705,10 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Export to:</source>
         <translation>Exporter vers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1884,18 @@ L’ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Warning</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>A mark centred between two texts of one folder, in every format, in place of the separator between texts.</source>
+        <translation>Un signe centré entre deux textes d’un même dossier, dans tous les formats, à la place du séparateur entre textes.</translation>
+    </message>
+    <message>
+        <source>Scene break:</source>
+        <translation>Changement de scène :</translation>
     </message>
 </context>
 <context>
@@ -3325,10 +3428,92 @@ L’ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>presetBar</name>
+    <message>
+        <source>Copy…</source>
+        <translation>Copier…</translation>
+    </message>
+    <message>
+        <source>Cover…</source>
+        <translation>Couverture…</translation>
+    </message>
+    <message>
+        <source>Make a preset of your own from this one and the settings shown</source>
+        <translation>Faire votre propre préréglage à partir de celui-ci et des réglages affichés</translation>
+    </message>
+    <message>
+        <source>Choose the cover image among the files of the project&apos;s folder</source>
+        <translation>Choisir l’image de couverture parmi les fichiers du dossier du projet</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 (yours)</source>
+        <translation>%1 (le vôtre)</translation>
+    </message>
+    <message>
+        <source>Compile settings of your own, no preset</source>
+        <translation>Vos propres réglages de compilation, sans préréglage</translation>
+    </message>
+    <message>
+        <source>No cover image is chosen. Choose one among the files of the project&apos;s folder</source>
+        <translation>Aucune image de couverture n’est choisie. Choisissez-en une parmi les fichiers du dossier du projet</translation>
+    </message>
+    <message>
+        <source>Cover image: %1</source>
+        <translation>Image de couverture : %1</translation>
+    </message>
+    <message>
+        <source>Copy preset</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Name of the new preset:</source>
+        <translation>Nom du nouveau préréglage :</translation>
+    </message>
+    <message>
+        <source>%1 (mine)</source>
+        <translation>%1 (le mien)</translation>
+    </message>
+    <message>
+        <source>Preset saved as %1</source>
+        <translation>Préréglage enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Cover image</source>
+        <translation>Image de couverture</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose a picture inside the project&apos;s folder (%1).</source>
+        <translation>Choisissez une image dans le dossier du projet (%1).</translation>
+    </message>
+</context>
+<context>
     <name>projectAccess</name>
     <message>
         <source>the project&apos;s files or its folder %1 cannot be written</source>
         <translation>les fichiers du projet ou son dossier %1 ne peuvent pas être écrits</translation>
+    </message>
+</context>
+<context>
+    <name>projectCompileSettings</name>
+    <message>
+        <source>Change the compile settings</source>
+        <translation>Modifier les réglages de compilation</translation>
+    </message>
+    <message>
+        <source>Choose the cover image</source>
+        <translation>Choisir l’image de couverture</translation>
     </message>
 </context>
 <context>

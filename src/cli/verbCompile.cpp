@@ -6,6 +6,8 @@
 #include "cli/cliInterrupt.h"
 #include "core/base/safeFile.h"
 #include "core/compile/engine/exportTarget.h"
+#include "core/compile/compilePresets.h"
+#include "core/compile/projectCompileSettings.h"
 #include "core/compile/exporters.h"
 #include "core/compile/pandoc/abstractPlainText.h"
 #include "core/compile/builtin/HTML.h"
@@ -22,6 +24,8 @@
 static const char *compileHelp =
     "Usage: narrix-cli compile PROJECT --format FORMAT\n"
     "                          [--settings FILE] [-o|--output OUT]\n"
+    "       narrix-cli compile PROJECT --preset NAME [--format FORMAT]\n"
+    "                          [--settings FILE] [--cover IMAGE] -o OUT\n"
     "\n"
     "Compiles the manuscript of a project, as the program's compile window\n"
     "does with the built-in formats, to OUT or to standard output (UTF-8).\n"
@@ -37,10 +41,18 @@ static const char *compileHelp =
     "               need -o\n"
     "  --settings   compile settings (which titles and texts per level,\n"
     "               separators, replacements) in the JSON form of the\n"
-    "               program's \"exporter.ini\"; by default the user's own\n"
+    "               program's \"exporter.ini\"; by default the project's own\n"
+    "               (kept by the compile window) over the user's own\n"
     "               exporter.ini, or the defaults when there is none\n"
     "  -o, --output the file to write; it is replaced only once the whole\n"
     "               manuscript is written\n"
+    "  --preset     a compile preset, by name or file name: \"Standard\n"
+    "               manuscript\" (docx, odt), \"Paperback\" (pdf), \"E-book\"\n"
+    "               (epub), or one of the user's own (the \"compile-presets\"\n"
+    "               folder of the per-user data folder); its settings are taken\n"
+    "               over those of --settings, its first format is the default\n"
+    "  --cover      the e-book's cover image, a file inside the project's\n"
+    "               folder; by default the one chosen in the project\n"
     "\n"
     "A compile that produces nothing (every item excluded) writes nothing.\n"
     "\n"
@@ -48,7 +60,9 @@ static const char *compileHelp =
     "  narrix-cli compile Novel.tvr --format markdown -o Novel.md\n"
     "  narrix-cli compile Novel.tvr --format html --settings print.ini > Novel.html\n"
     "  narrix-cli compile Novel.tvr --format epub -o Novel.epub\n"
-    "  narrix-cli compile Novel.tvr --format pdf --settings print.ini -o Novel.pdf\n";
+    "  narrix-cli compile Novel.tvr --format pdf --settings print.ini -o Novel.pdf\n"
+    "  narrix-cli compile Novel.tvr --preset \"Standard manuscript\" -o Novel.docx\n"
+    "  narrix-cli compile Novel.tvr --preset paperback -o Novel.pdf\n";
 
 // The built-in formats are owned here; the pandoc formats belong to the
 // registry of exporters.
@@ -87,6 +101,24 @@ static chosenFormat formatByName(const QString &name)
     return chosen;
 }
 
+static QString pandocNameOf(const QString &cliName)
+{
+    for (const auto &entry : pandocFormatNames()) {
+        if (entry.first == cliName)
+            return entry.second;
+    }
+    return QString();
+}
+
+static QString cliNameOf(const QString &pandocName)
+{
+    for (const auto &entry : pandocFormatNames()) {
+        if (entry.second == pandocName)
+            return entry.first;
+    }
+    return QString();
+}
+
 static bool isPandocFormat(const QString &name)
 {
     for (const auto &entry : pandocFormatNames()) {
@@ -109,8 +141,8 @@ static QString pandocUnavailable(const abstractPlainText *format)
 
 // Runs pandoc on the compiled Markdown; warnings and errors go to `err`.
 static int convertWithPandoc(const abstractPlainText *format, const QString &source, const compileSettings &settings,
-                             const QString &outputFile, const cliProject &project, QTextStream &out, QTextStream &err,
-                             int status)
+                             const QStringList &extra, const QString &outputFile, const cliProject &project,
+                             QTextStream &out, QTextStream &err, int status)
 {
     setExportErrorHandler([&err](exportErrorKind kind, const QString &, const QString &text) {
         err << "narrix-cli compile: " << (kind == exportErrorKind::warning ? "pandoc: " : "") << text.trimmed() << '\n';
@@ -118,7 +150,7 @@ static int convertWithPandoc(const abstractPlainText *format, const QString &sou
     // Ctrl+C stops pandoc; its temporary output is removed.
     const pandocExporter::result r = format->convert(source, settings, format->isFileFormat() ? outputFile : QString(),
                                                       pandocExporter::bookInfo::of(&project.models()),
-                                                      [] { return !cliInterrupt::requested(); });
+                                                      [] { return !cliInterrupt::requested(); }, extra);
     setExportErrorHandler({});
     if (!r.ok)
         return cliFailed;
@@ -139,17 +171,63 @@ static int convertWithPandoc(const abstractPlainText *format, const QString &sou
     return status;
 }
 
+static QString presetNames()
+{
+    QStringList names;
+    for (const compilePreset &p : compilePresets::all())
+        names << QLatin1Char('"') + p.name() + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+// The preset of --preset and the format it writes (--format, which must be
+// one of the preset's, or its first); false with the message.
+static bool choosePreset(const cliArguments &a, compilePreset *preset, QString *formatName, QString *error)
+{
+    if (!compilePresets::find(a.value(QStringLiteral("--preset")), preset)) {
+        *error = QStringLiteral("unknown preset '%1'; choose %2").arg(a.value(QStringLiteral("--preset")), presetNames());
+        return false;
+    }
+    QStringList offered;
+    for (const QString &format : preset->formats())
+        offered << cliNameOf(format);
+    offered.removeAll(QString());
+    if (offered.isEmpty()) {
+        *error = QStringLiteral("the preset '%1' names no format narrix-cli knows").arg(preset->name());
+        return false;
+    }
+    *formatName = a.isSet(QStringLiteral("--format")) ? a.value(QStringLiteral("--format")) : offered.first();
+    if (!offered.contains(*formatName)) {
+        *error = QStringLiteral("the preset '%1' writes %2, not '%3'")
+                     .arg(preset->name(), offered.join(QStringLiteral(" or ")), *formatName);
+        return false;
+    }
+    return true;
+}
+
 static int runCompile(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const cliArguments a(args, {{"--format", QString(), true}, {"--settings", QString(), true}, {"--output", "-o", true}});
+    const cliArguments a(args, {{"--format", QString(), true},
+                                {"--settings", QString(), true},
+                                {"--output", "-o", true},
+                                {"--preset", QString(), true},
+                                {"--cover", QString(), true}});
     if (!checkArguments(a, QStringLiteral("compile"), err))
         return cliFailed;
-    const QString formatName = a.value(QStringLiteral("--format"));
+    QString formatName = a.value(QStringLiteral("--format"));
+    compilePreset preset;
+    const bool withPreset = a.isSet(QStringLiteral("--preset"));
+    if (withPreset) {
+        QString error;
+        if (!choosePreset(a, &preset, &formatName, &error)) {
+            err << "narrix-cli compile: " << error << '\n';
+            return cliFailed;
+        }
+    }
     const chosenFormat chosen = formatByName(formatName);
     const plainText *format = chosen.format();
     if (!format && !isPandocFormat(formatName)) {
         err << "narrix-cli compile: "
-            << (a.isSet(QStringLiteral("--format")) ? QStringLiteral("unknown format '%1'").arg(formatName)
+            << (a.isSet(QStringLiteral("--format")) || withPreset ? QStringLiteral("unknown format '%1'").arg(formatName)
                                                     : QStringLiteral("no --format given"))
             << "; choose plain, plain-markdown, markdown, html, epub, odt, docx, pdf, latex, rst, opml, pandoc-markdown or "
                "pandoc-html\n";
@@ -192,6 +270,22 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
             << " is the project or lies in its folder; choose another output file\n";
         return cliFailed;
     }
+    // The project's own settings (kept by the compile window) over the
+    // user's, unless a file is named; a preset's over both.
+    if (!a.isSet(QStringLiteral("--settings")))
+        projectCompileSettings::read(&settings);
+    if (withPreset)
+        settings = preset.applied(settings);
+    QStringList extra;
+    if (withPreset && chosen.pandoc) {
+        const QString projectFolder = bookInfo::of(&project.models()).projectFolder;
+        const QString cover = a.isSet(QStringLiteral("--cover")) ? QFileInfo(a.value(QStringLiteral("--cover"))).absoluteFilePath()
+                                                                 : projectCompileSettings::cover();
+        if (!preset.pandocArguments(pandocNameOf(formatName), projectFolder, cover, &extra, &error)) {
+            err << "narrix-cli compile: " << error << '\n';
+            return cliFailed;
+        }
+    }
     // The pandoc formats start from the same Markdown as the built-in one.
     const QString text = chosen.pandoc ? chosen.pandoc->src(project.root(), settings, &error)
                                        : format->output(project.root(), settings, &error);
@@ -206,8 +300,8 @@ static int runCompile(const QStringList &args, QTextStream &out, QTextStream &er
         return status;
     }
     if (chosen.pandoc)
-        return convertWithPandoc(chosen.pandoc, text, settings, a.value(QStringLiteral("--output")), project, out, err,
-                                 status);
+        return convertWithPandoc(chosen.pandoc, text, settings, extra, a.value(QStringLiteral("--output")), project, out,
+                                 err, status);
     if (a.isSet(QStringLiteral("--output"))) {
         if (!plainText::writeFile(text, a.value(QStringLiteral("--output")), &error)) {
             err << "narrix-cli compile: " << error << '\n';

@@ -82,6 +82,23 @@ static void addCompileRows()
                           << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Untitled</title>\n"
                              "</head>\n<body>\n<h1>Part</h1>\n<p>Some <em>words</em>.</p>\n<p>Text B</p>\n</body>\n</html>\n";
     QTest::newRow("nothing to compile") << "html" << "!Part{A}" << QByteArray() << QString();
+    // Scene breaks stand between two texts of one folder only, never between
+    // a folder and a text, nor between folders.
+    QTest::newRow("scene break, as written") << "plain" << "Part{A;B};C"
+        << QByteArray(R"({"Separator": {"SceneBreak": "#"}})") << "Part\nText A\n\n#\n\nText B\n\nText C\n";
+    QTest::newRow("scene break, centred in plain text") << "plain-only" << "Part{A;B}"
+        << QByteArray(R"({"Separator": {"SceneBreak": "* * *"}})")
+        << "Part\nText A\n\n" + QString(30, ' ') + "* * *\n\nText B\n";
+    QTest::newRow("scene break, Markdown") << "markdown" << "Part{A;B}"
+        << QByteArray(R"({"Separator": {"SceneBreak": "⁂"}})")
+        << "# Part\nText A\n\n<p class=\"scene-break\" style=\"text-align: center\">⁂</p>\n\nText B\n";
+    QTest::newRow("scene break, HTML") << "html" << "Part{A;B}"
+        << QByteArray(R"({"Separator": {"SceneBreak": "#"}})")
+        << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Untitled</title>\n"
+           "</head>\n<body>\n<h1>Part</h1>\n<p>Text A</p>\n<p class=\"scene-break\" style=\"text-align: center\">#</p>\n"
+           "<p>Text B</p>\n</body>\n</html>\n";
+    QTest::newRow("a mark not offered is no scene break") << "plain" << "Part{A;B}"
+        << QByteArray(R"({"Separator": {"SceneBreak": "<hr>", "TT": "<TT>"}})") << "Part\nText A\n<TT>Text B\n";
 }
 
 class tst_compileEngine : public QObject

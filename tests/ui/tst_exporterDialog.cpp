@@ -37,6 +37,14 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QTranslator>
+#include "core/compile/projectCompileSettings.h"
+#include "core/settings/projectSettings.h"
+#include "ui/compile/presetBar.h"
+#include "ui/compile/exporterSettings.h"
+#include "ui/session/projectHistory.h"
+
+#include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 class tst_exporterDialog : public QObject
@@ -368,6 +376,78 @@ private slots:
         QVERIFY(docx.open(QIODevice::ReadOnly));
         QCOMPARE(docx.readAll(), QByteArray("converted"));
         QVERIFY(fake.arguments().contains("--metadata=title:The Salt Archive"));
+    }
+
+    // A preset shows its first format with its settings over the writer's,
+    // exports with its reference document, and is the project's from then
+    // on: the next compile window shows it again, and Undo takes it back.
+    void presetKeptByTheProject()
+    {
+        fakePandoc fake;
+        usePath(fake.folder());
+        exporterDialog *d = openDialog();
+        QComboBox *presets = d->presets()->cmbPresets();
+        QCOMPARE(presets->itemText(0), QStringLiteral("None"));
+        QVERIFY(rows(presets).contains(QStringLiteral("Standard manuscript")));
+        QVERIFY(projectSettings::instance()->compileSettings().isEmpty());
+        presets->setCurrentIndex(presets->findData(QStringLiteral("manuscript")));
+        QCOMPARE(d->cmbExporters()->currentText(), QStringLiteral("DocX"));
+        auto *panel = qobject_cast<exporterSettings *>(d->settingsWidget());
+        QVERIFY(panel);
+        QCOMPARE(panel->sceneBreakChoice()->currentText(), QStringLiteral("#"));
+        chosenFile = dir->filePath("manuscript.docx");
+        d->doExport();
+        const QStringList args = fake.arguments();
+        QVERIFY2(args.filter(QRegularExpression("^--reference-doc=.*/manuscript\\.docx$")).size() == 1, qPrintable(args.join(' ')));
+        QCOMPARE(projectCompileSettings::lastPreset(), QStringLiteral("manuscript"));
+        QCOMPARE(projectCompileSettings::lastFormat(), QStringLiteral("Pandoc/DocX"));
+        compileSettings kept;
+        QVERIFY(projectCompileSettings::read(&kept));
+        QCOMPARE(kept.sceneBreak(), QStringLiteral("#"));
+        QCOMPARE(kept.titlePage(), QStringLiteral("manuscript"));
+
+        d->close();
+        delete d;
+        QApplication::processEvents();
+        exporterDialog *again = openDialog();
+        QCOMPARE(again->cmbExporters()->currentText(), QStringLiteral("DocX"));
+        QCOMPARE(again->presets()->currentId(), QStringLiteral("manuscript"));
+        again->close();
+        delete again;
+
+        // The settings the preset brought are one step of the project's history.
+        QApplication::processEvents();
+        QVERIFY(mw->session()->history()->canUndo());
+        mw->session()->history()->undo();
+        QVERIFY(projectSettings::instance()->compileSettings().value("record").toMap().isEmpty());
+        mw->session()->history()->redo();
+        QVERIFY(projectCompileSettings::read(&kept));
+    }
+
+    // A cover image is taken from the project's folder only.
+    void coverInsideTheProject()
+    {
+        fakePandoc fake;
+        usePath(fake.folder());
+        exporterDialog *d = openDialog();
+        QComboBox *presets = d->presets()->cmbPresets();
+        presets->setCurrentIndex(presets->findData(QStringLiteral("ebook")));
+        QCOMPARE(d->cmbExporters()->currentText(), QStringLiteral("ePub"));
+        QVERIFY(!d->presets()->btnCover()->isHidden());
+        QTemporaryDir outside;
+        QImage(8, 8, QImage::Format_RGB32).save(outside.filePath("cover.png"));
+        chosenFile = outside.filePath("cover.png");
+        d->presets()->btnCover()->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(projectCompileSettings::cover().isEmpty());
+        QImage(8, 8, QImage::Format_RGB32).save(dir->filePath("cover.png"));
+        chosenFile = dir->filePath("cover.png");
+        d->presets()->btnCover()->click();
+        QCOMPARE(projectCompileSettings::cover(), QStringLiteral("cover.png"));
+        chosenFile = dir->filePath("book.epub");
+        d->doExport();
+        QVERIFY(fake.arguments().contains("--epub-cover-image=" + QFileInfo(dir->filePath("cover.png")).canonicalFilePath()));
+        QVERIFY(fake.arguments().contains("--toc"));
     }
 
     // A cancelled conversion leaves no file, partial or temporary.

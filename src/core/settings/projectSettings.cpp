@@ -27,7 +27,7 @@ const char *const allKeys[] = {
     "lastTab", "openIndexes", "autoSave", "autoSaveDelay", "saveOnQuit", "autoSaveNoChanges",
     "autoSaveNoChangesDelay", "outlineViewColumns", "corkBackground", "corkStyle", "fullScreenTheme",
     "defaultTextType", "textEditor", "revisions", "frequencyAnalyzer", "viewMode", "saveToZip",
-    "dontShowDeleteWarning", "expandedItems",
+    "dontShowDeleteWarning", "expandedItems", "compileChoices", "compileSettings", "smartTypography",
 };
 
 const QString kViewSettings = QStringLiteral("viewSettings");
@@ -154,6 +154,9 @@ QVariantMap defaultValues()
         {QStringLiteral("saveToZip"), true},
         {QStringLiteral("dontShowDeleteWarning"), false},
         {QStringLiteral("expandedItems"), QVariantList()},
+        {QStringLiteral("compileChoices"), QVariantMap()},
+        {QStringLiteral("compileSettings"), QVariantMap()},
+        {QStringLiteral("smartTypography"), true},
     };
 }
 
@@ -894,6 +897,38 @@ void projectSettings::setExpandedItems(const QStringList &IDs)
     store(key::expandedItems, QVariant(IDs).toList(), IDs != expandedItems());
 }
 
+// ---- compiling and typing
+
+QVariantMap projectSettings::compileChoices() const
+{
+    return stored(key::compileChoices).toMap();
+}
+
+void projectSettings::setCompileChoices(const QVariantMap &choices)
+{
+    store(key::compileChoices, choices, choices != compileChoices());
+}
+
+QVariantMap projectSettings::compileSettings() const
+{
+    return stored(key::compileSettings).toMap();
+}
+
+void projectSettings::setCompileSettings(const QVariantMap &settings)
+{
+    store(key::compileSettings, settings, settings != compileSettings());
+}
+
+bool projectSettings::smartTypography() const
+{
+    return stored(key::smartTypography).toBool();
+}
+
+void projectSettings::setSmartTypography(bool on)
+{
+    store(key::smartTypography, on, on != smartTypography());
+}
+
 // ---- recorded on closing
 
 int projectSettings::lastTab() const
@@ -1114,6 +1149,9 @@ void projectSettings::takeOver(const QVariantMap &stored, const std::optional<st
         }
         _values.insert(key, v);
     }
+    // Typing stays as it was in projects from before smart typography.
+    if (!stored.contains(keyName(key::smartTypography)))
+        _values.insert(keyName(key::smartTypography), false);
     _lastLoaded = stored;
     _editor.reset();
     // A project without an editor map leaves the blinking as it is.

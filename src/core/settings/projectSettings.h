@@ -95,9 +95,12 @@ public:
         saveToZip,
         dontShowDeleteWarning,
         expandedItems,
+        compileChoices,
+        compileSettings,
+        smartTypography,
     };
     Q_ENUM(key)
-    static constexpr int keyCount = int(key::expandedItems) + 1;
+    static constexpr int keyCount = int(key::smartTypography) + 1;
     // The stored name of a key ("viewSettings").
     static QString keyName(key k);
 
@@ -203,6 +206,23 @@ public:
     frequencySettings frequencyAnalyzer() const;
     // Stores the four entries; those that differ are announced.
     void setFrequencyAnalyzer(const frequencySettings &options);
+
+    // ---- compiling
+    // Where the writer was in the compile window: "preset" (an id) and
+    // "format" ("<exporter>/<format>"). Like lastTab, no edit of the project.
+    QVariantMap compileChoices() const;
+    void setCompileChoices(const QVariantMap &choices);
+    // The project's own compile settings: "record" (the compile settings
+    // record) and "cover" (the e-book's cover, relative to the project's
+    // folder); empty until the writer compiles the project.
+    QVariantMap compileSettings() const;
+    void setCompileSettings(const QVariantMap &settings);
+
+    // ---- typing
+    // Straight quotes, "--", "---" and "..." become typographic as the
+    // writer types. On in new projects; off in projects saved before it existed.
+    bool smartTypography() const;
+    void setSmartTypography(bool on);
 
     // ---- the whole set
     // All keys back to their defaults ("font" from the application font), then initDefaultValues().

@@ -2,7 +2,12 @@
 
 #include "core/compile/engine/basicExporter.h"
 #include "core/compile/engine/basicFormat.h"
+#include "core/base/exportErrors.h"
+#include "core/compile/builtin/bookInfo.h"
 #include "core/compile/exporters.h"
+#include "core/compile/projectCompileSettings.h"
+#include "core/models/projectModels.h"
+#include "ui/compile/presetBar.h"
 #include "core/base/functions.h"
 #include "ui/compile/exporterSettings.h"
 #include "ui/compile/exportersManager.h"
@@ -28,12 +33,13 @@ exporterDialog::exporterDialog(const QString &projectPath, QWidget *parent)
       m_preview(new QPushButton(themeIcon(QStringLiteral("document-print-preview")), tr("Preview"))),
       m_export(new QPushButton(themeIcon(QStringLiteral("document-export")), tr("Export"))),
       m_splitter(new QSplitter(Qt::Horizontal)), m_settingsGroup(new QGroupBox(tr("Settings"))),
-      m_previewGroup(new QGroupBox(tr("Preview"))), m_projectPath(projectPath)
+      m_previewGroup(new QGroupBox(tr("Preview"))), m_presets(new presetBar()), m_projectPath(projectPath)
 {
     setObjectName(QStringLiteral("exporterDialog"));
     setWindowTitle(tr("Export"));
     resize(933, 642);
     auto *top = new QHBoxLayout();
+    top->addWidget(m_presets);
     top->addWidget(new QLabel(tr("Export to:")));
     top->addWidget(m_list);
     top->addWidget(m_manage);
@@ -53,7 +59,17 @@ exporterDialog::exporterDialog(const QString &projectPath, QWidget *parent)
     connect(m_preview, &QPushButton::clicked, this, &exporterDialog::preview);
     connect(m_export, &QPushButton::clicked, this, &exporterDialog::doExport);
     connect(m_manage, &QPushButton::clicked, this, &exporterDialog::openManager);
+    connect(m_presets, &presetBar::presetChosen, this, &exporterDialog::applyPreset);
+    connect(m_presets, &presetBar::copyRequested, this, [this] {
+        if (auto *settings = qobject_cast<exporterSettings *>(m_settingsWidget))
+            m_presets->copyPreset(settings->getSettings());
+    });
+    connect(m_presets->btnCover(), &QPushButton::clicked, this, [this] { m_presets->chooseCover(m_projectPath); });
+    // Read before the list is filled, which shows (and remembers) its first format.
+    const QString lastFormat = projectCompileSettings::lastFormat();
+    const QString lastPreset = projectCompileSettings::lastPreset();
     populateExportList();
+    restoreLast(lastFormat, lastPreset);
 }
 
 exportersManager *exporterDialog::manager() const
@@ -137,18 +153,81 @@ void exporterDialog::updateUi()
         setContent(m_previewGroup, m_previewWidget, formatUi::previewWidget(format));
     m_splitter->setStretchFactor(0, 3);
     m_splitter->setStretchFactor(1, 6);
+    m_presets->setFormat(format->name);
+    rememberLast();
+}
+
+bool exporterDialog::selectFormat(const QString &exporter, const QString &format)
+{
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->itemData(row, Qt::UserRole).toString() == exporter && m_list->itemText(row) == format) {
+            m_list->setCurrentIndex(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void exporterDialog::restoreLast(const QString &format, const QString &preset)
+{
+    if (!format.isEmpty())
+        selectFormat(format.section(QLatin1Char('/'), 0, 0), format.section(QLatin1Char('/'), 1));
+    // The project's settings already hold what the preset brought.
+    m_presets->showPreset(preset);
+    rememberLast();
+    if (basicFormat *f = getSelectedExporter().second)
+        m_presets->setFormat(f->name);
+}
+
+void exporterDialog::rememberLast()
+{
+    const auto chosen = getSelectedExporter();
+    if (chosen.first && chosen.second && currentModels())
+        projectCompileSettings::setLast(m_presets->currentId(), chosen.first->name + QLatin1Char('/') + chosen.second->name);
+}
+
+void exporterDialog::applyPreset()
+{
+    compilePreset preset;
+    if (m_presets->current(&preset)) {
+        const basicFormat *shown = getSelectedExporter().second;
+        if (!shown || !preset.formats().contains(shown->name))
+            selectFormat(QStringLiteral("Pandoc"), preset.formats().value(0));
+        if (auto *settings = qobject_cast<exporterSettings *>(m_settingsWidget)) {
+            settings->showSettings(preset.applied(settings->getSettings()));
+            settings->writeSettings();
+        }
+    }
+    rememberLast();
+}
+
+bool exporterDialog::presetArguments(QStringList *arguments)
+{
+    arguments->clear();
+    compilePreset preset;
+    basicFormat *format = getSelectedExporter().second;
+    if (!format || !m_presets->current(&preset) || !preset.formats().contains(format->name))
+        return true;
+    QString error;
+    if (preset.pandocArguments(format->name, bookInfo::of(currentModels()).projectFolder, projectCompileSettings::cover(),
+                               arguments, &error))
+        return true;
+    reportExportError(exportErrorKind::critical, tr("Error"), error);
+    return false;
 }
 
 void exporterDialog::preview()
 {
-    if (basicFormat *format = getSelectedExporter().second)
-        formatUi::preview(format, m_settingsWidget, m_previewWidget, m_projectPath);
+    QStringList extra;
+    if (basicFormat *format = getSelectedExporter().second; format && presetArguments(&extra))
+        formatUi::preview(format, m_settingsWidget, m_previewWidget, m_projectPath, extra);
 }
 
 void exporterDialog::doExport()
 {
-    if (basicFormat *format = getSelectedExporter().second)
-        formatUi::exportFile(format, m_settingsWidget, m_projectPath);
+    QStringList extra;
+    if (basicFormat *format = getSelectedExporter().second; format && presetArguments(&extra))
+        formatUi::exportFile(format, m_settingsWidget, m_projectPath, extra);
 }
 
 void exporterDialog::openManager()

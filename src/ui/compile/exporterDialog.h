@@ -12,6 +12,7 @@ class QSplitter;
 class basicExporter;
 class basicFormat;
 class exportersManager;
+class presetBar;
 
 class exporterDialog : public QWidget
 {
@@ -33,6 +34,7 @@ public:
     QWidget *settingsWidget() const { return m_settingsWidget; }
     QWidget *previewWidget() const { return m_previewWidget; }
     exportersManager *manager() const;
+    presetBar *presets() const { return m_presets; }
 
     // Fills the list with every usable format, grouped under its exporter.
     void populateExportList();
@@ -44,12 +46,21 @@ public slots:
     void preview();
     void doExport();
     void openManager();
+    // The preset chosen: its first format unless one of its own is shown,
+    // its settings over those shown, kept as the project's.
+    void applyPreset();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setContent(QGroupBox *group, QWidget *&current, QWidget *next);
+    bool selectFormat(const QString &exporter, const QString &format);
+    // The preset's pandoc arguments for the format shown; false (and the
+    // writer told) when a file it names cannot be used.
+    bool presetArguments(QStringList *arguments);
+    void restoreLast(const QString &format, const QString &preset);
+    void rememberLast();
 
     QComboBox *m_list;
     QPushButton *m_manage;
@@ -60,6 +71,7 @@ private:
     QGroupBox *m_previewGroup;
     QWidget *m_settingsWidget = nullptr;
     QWidget *m_previewWidget = nullptr;
+    presetBar *m_presets;
     QPointer<exportersManager> m_manager;
     QString m_projectPath;
 };

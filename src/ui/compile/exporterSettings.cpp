@@ -1,6 +1,7 @@
 #include "ui/compile/exporterSettings.h"
 
 #include "core/compile/engine/basicFormat.h"
+#include "core/compile/projectCompileSettings.h"
 #include "core/base/exportErrors.h"
 #include "core/base/functions.h"
 #include "core/models/outlineItem.h"
@@ -265,6 +266,13 @@ QWidget *exporterSettings::buildSeparationsPage()
         cmbSeparators << combo;
         txtSeparators << edit;
     }
+    cmbSceneBreak = new QComboBox();
+    cmbSceneBreak->addItem(tr("None"), QString());
+    for (const QString &mark : compileSettings::sceneBreakMarks())
+        cmbSceneBreak->addItem(mark, mark);
+    cmbSceneBreak->setToolTip(tr("A mark centred between two texts of one folder, in every format, in place of "
+                                 "the separator between texts."));
+    form->addRow(tr("Scene break:"), cmbSceneBreak);
     return page;
 }
 
@@ -445,13 +453,18 @@ QWidget *exporterSettings::buildPreviewPage()
 void exporterSettings::loadSettings()
 {
     QString error;
-    if (QFileInfo::exists(getSettingsPath())) {
-        if (!settings.load(getSettingsPath(), &error))
-            reportExportError(exportErrorKind::warning, tr("Warning"), error);
+    const bool file = QFileInfo::exists(getSettingsPath());
+    if (file && !settings.load(getSettingsPath(), &error))
+        reportExportError(exportErrorKind::warning, tr("Warning"), error);
+    if (projectCompileSettings::read(&settings) || file)
         updateFromSettings();
-    } else {
-        getSettings();
-    }
+    m_kept = getSettings().record();
+}
+
+void exporterSettings::showSettings(const compileSettings &record)
+{
+    settings = record;
+    updateFromSettings();
 }
 
 const compileSettings &exporterSettings::getSettings()
@@ -467,6 +480,7 @@ const compileSettings &exporterSettings::getSettings()
         separator.insert(QLatin1String(separatorKeys[i]),
                          custom ? m_format->descapes(txtSeparators.at(i)->text()) : QStringLiteral("\n"));
     }
+    separator.insert(QStringLiteral("SceneBreak"), cmbSceneBreak->currentData().toString());
     record.insert(QStringLiteral("Separator"), separator);
 
     QJsonObject transform = record.value(QStringLiteral("Transform")).toObject();
@@ -494,6 +508,7 @@ void exporterSettings::updateFromSettings()
         txtSeparators.at(i)->setText(custom ? m_format->escapes(value) : QStringLiteral("\\n"));
         txtSeparators.at(i)->setEnabled(custom);
     }
+    cmbSceneBreak->setCurrentIndex(qMax(0, cmbSceneBreak->findData(settings.sceneBreak())));
     showTransforms(record.value(QStringLiteral("Transform")).toObject());
     QFont previewFont;
     if (previewFont.fromString(record.value(QStringLiteral("Preview")).toObject().value(QStringLiteral("PreviewFont")).toString())) {
@@ -506,6 +521,9 @@ void exporterSettings::updateFromSettings()
 bool exporterSettings::writeSettings()
 {
     getSettings();
+    if (currentModels() && settings.record() != m_kept)
+        projectCompileSettings::remember(settings);
+    m_kept = settings.record();
     QString error;
     if (settings.save(getSettingsPath(), &error))
         return true;

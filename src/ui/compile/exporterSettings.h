@@ -31,12 +31,16 @@ public:
     QSize minimumSizeHint() const override;
 
     // The file's record shown in the widgets, or the widgets' defaults when
-    // there is no file.
+    // there is no file; the open project's own compile settings over it.
     void loadSettings();
+    // Shows `record` (a preset's settings laid over the current ones).
+    void showSettings(const compileSettings &record);
     // The record updated from the widgets.
     virtual const compileSettings &getSettings();
     virtual void updateFromSettings();
-    // getSettings, then the file; false (and a message) when it cannot be written.
+    // getSettings, then the file, and the project's own settings (an entry of
+    // its history when they changed); false (and a message) when the file
+    // cannot be written.
     bool writeSettings();
     static QString getSettingsPath();
 
@@ -49,6 +53,8 @@ public:
     // order FF, TT, FT, TF).
     QTableWidget *contentTable() const { return tblContent; }
     QComboBox *separatorChoice(int i) const { return cmbSeparators.value(i); }
+    // "None", then the marks of compileSettings::sceneBreakMarks().
+    QComboBox *sceneBreakChoice() const { return cmbSceneBreak; }
     QLineEdit *separatorText(int i) const { return txtSeparators.value(i); }
 
     // Rows of the content table: "Folder", "Text", then each level's folder
@@ -91,6 +97,10 @@ private:
     // "Separations", in the order FF, TT, FT, TF.
     QList<QComboBox *> cmbSeparators;
     QList<QLineEdit *> txtSeparators;
+    QComboBox *cmbSceneBreak = nullptr;
+    // The record as shown when loaded or last kept by the project: only a
+    // change from it is an edit of the project.
+    QJsonObject m_kept;
     // "Transformations"
     QCheckBox *chkTransEllipse = nullptr;
     QCheckBox *chkTransDash = nullptr;

@@ -152,12 +152,12 @@ QTemporaryDir &privateFolder()
 
 // pandoc on the compiled Markdown with a progress window; null on failure or cancel.
 QString convertForPreview(abstractPlainText *format, const QString &source, const compileSettings &settings,
-                          QWidget *parent, const QString &outputFile = QString())
+                          QWidget *parent, const QStringList &extra, const QString &outputFile = QString())
 {
     const pandocExporter::bookInfo info = pandocExporter::bookInfo::of(currentModels());
     previewCache key;
     key.format = format;
-    key.arguments = format->runnableSettings(settings);
+    key.arguments = format->runnableSettings(settings) + extra;
     key.sourceHash = QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha256);
     key.metadata = pandocExporter::metadataArguments(info);
     previewCache &last = cache();
@@ -170,7 +170,7 @@ QString convertForPreview(abstractPlainText *format, const QString &source, cons
     if (!outputFile.isEmpty())
         QFile::remove(outputFile);
     conversionProgress progress(parent, Tr::tr("Converting with pandoc…"));
-    const pandocExporter::result r = format->convert(source, settings, outputFile, info, progress.callback());
+    const pandocExporter::result r = format->convert(source, settings, outputFile, info, progress.callback(), extra);
     if (!r.ok)
         return QString();
     key.output = r.output;
@@ -226,7 +226,8 @@ void formatUi::clearPreviewCache()
     cache() = previewCache();
 }
 
-void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget, const QString &projectPath)
+void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget, const QString &projectPath,
+                       const QStringList &extra)
 {
     auto *s = qobject_cast<exporterSettings *>(settingsWidget);
     const kind k = kindOf(format);
@@ -252,7 +253,7 @@ void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *pr
         auto *viewer = qobject_cast<PDFViewer *>(previewWidget);
         const QString pdf = pdfPreviewPath();
         // Only a PDF made now is shown, never one left by an earlier run.
-        if (convertForPreview(p, md, settings, previewWidget, pdf).isNull() || !QFileInfo::exists(pdf)) {
+        if (convertForPreview(p, md, settings, previewWidget, extra, pdf).isNull() || !QFileInfo::exists(pdf)) {
             if (viewer)
                 viewer->clear();
             return;
@@ -261,7 +262,7 @@ void formatUi::preview(basicFormat *format, QWidget *settingsWidget, QWidget *pr
             viewer->loadPDF(pdf);
         return;
     }
-    const QString out = convertForPreview(p, md, settings, previewWidget);
+    const QString out = convertForPreview(p, md, settings, previewWidget, extra);
     if (out.isNull())
         return;
     if (k == kind::pandocHtml)
@@ -313,7 +314,8 @@ static bool writeText(const QString &text, const QString &fileName)
     return true;
 }
 
-bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath)
+bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath,
+                          const QStringList &extra)
 {
     auto *s = qobject_cast<exporterSettings *>(settingsWidget);
     const kind k = kindOf(format);
@@ -334,7 +336,8 @@ bool formatUi::exportFile(basicFormat *format, QWidget *settingsWidget, const QS
         conversionProgress progress(settingsWidget, Tr::tr("Converting with pandoc…"));
         const bool toFile = p->isFileFormat();
         const pandocExporter::result r = p->convert(md, settings, toFile ? fileName : QString(),
-                                                    pandocExporter::bookInfo::of(currentModels()), progress.callback());
+                                                    pandocExporter::bookInfo::of(currentModels()), progress.callback(),
+                                                    extra);
         written = r.ok && (toFile || writeText(r.output, fileName));
     }
     if (written)

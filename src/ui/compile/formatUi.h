@@ -5,6 +5,7 @@
 // the same code.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class basicFormat;
@@ -19,11 +20,13 @@ public:
     // empty widget when the format needs none.
     static QWidget *settingsWidget(basicFormat *format, QWidget *parent = nullptr);
     static QWidget *previewWidget(basicFormat *format, QWidget *parent = nullptr);
-    // `projectPath`: the open project, whose folder relative links resolve against.
+    // `projectPath`: the open project, whose folder relative links resolve
+    // against. `extra`: pandoc arguments of a preset.
     static void preview(basicFormat *format, QWidget *settingsWidget, QWidget *previewWidget,
-                        const QString &projectPath);
+                        const QString &projectPath, const QStringList &extra = {});
     // True when a file was written.
-    static bool exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath);
+    static bool exportFile(basicFormat *format, QWidget *settingsWidget, const QString &projectPath,
+                           const QStringList &extra = {});
 
     // Asks for the output file: the filter's extension is added to a name
     // without it, and only then is the writer asked about replacing an

@@ -1,4 +1,5 @@
 #include "ui/editors/mainEditor.h"
+#include "ui/editors/smartTyping.h"
 
 #include "core/base/enums.h"
 #include "core/base/functions.h"
@@ -35,6 +36,7 @@ mainEditor::mainEditor(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("mainEditor"));
+    smartTyping::installOnce();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -92,7 +92,8 @@ void projectSession::settingChanged(projectSettings::key k)
     using key = projectSettings::key;
     if (k == key::autoSave || k == key::autoSaveDelay || k == key::autoSaveNoChanges || k == key::autoSaveNoChangesDelay)
         applySaveSettings();
-    if (k == key::lastTab || k == key::openIndexes || k == key::expandedItems || !isOpen() || _opening)
+    if (k == key::lastTab || k == key::openIndexes || k == key::expandedItems || k == key::compileChoices || !isOpen()
+        || _opening)
         return;
     _document->markModified();
 }

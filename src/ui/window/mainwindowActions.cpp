@@ -36,6 +36,8 @@
 #include "ui/actions/focusTargets.h"
 #include "ui/import/importerDialog.h"
 #include "ui/pages/plotPanel.h"
+#include "core/models/settingChange.h"
+#include "ui/editors/smartTyping.h"
 #include "ui/views/textEditView.h"
 #include "ui/base/statusMessage.h"
 #include "ui/panels/revisionsPanel.h"
@@ -318,6 +320,28 @@ void MainWindow::setupFormatMenu()
         make(e, format);
     format->addSeparator();
     make(clear, format);
+    // Acts on the Markdown editor holding the focus, as the Format commands do.
+    QAction *fix = r.add(QStringLiteral("actFormatFixTypography"), tr("Fix &typography"), QKeySequence(), QString());
+    format->addAction(fix);
+    connect(fix, &QAction::triggered, this, [] {
+        if (!smartTyping::fixTypography(dynamic_cast<QTextEdit *>(focusTargets::formatTarget())))
+            statusMessage(tr("The typography was already right"));
+    });
+    _formatActions << fix;
+    // The project's setting, changed through the project's history.
+    QAction *smart = r.add(QStringLiteral("actSmartTypography"), tr("Smart typography &while typing"), QKeySequence(),
+                           QString());
+    smart->setCheckable(true);
+    format->addAction(smart);
+    connect(smart, &QAction::triggered, this, [](bool on) {
+        settingChange::make(
+            tr("Smart typography"), [](const QVariant &v) { projectSettings::instance()->setSmartTypography(v.toBool()); },
+            !on, on);
+    });
+    const auto showSmart = [smart] { smart->setChecked(projectSettings::instance()->smartTypography()); };
+    connect(projectSettings::instance(), &projectSettings::replaced, smart, showSmart);
+    connect(projectSettings::instance(), &projectSettings::changed, smart, showSmart);
+    showSmart();
 }
 
 void MainWindow::setupDocks()

@@ -20,6 +20,7 @@ bookInfo bookInfo::of(const projectModels *models)
     info.title = cell(0);
     info.subtitle = cell(1);
     info.author = cell(6);
+    info.email = cell(7);
     if (models == currentModels() && !currentProjectPath().isEmpty())
         info.projectFolder = QFileInfo(currentProjectPath()).absolutePath();
     return info;

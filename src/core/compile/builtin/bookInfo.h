@@ -15,6 +15,9 @@ struct bookInfo {
     // The folder the export may read files from (the project's); empty:
     // none. Filled by of() for the open project.
     QString projectFolder;
+    // The author's address, for a manuscript's contact block (last, so that
+    // records written in braces keep their order).
+    QString email;
     // The open project's information, read from its models and settings.
     static bookInfo of(const projectModels *models);
     // The language of a dictionary name ("Enchant:fr_FR" gives "fr-FR"),

@@ -23,3 +23,8 @@ QString markdown::processTitle(const QString &title, int level, const compileSet
     Q_UNUSED(settings)
     return QString(qMax(level, 0) + 1, QLatin1Char('#')) + QLatin1Char(' ') + title + QLatin1Char('\n');
 }
+
+QString markdown::sceneBreakBlock(const QString &mark) const
+{
+    return QStringLiteral("\n<p class=\"scene-break\" style=\"text-align: center\">%1</p>\n\n").arg(mark.toHtmlEscaped());
+}

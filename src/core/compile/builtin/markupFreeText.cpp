@@ -18,3 +18,9 @@ QString markupFreeText::bodyOf(const QString &text) const
 {
     return markdownToPlainText(text);
 }
+
+QString markupFreeText::sceneBreakBlock(const QString &mark) const
+{
+    const int indent = qMax(0, (66 - mark.size()) / 2);
+    return QLatin1Char('\n') + QString(indent, QLatin1Char(' ')) + mark + QStringLiteral("\n\n");
+}

@@ -10,4 +10,6 @@ class markupFreeText : public plainText
 public:
     markupFreeText();
     QString bodyOf(const QString &text) const override;
+    // Centred by spaces on a line of sixty-six characters, a typewriter page's width.
+    QString sceneBreakBlock(const QString &mark) const override;
 };

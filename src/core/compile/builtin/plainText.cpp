@@ -109,11 +109,19 @@ void plainText::concatenateInto(QString &out, const outlineItem *item, int level
     const outlineItem *previous = nullptr;
     for (int row = 0; row < item->childCount(); ++row) {
         const outlineItem *child = item->childItem(row);
-        if (previous)
-            out += settings.separator(separatorKey(previous, child));
+        if (previous) {
+            const QString key = separatorKey(previous, child);
+            const QString mark = key == QLatin1String("TT") ? settings.sceneBreak() : QString();
+            out += mark.isEmpty() ? settings.separator(key) : sceneBreakBlock(mark);
+        }
         concatenateInto(out, child, level + 1, settings);
         previous = child;
     }
+}
+
+QString plainText::sceneBreakBlock(const QString &mark) const
+{
+    return QLatin1Char('\n') + mark + QStringLiteral("\n\n");
 }
 
 QString plainText::processTitle(const QString &title, int level, const compileSettings &settings) const

@@ -29,6 +29,9 @@ public:
     // What of a text goes into the compile, before the transformations: the
     // text as written here (Markdown, or the writer's own markup).
     virtual QString bodyOf(const QString &text) const { return text; }
+    // What stands between two texts of one folder when the settings ask for a
+    // scene break: the mark on a line of its own, between blank lines.
+    virtual QString sceneBreakBlock(const QString &mark) const;
 
     // Writes compiled text as UTF-8 with the platform's line ends, through a
     // temporary file renamed over the target.

@@ -184,6 +184,28 @@ QString compileSettings::separator(const QString &key) const
     return v.isString() ? v.toString() : QStringLiteral("\n");
 }
 
+QStringList compileSettings::sceneBreakMarks()
+{
+    return {QStringLiteral("#"), QStringLiteral("* * *"), QString(QChar(0x2042))};
+}
+
+QString compileSettings::sceneBreak() const
+{
+    const QString mark = value(kSeparator, QStringLiteral("SceneBreak")).toString();
+    return sceneBreakMarks().contains(mark) ? mark : QString();
+}
+
+void compileSettings::setSceneBreak(const QString &mark)
+{
+    setValue(kSeparator, QStringLiteral("SceneBreak"), sceneBreakMarks().contains(mark) ? mark : QString());
+}
+
+QString compileSettings::titlePage() const
+{
+    const QString page = value(kContent, QStringLiteral("TitlePage")).toString();
+    return page == QLatin1String("manuscript") ? page : QString();
+}
+
 QString compileSettings::output(const QString &varName) const
 {
     return value(kOutput, varName).toString();

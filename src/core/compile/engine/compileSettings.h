@@ -11,6 +11,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 class compileSettings
 {
@@ -49,6 +50,16 @@ public:
 
     // "Separator": "FF", "TT", "FT" or "TF".
     QString separator(const QString &key) const;
+    // "Separator"/"SceneBreak": the mark set centred between two texts of one
+    // folder ("#", "* * *", "⁂") in place of the "TT" separator; empty for
+    // none. Only those three marks count: anything else reads as none.
+    QString sceneBreak() const;
+    void setSceneBreak(const QString &mark);
+    static QStringList sceneBreakMarks();
+    // "Content"/"TitlePage": "manuscript" opens a DocX or ODT with a standard
+    // manuscript title page (contact block, rounded word count, title, author);
+    // empty for none.
+    QString titlePage() const;
 
     // "Output": the file last chosen for a format.
     QString output(const QString &varName) const;

@@ -1,7 +1,9 @@
 #include "core/compile/pandoc/abstractPlainText.h"
 
 #include "core/compile/engine/compileSettings.h"
+#include "core/compile/pandoc/pandocBlocks.h"
 #include "core/compile/pandoc/pandocSetting.h"
+#include "core/base/functions.h"
 #include "core/models/projectModels.h"
 
 abstractPlainText::abstractPlainText(pandocExporter *exporter, const description &d)
@@ -13,7 +15,16 @@ abstractPlainText::abstractPlainText(pandocExporter *exporter, const description
 
 QString abstractPlainText::src(const outlineItem *root, const compileSettings &settings, QString *error) const
 {
-    return markdown::output(root, settings, error);
+    const QString body = markdown::output(root, settings, error);
+    if (body.trimmed().isEmpty() || settings.titlePage().isEmpty())
+        return body;
+    const QString page = pandocBlocks::manuscriptTitlePage(m_toFormat, bookInfo::of(currentModels()), wordCount(body));
+    return page + body;
+}
+
+QString abstractPlainText::sceneBreakBlock(const QString &mark) const
+{
+    return pandocBlocks::sceneBreak(mark, m_toFormat);
 }
 
 QStringList abstractPlainText::runnableSettings(const compileSettings &settings) const
@@ -24,9 +35,11 @@ QStringList abstractPlainText::runnableSettings(const compileSettings &settings)
 
 pandocExporter::result abstractPlainText::convert(const QString &markdownSource, const compileSettings &settings,
                                                   const QString &outputFile, const pandocExporter::bookInfo &info,
-                                                  const pandocExporter::progressCallback &keepGoing) const
+                                                  const pandocExporter::progressCallback &keepGoing,
+                                                  const QStringList &extra) const
 {
-    return m_exporter->convert(markdownSource, runnableSettings(settings), outputFile, info, keepGoing, outputSuffix());
+    return m_exporter->convert(markdownSource, runnableSettings(settings) + extra, outputFile, info, keepGoing,
+                               outputSuffix());
 }
 
 QString abstractPlainText::output(const outlineItem *root, const compileSettings &settings, QString *error) const

@@ -26,14 +26,19 @@ public:
     // ePub, ODT, DocX and PDF are written by pandoc itself.
     virtual bool isFileFormat() const { return false; }
 
-    // The compiled Markdown handed to pandoc.
+    // The compiled Markdown handed to pandoc (with a manuscript title page
+    // first when the settings ask for one and the target has it).
     QString src(const outlineItem *root, const compileSettings &settings, QString *error = nullptr) const;
     // The argument list for the stored "Pandoc" settings and the installed pandoc.
     virtual QStringList runnableSettings(const compileSettings &settings) const;
     // Converts compiled Markdown; with an output file pandoc writes it.
+    // `extra`: arguments after the settings' own (a preset's).
     pandocExporter::result convert(const QString &markdownSource, const compileSettings &settings,
                                    const QString &outputFile, const pandocExporter::bookInfo &info,
-                                   const pandocExporter::progressCallback &keepGoing = {}) const;
+                                   const pandocExporter::progressCallback &keepGoing = {},
+                                   const QStringList &extra = {}) const;
+    // A raw block of the target centred between blank lines.
+    QString sceneBreakBlock(const QString &mark) const override;
 
     // The extension pandoc must see on the output file, when it decides by it.
     virtual QString outputSuffix() const { return QString(); }
