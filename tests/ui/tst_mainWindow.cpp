@@ -837,6 +837,7 @@ private slots:
         QVERIFY(editor);
         editor->setText("Typed in the cell");
         mw->action("actSave")->trigger();
+        mw->session()->document()->waitForSave();
         QCOMPARE(onDisk(path).title(), QString("Typed in the cell"));
     }
 

@@ -208,6 +208,7 @@ private slots:
         answers.insert("Project changed on disk", QMessageBox::StandardButton(answer));
         chosenFile = dir->filePath("Mine.tvr");
         mw->action("actSave")->trigger();
+        mw->session()->document()->waitForSave();
         const QList<dialogs::messageRequest> asked = titled("Project changed on disk");
         QCOMPARE(asked.size(), 1);
         const dialogs::messageRequest &q = asked.first();
@@ -271,6 +272,7 @@ private slots:
         QVERIFY(QDir(dir->filePath("novel")).removeRecursively());
         answers.insert("Project changed on disk", QMessageBox::Save);
         mw->action("actSave")->trigger();
+        mw->session()->document()->waitForSave();
         const QList<dialogs::messageRequest> asked = titled("Project changed on disk");
         QCOMPARE(asked.size(), 1);
         // Nothing to reload.
