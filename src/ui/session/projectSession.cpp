@@ -468,6 +468,9 @@ bool projectSession::prepareQuit()
 {
     if (!isOpen())
         return true;
+    // A save running in the background ends first: whether anything is
+    // left unsaved is known only then.
+    _document->waitForSave();
     submitEditors();
     emit aboutToClose();
 
