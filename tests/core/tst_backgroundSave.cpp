@@ -2,7 +2,8 @@
 // at a gate before it writes, so that each case acts while a save runs. What
 // changes meanwhile stays out of the file written and keeps the project
 // modified; a failure on the worker is reported as before and leaves the
-// previous project whole; the check for outside changes still refuses; and
+// previous project whole; the worker's check for outside changes refuses
+// before writing, and ignores the files the save itself is writing; and
 // closing waits for the save. Both layouts.
 
 #include "core/models/outlineModel.h"
@@ -182,31 +183,43 @@ void tst_backgroundSave::outsideChanges()
     firstText(doc.models())->setData(Outline::text, QStringLiteral("Mine."));
 
     {
-        // While the worker writes, the disk changes by our own hand.
+        // The files a save writes are its own: no outside change while it
+        // runs, nor after it.
         saveGate gate;
         QVERIFY(doc.startSave());
         QVERIFY(gate.entered.tryAcquire(1, 5000));
-        QFile touched(doc.path());
-        QVERIFY(touched.open(QIODevice::Append));
-        touched.write("x");
-        touched.close();
         QVERIFY(doc.outsideChanges().isEmpty());
         gate.open.release();
         doc.waitForSave();
+        QVERIFY(doc.saveFailure().isEmpty());
         QVERIFY(doc.outsideChanges().isEmpty());
     }
 
-    // Another program's change is still refused before any snapshot.
+    // Another program's change is still refused: the worker compares the
+    // disk before it writes anything.
     QFile theirs(doc.path());
     QVERIFY(theirs.open(QIODevice::Append));
     theirs.write("theirs");
     theirs.close();
+    QFile::copy(doc.path(), m_dir->filePath("theirs.tvr"));
     firstText(doc.models())->setData(Outline::text, QStringLiteral("Mine again."));
-    QSignalSpy started(&doc, &projectDocument::saveStarted);
-    QVERIFY(!doc.startSave());
-    QCOMPARE(started.count(), 0);
+    QSignalSpy finished(&doc, &projectDocument::saveFinished);
+    QVERIFY(doc.startSave());
+    doc.waitForSave();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(doc.lastSaveMetOutsideChanges());
     QVERIFY(doc.saveFailure().contains("Another program changed"));
     QVERIFY(doc.isModified());
+    QFile original(m_dir->filePath("theirs.tvr")), now(doc.path());
+    QVERIFY(original.open(QIODevice::ReadOnly) && now.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readAll(), original.readAll());
+
+    // The writer keeps this version: the next save writes over theirs.
+    doc.allowOverwritingOutsideChanges();
+    QVERIFY(doc.save());
+    QVERIFY(!doc.lastSaveMetOutsideChanges());
+    QCOMPARE(textOnDisk(doc.path()), QString("Mine again."));
 }
 
 void tst_backgroundSave::closeWaitsForTheSave_data()

@@ -17,12 +17,13 @@ std::function<void()> &workerHook()
 } // namespace
 
 backgroundSave::backgroundSave(const QString &target, saveSnapshot snapshot, const diskState &before, bool overItself,
-                               QObject *parent)
+                               bool checkDisk, QObject *parent)
     : QObject(parent)
     , _target(target)
     , _snapshot(std::move(snapshot))
     , _before(before)
     , _overItself(overItself)
+    , _checkDisk(checkDisk)
 {
 }
 
@@ -52,6 +53,16 @@ void backgroundSave::run()
 {
     if (const std::function<void()> hook = workerHook())
         hook();
+    if (_checkDisk && _before.isValid()) {
+        const diskState now = diskState::capture(_target, _before);
+        _outcome.outsideChanges = _before.differences(now);
+        if (!_outcome.outsideChanges.isEmpty()) {
+            _snapshot = saveSnapshot();
+            return;
+        }
+        // Hashed once: the state after writing reuses it for the files left alone.
+        _before = now;
+    }
     QString error;
     _outcome.ok = ::saveProject(_target, _snapshot, &error);
     _outcome.error = error;

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,13 +33,17 @@ public:
         // replaced are the document's own).
         diskState disk;
         bool diskRecorded = false;
+        // With the disk checked first: the files another program changed
+        // (nothing was written then).
+        QStringList outsideChanges;
     };
 
     // `before` is what the document last recorded of the project, so that
     // files left alone keep their hash; `overItself` says the target is the
-    // project's own path.
+    // project's own path; with `checkDisk` the save first compares the disk
+    // with `before` and writes nothing when another program changed it.
     backgroundSave(const QString &target, saveSnapshot snapshot, const diskState &before, bool overItself,
-                   QObject *parent = nullptr);
+                   bool checkDisk, QObject *parent = nullptr);
     ~backgroundSave() override;
 
     void start();
@@ -66,6 +71,7 @@ private:
     saveSnapshot _snapshot;
     diskState _before;
     bool _overItself = false;
+    bool _checkDisk = false;
     outcome _outcome;
     QThread *_thread = nullptr;
     QElapsedTimer _clock;

@@ -312,23 +312,24 @@ QStringList projectDocument::outsideChanges() const
 
 bool projectDocument::mayWriteOverItself()
 {
-    const QString name = QFileInfo(_path).fileName();
     if (isReadOnly()) {
         setSaveFailure(tr("The project {} is open read-only (%1); use Save as... to keep your changes.")
                            .arg(_readOnlyReason)
-                           .replace(QLatin1String("{}"), name));
+                           .replace(QLatin1String("{}"), QFileInfo(_path).fileName()));
         return false;
     }
-    if (_overwriteOutsideChanges)
-        return true;
-    const QStringList changed = outsideChanges();
-    if (changed.isEmpty())
-        return true;
+    // Whether another program changed it is checked by the save's worker,
+    // just before it writes: reading the whole folder is no work for the
+    // window's thread.
+    return true;
+}
+
+void projectDocument::refuseOverOutsideChanges(const QStringList &changed)
+{
     setSaveFailure(tr("Another program changed the project {} on disk (%1); it was not saved over.")
                        .arg(changed.mid(0, 5).join(QLatin1String(", ")) +
                             (changed.size() > 5 ? QStringLiteral(", …") : QString()))
-                       .replace(QLatin1String("{}"), name));
-    return false;
+                       .replace(QLatin1String("{}"), QFileInfo(_path).fileName()));
 }
 
 bool projectDocument::write(const QString &target)
@@ -361,7 +362,8 @@ bool projectDocument::beginWrite(const QString &target)
     _runningOverItself = overItself;
     _runningLock = std::move(newLock);
     emit aboutToWrite(target);
-    _running = new backgroundSave(target, std::move(snapshot), _disk, overItself, this);
+    const bool checkDisk = overItself && !_overwriteOutsideChanges;
+    _running = new backgroundSave(target, std::move(snapshot), _disk, overItself, checkDisk, this);
     backgroundSave *const job = _running;
     connect(job, &backgroundSave::finished, this, [this, job] {
         if (job == _running)
@@ -380,6 +382,13 @@ bool projectDocument::finishWrite()
     job->deleteLater();
     const QString target = job->target();
     const backgroundSave::outcome &outcome = job->result();
+    _lastSaveMetOutsideChanges = !outcome.outsideChanges.isEmpty();
+    if (_lastSaveMetOutsideChanges) {
+        _runningLock.reset();
+        refuseOverOutsideChanges(outcome.outsideChanges);
+        emit saveFinished(false);
+        return false;
+    }
     if (!outcome.ok) {
         // A folder save cut short may have replaced some files already:
         // those are this document's own, no outside change (none was there

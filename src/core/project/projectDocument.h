@@ -154,6 +154,9 @@ public:
     // Blocks until the running save is done and its outcome applied (every
     // other step of the lifecycle waits for it first).
     void waitForSave();
+    // True when the last save was refused, before writing anything, because
+    // another program had changed the project (outsideChanges()).
+    bool lastSaveMetOutsideChanges() const { return _lastSaveMetOutsideChanges; }
     // Saves under `path`, which becomes the project's path once written; a
     // whole copy was written, so the project no longer counts as read with
     // problems. The folder save's cache is cleared before writing under a
@@ -201,8 +204,10 @@ private:
     // one held already); false when the open is refused.
     bool lockForOpen(const QString &path, const openOptions &options, openResult *result,
                      std::unique_ptr<projectLock> *lock, QString *readOnlyReason);
-    // Refuses a save over the project itself when it is read-only or changed on disk.
+    // Refuses a save over the project itself when it is read-only (the
+    // worker refuses it when changed on disk).
     bool mayWriteOverItself();
+    void refuseOverOutsideChanges(const QStringList &changed);
 
     void replaceModels(const projectModels &next);
     void connectModelChanges();
@@ -231,4 +236,5 @@ private:
     // was taken: a change after it keeps the project modified.
     quint64 _changes = 0;
     quint64 _changesAtSnapshot = 0;
+    bool _lastSaveMetOutsideChanges = false;
 };

@@ -273,7 +273,9 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
             return consent;
     }
 
-    if (overItself) {
+    // A save in the background has its worker compare the disk first, which
+    // is no work for this thread; the question comes when it found changes.
+    if (overItself && (!background || _askFirst)) {
         // Another program's changes on disk are never saved over unasked.
         switch (_guard->beforeSave(kind == saveKind::automatic)) {
         case projectGuard::beforeSaveChoice::proceed:
@@ -299,6 +301,7 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
             return saveOutcome::failed;
         }
         _backgroundRunning = true;
+        _backgroundKind = kind;
         _progressDelay->start();
         return saveOutcome::saved;
     }
@@ -343,6 +346,14 @@ void projectSession::backgroundSaveEnded(bool ok)
     // Edits made while it ran are not saved yet: the history is not clean.
     if (ok && !_document->isModified())
         _history->markSaved();
+    if (_document->lastSaveMetOutsideChanges()) {
+        // Once back in the event loop, unless a later step (closing, quitting)
+        // waited for this save and has saved or asked since.
+        const saveKind kind = _backgroundKind;
+        QTimer::singleShot(0, this, [this, kind] { askAboutOutsideChanges(kind); });
+        _saveAgain.reset();
+        return;
+    }
     if (!_saveAgain)
         return;
     const saveKind again = *_saveAgain;
@@ -351,6 +362,15 @@ void projectSession::backgroundSaveEnded(bool ok)
         if (isOpen() && (isModified() || again == saveKind::interactive))
             save(_document->path(), again, true);
     });
+}
+
+void projectSession::askAboutOutsideChanges(saveKind kind)
+{
+    if (!isOpen() || _document->isSaving() || !_document->lastSaveMetOutsideChanges())
+        return;
+    _askFirst = true;
+    save(_document->path(), kind, true);
+    _askFirst = false;
 }
 
 bool projectSession::reloadFromDisk()

@@ -139,6 +139,9 @@ private:
     // (saved means started); the outcome comes to backgroundSaveEnded.
     saveOutcome save(const QString &target, saveKind kind, bool background = false);
     void backgroundSaveEnded(bool ok);
+    // After a background save found another program's changes: the
+    // question of a save over them (an automatic save only says why it stopped).
+    void askAboutOutsideChanges(saveKind kind);
     void reportSave(const QString &name, bool ok);
     // The writer's choice for a project read with problems; `saved` means
     // saving over it was allowed.
@@ -162,6 +165,9 @@ private:
     // A save started in the background and not yet reported; a request
     // that came meanwhile (the strongest kind asked).
     bool _backgroundRunning = false;
+    saveKind _backgroundKind = saveKind::automatic;
+    // The next background save asks about outside changes before it starts.
+    bool _askFirst = false;
     std::optional<saveKind> _saveAgain;
     QTimer *_progressDelay = nullptr;
 };
