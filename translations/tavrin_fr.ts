@@ -4225,6 +4225,13 @@ L’ouvrir aussi ici laisserait chacun enregistrer par-dessus le travail de l’
     </message>
 </context>
 <context>
+    <name>saveProgress</name>
+    <message>
+        <source>Saving {}…</source>
+        <translation>Enregistrement de {}…</translation>
+    </message>
+</context>
+<context>
     <name>searchPanel</name>
     <message>
         <source>Search</source>

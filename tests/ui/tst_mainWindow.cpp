@@ -760,7 +760,8 @@ private slots:
         setTitle("Changed while open");
         QCOMPARE(onDisk(path).title(), QString("First title"));
         QTRY_COMPARE_WITH_TIMEOUT(onDisk(path).title(), QString("Changed while open"), 5000);
-        QCOMPARE(mw->statusLabelWidget()->text(), QString("Project Pause.tvr saved."));
+        // The file is in place a moment before the window hears the save ended.
+        QTRY_COMPARE(mw->statusLabelWidget()->text(), QString("Project Pause.tvr saved."));
         QCOMPARE(mw->session()->currentProject(), path);
     }
 
@@ -841,6 +842,7 @@ private slots:
         QVERIFY(editor);
         editor->setText("Typed in the cell");
         mw->action("actSave")->trigger();
+        mw->session()->document()->waitForSave();
         QCOMPARE(onDisk(path).title(), QString("Typed in the cell"));
     }
 

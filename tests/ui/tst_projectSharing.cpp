@@ -216,8 +216,10 @@ private slots:
         answers.insert("Project changed on disk", QMessageBox::StandardButton(answer));
         chosenFile = dir->filePath("Mine.tvr");
         mw->action("actSave")->trigger();
+        // The save's worker finds their change; the question follows.
+        QTRY_COMPARE(titled("Project changed on disk").size(), 1);
+        mw->session()->document()->waitForSave();
         const QList<dialogs::messageRequest> asked = titled("Project changed on disk");
-        QCOMPARE(asked.size(), 1);
         const dialogs::messageRequest &q = asked.first();
         QVERIFY(q.text.contains("novel/outline/0-Part_One/0-Arrival.md"));
         QCOMPARE(q.buttonTexts.value(QMessageBox::Reset), QString("Reload theirs (my unsaved changes kept as a copy)"));
@@ -279,8 +281,9 @@ private slots:
         QVERIFY(QDir(dir->filePath("novel")).removeRecursively());
         answers.insert("Project changed on disk", QMessageBox::Save);
         mw->action("actSave")->trigger();
+        QTRY_COMPARE(titled("Project changed on disk").size(), 1);
+        mw->session()->document()->waitForSave();
         const QList<dialogs::messageRequest> asked = titled("Project changed on disk");
-        QCOMPARE(asked.size(), 1);
         // Nothing to reload.
         QVERIFY(!(asked.first().buttons & QMessageBox::Reset));
         QVERIFY(asked.first().text.contains("deleted"));

@@ -35,6 +35,9 @@ public:
     virtual const QList<int> &XMLForce() const;
 
     virtual QVariant data(int column, int role = Qt::DisplayRole) const;
+    // The stored values by column (unset columns invalid). A copy shares
+    // them until either side changes: a save takes it as its snapshot.
+    const QVector<QVariant> &storedValues() const { return _data; }
     virtual void setData(int column, const QVariant &value, int role = Qt::DisplayRole);
     // Puts recorded values back (undo and redo of a value change): the
     // columns given and, when valid, the class's further state (moreState);

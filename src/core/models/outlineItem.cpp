@@ -41,6 +41,11 @@ QString outlineItem::name() const
 
 const QStringList &outlineItem::enumNames() const
 {
+    return columnNames();
+}
+
+const QStringList &outlineItem::columnNames()
+{
     static const QStringList names{
         QStringLiteral("title"),    QStringLiteral("ID"),         QStringLiteral("type"),
         QStringLiteral("summarySentence"), QStringLiteral("summaryFull"), QStringLiteral("POV"),

@@ -30,6 +30,8 @@ public:
 
     QString name() const override;
     const QStringList &enumNames() const override;
+    // The same names without an item (the Outline enumeration's members).
+    static const QStringList &columnNames();
     const QList<int> &XMLExclude() const override;
     const QList<int> &XMLForce() const override;
 

@@ -5,9 +5,11 @@
 #include "core/models/outlineModel.h"
 #include "core/models/plotModel.h"
 #include "core/models/worldModel.h"
+#include "core/project/backgroundSave.h"
 #include "core/project/projectAccess.h"
 #include "core/settings/projectSettings.h"
 #include "core/storage/projectStorage.h"
+#include "core/storage/saveSnapshot.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -82,6 +84,9 @@ projectDocument::projectDocument(QObject *parent)
 
 projectDocument::~projectDocument()
 {
+    // A save is never cut short: its worker finishes writing.
+    if (_running)
+        _running->wait();
     if (currentModels() == &_models)
         setCurrentModels(nullptr);
 }
@@ -90,6 +95,7 @@ projectDocument::~projectDocument()
 
 void projectDocument::replaceWithEmptyModels()
 {
+    waitForSave();
     projectModels next;
     next.createEmpty(this);
     replaceModels(next);
@@ -131,6 +137,7 @@ void projectDocument::markModified()
 
 void projectDocument::modelChanged()
 {
+    ++_changes;
     if (!_modified) {
         _modified = true;
         emit stateChanged();
@@ -239,6 +246,7 @@ bool projectDocument::lockForOpen(const QString &path, const openOptions &option
 
 projectDocument::openResult projectDocument::open(const QString &path, const openOptions &options)
 {
+    waitForSave();
     projectSettings::instance()->reset();
     std::unique_ptr<projectLock> lock;
     QString readOnlyReason;
@@ -279,6 +287,7 @@ projectDocument::openResult projectDocument::open(const QString &path, const ope
 
 void projectDocument::adopt(const QString &path)
 {
+    waitForSave();
     setPath(path);
     resetState();
     _lock.reset();
@@ -299,34 +308,41 @@ void projectDocument::adopt(const QString &path)
 
 QStringList projectDocument::outsideChanges() const
 {
-    if (!_disk.isValid() || !isOpen())
+    if (!_disk.isValid() || !isOpen() || isSaving())
         return {};
     return _disk.differences(diskState::capture(_path, _disk));
 }
 
 bool projectDocument::mayWriteOverItself()
 {
-    const QString name = QFileInfo(_path).fileName();
     if (isReadOnly()) {
         setSaveFailure(tr("The project {} is open read-only (%1); use Save as... to keep your changes.")
                            .arg(_readOnlyReason)
-                           .replace(QLatin1String("{}"), name));
+                           .replace(QLatin1String("{}"), QFileInfo(_path).fileName()));
         return false;
     }
-    if (_overwriteOutsideChanges)
-        return true;
-    const QStringList changed = outsideChanges();
-    if (changed.isEmpty())
-        return true;
+    // Whether another program changed it is checked by the save's worker,
+    // just before it writes: reading the whole folder is no work for the
+    // window's thread.
+    return true;
+}
+
+void projectDocument::refuseOverOutsideChanges(const QStringList &changed)
+{
     setSaveFailure(tr("Another program changed the project {} on disk (%1); it was not saved over.")
                        .arg(changed.mid(0, 5).join(QLatin1String(", ")) +
                             (changed.size() > 5 ? QStringLiteral(", …") : QString()))
-                       .replace(QLatin1String("{}"), name));
-    return false;
+                       .replace(QLatin1String("{}"), QFileInfo(_path).fileName()));
 }
 
 bool projectDocument::write(const QString &target)
 {
+    return beginWrite(target) && finishWrite();
+}
+
+bool projectDocument::beginWrite(const QString &target)
+{
+    waitForSave();
     const bool overItself = target == _path;
     if (overItself && !mayWriteOverItself())
         return false;
@@ -344,37 +360,79 @@ bool projectDocument::write(const QString &target)
     // what this document wrote last: the folder save compares afresh.
     if (overItself && _overwriteOutsideChanges)
         ::clearSaveCache();
-    QString error;
+    saveSnapshot snapshot = saveSnapshot::take(&_models);
+    _changesAtSnapshot = _changes;
+    _runningOverItself = overItself;
+    _runningLock = std::move(newLock);
     emit aboutToWrite(target);
-    if (!::saveProject(target, std::nullopt, &_models, &error)) {
+    const bool checkDisk = overItself && !_overwriteOutsideChanges;
+    _running = new backgroundSave(target, std::move(snapshot), _disk, overItself, checkDisk, this);
+    backgroundSave *const job = _running;
+    connect(job, &backgroundSave::finished, this, [this, job] {
+        if (job == _running)
+            finishWrite();
+    });
+    job->start();
+    emit saveStarted();
+    return true;
+}
+
+bool projectDocument::finishWrite()
+{
+    backgroundSave *const job = _running;
+    job->wait();
+    _running = nullptr;
+    job->deleteLater();
+    const QString target = job->target();
+    const backgroundSave::outcome &outcome = job->result();
+    _lastSaveMetOutsideChanges = !outcome.outsideChanges.isEmpty();
+    if (_lastSaveMetOutsideChanges) {
+        _runningLock.reset();
+        refuseOverOutsideChanges(outcome.outsideChanges);
+        emit saveFinished(false);
+        return false;
+    }
+    if (!outcome.ok) {
         // A folder save cut short may have replaced some files already:
         // those are this document's own, no outside change (none was there
         // a moment ago), and the next save completes them.
-        if (overItself)
-            _disk = diskState::capture(target, _disk);
-        setSaveFailure(error.isEmpty()
+        if (_runningOverItself && outcome.diskRecorded)
+            _disk = outcome.disk;
+        _runningLock.reset();
+        setSaveFailure(outcome.error.isEmpty()
                            ? tr("The project {} could not be written.").replace(QLatin1String("{}"),
                                                                                QFileInfo(target).fileName())
-                           : error);
+                           : outcome.error);
+        emit saveFinished(false);
         return false;
     }
-    _modified = false;
+    // Changes made while the worker wrote are not on disk.
+    _modified = _changes != _changesAtSnapshot;
     _saveFailure.clear();
     _overwriteOutsideChanges = false;
-    _disk = diskState::capture(target, overItself ? _disk : diskState());
-    if (!overItself) {
-        if (newLock && newLock->isHeld())
-            _lock = std::move(newLock);
+    _disk = outcome.disk;
+    if (!_runningOverItself) {
+        if (_runningLock && _runningLock->isHeld())
+            _lock = std::move(_runningLock);
         // A project of its own, in a place that was written.
         _readOnlyReason.clear();
     }
+    _runningLock.reset();
     emit stateChanged();
     emit written(target);
+    emit saveFinished(true);
     return true;
+}
+
+void projectDocument::waitForSave()
+{
+    if (_running)
+        finishWrite();
 }
 
 bool projectDocument::writeCopy(const QString &path, QString *error)
 {
+    waitForSave();
     // The folder save's cache describes the project's own folder.
     ::clearSaveCache();
     const bool written = ::saveProject(path, std::nullopt, &_models, error);
@@ -384,15 +442,21 @@ bool projectDocument::writeCopy(const QString &path, QString *error)
 
 bool projectDocument::save()
 {
+    return startSave() && finishWrite();
+}
+
+bool projectDocument::startSave()
+{
     if (!isOpen())
         return false;
+    waitForSave();
     if (needsConsentToSave()) {
         setSaveFailure(tr("The project {} was read with problems and is not saved over its file without the "
                           "writer's consent.")
                            .replace(QLatin1String("{}"), QFileInfo(_path).fileName()));
         return false;
     }
-    return write(_path);
+    return beginWrite(_path);
 }
 
 bool projectDocument::saveAs(const QString &path)
@@ -400,6 +464,7 @@ bool projectDocument::saveAs(const QString &path)
     // A project made in memory comes in through adopt().
     if (path.isEmpty() || !isOpen())
         return false;
+    waitForSave();
     if (path == _path)
         return save();
     // Under a new name nothing is known about what the new folder holds.
@@ -422,6 +487,7 @@ bool projectDocument::saveAs(const QString &path)
 
 void projectDocument::close()
 {
+    waitForSave();
     if (isOpen())
         emit closing(_path);
     setPath(QString());

@@ -29,6 +29,8 @@
 
 #include <memory>
 
+class backgroundSave;
+
 class projectDocument : public QObject
 {
     Q_OBJECT
@@ -140,6 +142,21 @@ public:
     // Saves to the project's path. Refused (false, with the reason) while
     // the project needs consent to be saved.
     bool save();
+    // The same without waiting: the snapshot of the models is taken now (a
+    // moment), the rest runs on a worker thread, and saveFinished() tells
+    // the outcome. False when refused at once (the reason in saveFailure()).
+    // Changes made while the save runs are not in it: the project stays
+    // modified for them. A save still running is waited for first.
+    bool startSave();
+    // True while a save runs on its worker thread. Meanwhile the files on
+    // disk are this document's own work: outsideChanges() reports none.
+    bool isSaving() const { return _running != nullptr; }
+    // Blocks until the running save is done and its outcome applied (every
+    // other step of the lifecycle waits for it first).
+    void waitForSave();
+    // True when the last save was refused, before writing anything, because
+    // another program had changed the project (outsideChanges()).
+    bool lastSaveMetOutsideChanges() const { return _lastSaveMetOutsideChanges; }
     // Saves under `path`, which becomes the project's path once written; a
     // whole copy was written, so the project no longer counts as read with
     // problems. The folder save's cache is cleared before writing under a
@@ -170,17 +187,27 @@ signals:
     void written(const QString &target);
     // The project at `path` is about to be closed (its models still there).
     void closing(const QString &path);
+    // A save began on its worker thread (startSave), and it ended, whether
+    // or not it wrote the project (after stateChanged and written).
+    void saveStarted();
+    void saveFinished(bool ok);
 
 private:
     // The one place where a project is read, and the one where it is written.
     openResult read(const QString &path, const openOptions &options, projectModels *into);
     bool write(const QString &target);
+    // A write in two halves: the checks and the snapshot, then the outcome
+    // of the worker applied once it is done (waiting for it).
+    bool beginWrite(const QString &target);
+    bool finishWrite();
     // Takes the lock of `path` for an open (into `lock`, unless it is the
     // one held already); false when the open is refused.
     bool lockForOpen(const QString &path, const openOptions &options, openResult *result,
                      std::unique_ptr<projectLock> *lock, QString *readOnlyReason);
-    // Refuses a save over the project itself when it is read-only or changed on disk.
+    // Refuses a save over the project itself when it is read-only (the
+    // worker refuses it when changed on disk).
     bool mayWriteOverItself();
+    void refuseOverOutsideChanges(const QStringList &changed);
 
     void replaceModels(const projectModels &next);
     void connectModelChanges();
@@ -201,4 +228,13 @@ private:
     QString _readOnlyReason;
     diskState _disk;
     bool _overwriteOutsideChanges = false;
+    // The save on its worker thread, if any, and what it needs when done.
+    backgroundSave *_running = nullptr;
+    bool _runningOverItself = false;
+    std::unique_ptr<projectLock> _runningLock;
+    // Model changes counted, and the count when the running save's snapshot
+    // was taken: a change after it keeps the project modified.
+    quint64 _changes = 0;
+    quint64 _changesAtSnapshot = 0;
+    bool _lastSaveMetOutsideChanges = false;
 };

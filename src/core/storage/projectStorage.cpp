@@ -164,6 +164,11 @@ bool saveProject(const QString &project, std::optional<int> version, projectMode
     return version1::saveProject(project, std::nullopt, models, error);
 }
 
+bool saveProject(const QString &project, const saveSnapshot &snapshot, QString *error)
+{
+    return version1::writeSnapshot(project, snapshot, error);
+}
+
 void clearSaveCache()
 {
     version1::clearSaveCache();

@@ -25,6 +25,11 @@ loadResult loadProject(const QString &project, projectModels *models = nullptr);
 bool saveProject(const QString &project, std::optional<int> version = std::nullopt,
                  projectModels *models = nullptr, QString *error = nullptr);
 
+// The same in format version 1 from a snapshot taken before on the models'
+// thread (saveSnapshot::take): safe on a worker thread, one save at a time.
+class saveSnapshot;
+bool saveProject(const QString &project, const saveSnapshot &snapshot, QString *error = nullptr);
+
 // Forgets what the folder of the open project holds, so that the next folder
 // save assumes nothing about it. Called on closing a project and before
 // saving it under a new name.

@@ -7,6 +7,7 @@
 #include "core/storage/version1Format.h"
 #include "core/storage/version1Outline.h"
 #include "core/storage/version1Xml.h"
+#include "core/storage/saveSnapshot.h"
 #include "core/base/xmlDocument.h"
 #include "core/history/historyFile.h"
 #include "core/history/writingHistory.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -36,6 +38,14 @@ QSet<QString> &sweptProjectFiles()
 {
     static QSet<QString> swept;
     return swept;
+}
+
+// The write cache of the open project's folder and the project files swept,
+// shared by the thread of the models and the worker thread of a save.
+QMutex &folderMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 // The write cache of the open project's folder.
@@ -53,37 +63,6 @@ struct Tr
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QByteArray utf8(const QString &text)
-{
-    return text.toUtf8();
-}
-
-void addCharacterFiles(characterModel *characters, QList<projectFile> *files, QList<projectMove> *moves)
-{
-    QSet<QString> taken; // lower case: some file systems ignore case
-    for (characterModel::Character *c : characters->list()) {
-        QString path = characterPath(c);
-        // Two characters with the same ID and name (edited by hand), or with
-        // IDs differing only by case, or whose long names were cut to the same
-        // name, must not share a file.
-        for (int n = 2; taken.contains(path.toLower()); ++n) {
-            const QString suffix = QStringLiteral("-%1.txt").arg(n);
-            path = QStringLiteral("characters/")
-                   + limitedFileName(characterPath(c).mid(11).chopped(4), suffix);
-        }
-        taken.insert(path.toLower());
-        if (!c->lastPath.isEmpty() && c->lastPath != path)
-            moves->append({c->lastPath, path});
-        c->lastPath = path;
-        files->append({path, utf8(characterToText(c))});
-    }
-}
-
-bool keepRevisions()
-{
-    return projectSettings::instance()->keepRevisions();
 }
 
 bool checkLocation(const QString &projectPath, bool zip, QString *error)
@@ -281,41 +260,22 @@ QString projectFolderPath(const QString &projectPath)
     return info.dir().filePath(dot > 0 ? name.left(dot) : name + QLatin1String(".files"));
 }
 
-QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves)
-{
-    QList<projectFile> files;
-    files.append({QStringLiteral("TAVRIN"), QByteArrayLiteral("1")});
-    files.append({QStringLiteral("infos.txt"), utf8(infosToText(models->mdlFlatData))});
-    files.append({QStringLiteral("summary.txt"), utf8(summaryToText(models->mdlFlatData))});
-    files.append({QStringLiteral("status.txt"), utf8(statusToText(models->mdlStatus))});
-    files.append({QStringLiteral("labels.txt"), utf8(labelsToText(models->mdlLabels))});
-    addCharacterFiles(models->mdlCharacter, &files, moves);
-    files.append(exportOutlineItem(models->mdlOutline->rootItem, moves));
-    if (keepRevisions())
-        files.append({QStringLiteral("revisions.xml"), models->mdlOutline->saveToXML()});
-    files.append({QStringLiteral("world.opml"), worldToOPML(models->mdlWorld)});
-    files.append({QStringLiteral("plots.xml"), plotsToXML(models->mdlPlots)});
-    files.append({QStringLiteral("settings.txt"), utf8(projectSettings::instance()->save())});
-    if (models->history && !models->history->isEmpty())
-        files.append({historyFile::name(), utf8(historyFile::write(*models->history))});
-    return files;
-}
-
 bool saveProject(const QString &projectPath, std::optional<bool> zip, projectModels *models, QString *error)
 {
-    const bool asZip = zip.has_value() ? *zip : projectSettings::instance()->saveToZip();
-    if (outlineDepth(models->mdlOutline->rootItem) > maxOutlineLevels) {
+    return writeSnapshot(projectPath, saveSnapshot::take(models, zip), error);
+}
+
+bool writeSnapshot(const QString &projectPath, const saveSnapshot &snapshot, QString *error)
+{
+    if (!snapshot.isValid()) {
         if (error)
-            *error = Tr::tr("The outline is nested more than %1 levels deep and cannot be saved; move some of its "
-                        "items up a level.")
-                         .arg(maxOutlineLevels);
+            *error = snapshot.refusal();
         return false;
     }
-    QList<projectMove> moves;
-    const QList<projectFile> files = projectFiles(models, &moves);
-    if (!checkLocation(projectPath, asZip, error))
+    if (!checkLocation(projectPath, snapshot.zip(), error))
         return false;
-    if (asZip) {
+    const QList<projectFile> files = snapshot.files();
+    if (snapshot.zip()) {
         QList<zipEntry> entries;
         entries.reserve(files.size());
         for (const projectFile &f : files)
@@ -325,7 +285,8 @@ bool saveProject(const QString &projectPath, std::optional<bool> zip, projectMod
         removeLeftoversOnce(projectPath);
         return true;
     }
-    return folderState().write(projectFolderPath(projectPath), files, moves, projectPath, error);
+    const QMutexLocker locked(&folderMutex());
+    return folderState().write(projectFolderPath(projectPath), files, snapshot.moves(), projectPath, error);
 }
 
 loadResult loadProject(const QString &projectPath, bool zip, projectModels *models, const QList<zipEntry> *entries)
@@ -340,9 +301,12 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
         }
         decodeEntries(projectPath, entries ? *entries : read, &files, &result);
         warnAboutForeignEntries(files, &result);
-    } else if (!folderState().read(projectFolderPath(projectPath), &files, &result.messages)) {
-        result.ok = false;
-        return result;
+    } else {
+        const QMutexLocker locked(&folderMutex());
+        if (!folderState().read(projectFolderPath(projectPath), &files, &result.messages)) {
+            result.ok = false;
+            return result;
+        }
     }
     loadSettings(files, zip, &result);
     loadList(models->mdlLabels, files, QStringLiteral("labels.txt"), true, &result);
@@ -359,6 +323,7 @@ loadResult loadProject(const QString &projectPath, bool zip, projectModels *mode
 
 void clearSaveCache()
 {
+    const QMutexLocker locked(&folderMutex());
     folderState().clear();
     sweptProjectFiles().clear();
 }
@@ -366,6 +331,7 @@ void clearSaveCache()
 void removeLeftoversOnce(const QString &projectFile)
 {
     const QString path = QFileInfo(projectFile).absoluteFilePath();
+    const QMutexLocker locked(&folderMutex());
     if (sweptProjectFiles().contains(path))
         return;
     fileBatch::removeLeftovers(path);

@@ -11,16 +11,12 @@
 #include <optional>
 
 struct projectModels;
+class saveSnapshot;
 
 namespace version1 {
 
 // The folder beside a project file, named like it without its extension.
 QString projectFolderPath(const QString &projectPath);
-
-// The files of the project in the order they are produced, and the moves of
-// characters and outline items whose path changed since their last save
-// (their last paths are set to the new paths).
-QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves);
 
 // Writes the project to `projectPath`: as a zip when `zip` is true, as a
 // folder when false, after the project setting "saveToZip" when unset.
@@ -28,6 +24,9 @@ QList<projectFile> projectFiles(projectModels *models, QList<projectMove> *moves
 // a failed zip save leaves the previous archive as it was.
 bool saveProject(const QString &projectPath, std::optional<bool> zip, projectModels *models,
                  QString *error = nullptr);
+// The same from a snapshot taken before (saveSnapshot::take, on the models'
+// thread): safe on a worker thread, one save at a time.
+bool writeSnapshot(const QString &projectPath, const saveSnapshot &snapshot, QString *error = nullptr);
 
 // Fills the (empty) models from the project. For a zip, the entries already
 // read by the caller may be given so that the archive is not read twice.

@@ -106,7 +106,7 @@ QString itemName(const abstractItem *item, int row, int width, const QHash<QStri
     return limitedFileName(stem, item->isFolder() ? QString() : QStringLiteral(".md"), maxBytes);
 }
 
-void exportChildren(abstractItem *item, const QString &path, const roomMap &rooms, QList<projectFile> *files,
+void exportChildren(abstractItem *item, const QString &path, const roomMap &rooms, const outlineFileVisitor &visit,
                     QList<projectMove> *moves)
 {
     const QHash<QString, int> counts = titleCounts(item);
@@ -122,10 +122,10 @@ void exportChildren(abstractItem *item, const QString &path, const roomMap &room
         child->_lastPath = childPath;
         const auto *o = static_cast<const outlineItem *>(child);
         if (child->isFolder()) {
-            files->append({childPath + QLatin1String("/folder.txt"), outlineToMMD(o).toUtf8()});
-            exportChildren(child, childPath, rooms, files, moves);
+            visit(childPath + QLatin1String("/folder.txt"), o);
+            exportChildren(child, childPath, rooms, visit, moves);
         } else {
-            files->append({childPath, outlineToMMD(o).toUtf8()});
+            visit(childPath, o);
         }
     }
 }
@@ -186,17 +186,27 @@ QStringList outlineItemPath(const abstractItem *item)
 
 QString outlineToMMD(const outlineItem *item)
 {
-    const QStringList &names = item->enumNames();
+    return outlineToMMD(item->storedValues());
+}
+
+QString outlineToMMD(const QVector<QVariant> &values)
+{
+    const QStringList &names = outlineItem::columnNames();
+    // As abstractItem::data() answers: an unset column reads as "".
+    const auto value = [&values](int column) {
+        return column < values.size() && values.at(column).isValid() ? values.at(column)
+                                                                      : QVariant(QStringLiteral(""));
+    };
     QString text;
     for (int column = 0; column < names.size(); ++column) {
         if (!isHeaderColumn(column))
             continue;
-        const QVariant value = item->data(column);
-        if (column == Outline::compile || isSet(value))
-            text += formatMetaData(names.at(column), value.toString(), 15);
+        const QVariant v = value(column);
+        if (column == Outline::compile || isSet(v))
+            text += formatMetaData(names.at(column), v.toString(), 15);
     }
     text += QLatin1String("\n\n");
-    text += item->data(Outline::text).toString();
+    text += value(Outline::text).toString();
     return text;
 }
 
@@ -228,11 +238,18 @@ outlineItem *outlineFromMMD(const QString &text, outlineItem *parent)
 QList<projectFile> exportOutlineItem(abstractItem *item, QList<projectMove> *moves)
 {
     QList<projectFile> files;
+    visitOutlineFiles(item, moves, [&files](const QString &path, const outlineItem *o) {
+        files.append({path, outlineToMMD(o).toUtf8()});
+    });
+    return files;
+}
+
+void visitOutlineFiles(abstractItem *item, QList<projectMove> *moves, const outlineFileVisitor &visit)
+{
     roomMap rooms;
     for (const abstractItem *c : item->children())
         roomBelow(c, &rooms);
-    exportChildren(item, outlineItemPath(item).join(QLatin1Char('/')), rooms, &files, moves);
-    return files;
+    exportChildren(item, outlineItemPath(item).join(QLatin1Char('/')), rooms, visit, moves);
 }
 
 int outlineDepth(const abstractItem *item)

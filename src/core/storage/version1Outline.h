@@ -10,6 +10,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
 
 #include <libxml/tree.h>
 
@@ -33,6 +37,8 @@ int outlineDepth(const abstractItem *item);
 
 // The content of the item's outline file: its header (width 15) and its text.
 QString outlineToMMD(const outlineItem *item);
+// The same from an item's stored values (abstractItem::storedValues()), on any thread.
+QString outlineToMMD(const QVector<QVariant> &values);
 // A new item read from an outline file, appended to `parent`.
 outlineItem *outlineFromMMD(const QString &text, outlineItem *parent);
 
@@ -40,6 +46,10 @@ outlineItem *outlineFromMMD(const QString &text, outlineItem *parent);
 // before its children, and the moves of those whose last path changed; sets
 // their last paths to the new ones.
 QList<projectFile> exportOutlineItem(abstractItem *item, QList<projectMove> *moves);
+// The same walk without making the files: `visit` gets each file's path and
+// its item, in the order exportOutlineItem() lists them.
+using outlineFileVisitor = std::function<void(const QString &path, const outlineItem *item)>;
+void visitOutlineFiles(abstractItem *item, QList<projectMove> *moves, const outlineFileVisitor &visit);
 
 // The outline files of a project as a tree: one node per folder of the path
 // below "outline", and one per file, in the order the paths were added.

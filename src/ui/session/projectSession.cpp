@@ -50,8 +50,16 @@ projectSession::projectSession(QWidget *dialogParent, QObject *parent)
     _saveTimer = new QTimer(this);
     _saveTimerNoChanges = new QTimer(this);
     _saveTimerNoChanges->setSingleShot(true);
-    connect(_saveTimer, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
-    connect(_saveTimerNoChanges, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic); });
+    connect(_saveTimer, &QTimer::timeout, this, [this] { save(_document->path(), saveKind::automatic, true); });
+    connect(_saveTimerNoChanges, &QTimer::timeout, this,
+            [this] { save(_document->path(), saveKind::automatic, true); });
+    // A save that takes long shows in the status bar.
+    _progressDelay = new QTimer(this);
+    _progressDelay->setSingleShot(true);
+    _progressDelay->setInterval(500);
+    connect(_progressDelay, &QTimer::timeout, this,
+            [this] { emit saveProgressShown(true, QFileInfo(_document->path()).fileName()); });
+    connect(_document, &projectDocument::saveFinished, this, &projectSession::backgroundSaveEnded);
 
     _backups = new backupService(_document, this);
     // Counts the writing into the project's history (owned by the document).
@@ -251,10 +259,16 @@ projectSession::saveOutcome projectSession::askConsent(saveKind kind)
     }
 }
 
-projectSession::saveOutcome projectSession::save(const QString &target, saveKind kind)
+projectSession::saveOutcome projectSession::save(const QString &target, saveKind kind, bool background)
 {
     if (target.isEmpty())
         return saveOutcome::failed;
+    if (background && _document->isSaving()) {
+        // Once the running save is done: it holds none of what changed since.
+        if (!_saveAgain || kind != saveKind::automatic)
+            _saveAgain = kind;
+        return saveOutcome::saved;
+    }
     submitEditors();
     const bool overItself = target == _document->path();
     if (overItself && needsConsentToSave()) {
@@ -265,7 +279,9 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
             return consent;
     }
 
-    if (overItself) {
+    // A save in the background has its worker compare the disk first, which
+    // is no work for this thread; the question comes when it found changes.
+    if (overItself && (!background || _askFirst)) {
         // Another program's changes on disk are never saved over unasked.
         switch (_guard->beforeSave(kind == saveKind::automatic)) {
         case projectGuard::beforeSaveChoice::proceed:
@@ -283,20 +299,84 @@ projectSession::saveOutcome projectSession::save(const QString &target, saveKind
         }
     }
 
+    const QString name = QFileInfo(target).fileName();
+    if (background && overItself) {
+        _saveTimerNoChanges->stop();
+        if (!_document->startSave()) {
+            reportSave(name, false);
+            return saveOutcome::failed;
+        }
+        _backgroundRunning = true;
+        _backgroundKind = kind;
+        _progressDelay->start();
+        return saveOutcome::saved;
+    }
+
     // Under another name the document clears the folder save's cache before
     // and after a failure, and takes the new path once written.
     const bool saved = overItself ? _document->save() : _document->saveAs(target);
     _saveTimerNoChanges->stop();
-
-    const QString name = QFileInfo(target).fileName();
-    if (!saved) {
-        statusMessage(fill(tr("WARNING: Project {} not saved."), name), 5000, 3);
-        qCWarning(lcUi).noquote() << _document->saveFailure();
+    reportSave(name, saved);
+    if (!saved)
         return saveOutcome::failed;
-    }
-    statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
     _history->markSaved();
     return saveOutcome::saved;
+}
+
+void projectSession::reportSave(const QString &name, bool ok)
+{
+    if (!ok) {
+        statusMessage(fill(tr("WARNING: Project {} not saved."), name), 5000, 3);
+        qCWarning(lcUi).noquote() << _document->saveFailure();
+        return;
+    }
+    statusMessage(fill(tr("Project {} saved."), name), 5000, 0);
+}
+
+void projectSession::saveInBackground()
+{
+    if (isOpen())
+        save(_document->path(), saveKind::interactive, true);
+}
+
+// Also reached when a later step waited for the running save.
+void projectSession::backgroundSaveEnded(bool ok)
+{
+    if (!_backgroundRunning)
+        return;
+    _backgroundRunning = false;
+    if (!_progressDelay->isActive())
+        emit saveProgressShown(false, QString());
+    _progressDelay->stop();
+    reportSave(QFileInfo(_document->path()).fileName(), ok);
+    // Edits made while it ran are not saved yet: the history is not clean.
+    if (ok && !_document->isModified())
+        _history->markSaved();
+    if (_document->lastSaveMetOutsideChanges()) {
+        // Once back in the event loop, unless a later step (closing, quitting)
+        // waited for this save and has saved or asked since.
+        const saveKind kind = _backgroundKind;
+        QTimer::singleShot(0, this, [this, kind] { askAboutOutsideChanges(kind); });
+        _saveAgain.reset();
+        return;
+    }
+    if (!_saveAgain)
+        return;
+    const saveKind again = *_saveAgain;
+    _saveAgain.reset();
+    QTimer::singleShot(0, this, [this, again] {
+        if (isOpen() && (isModified() || again == saveKind::interactive))
+            save(_document->path(), again, true);
+    });
+}
+
+void projectSession::askAboutOutsideChanges(saveKind kind)
+{
+    if (!isOpen() || _document->isSaving() || !_document->lastSaveMetOutsideChanges())
+        return;
+    _askFirst = true;
+    save(_document->path(), kind, true);
+    _askFirst = false;
 }
 
 bool projectSession::reloadFromDisk()
@@ -408,6 +488,7 @@ bool projectSession::closeProject()
     }
 
     emit projectClosing();
+    _saveAgain.reset();
     rememberLastProject(QString());
     _saveTimer->stop();
     _saveTimerNoChanges->stop();
@@ -421,6 +502,9 @@ bool projectSession::prepareQuit()
 {
     if (!isOpen())
         return true;
+    // A save running in the background ends first: whether anything is
+    // left unsaved is known only then.
+    _document->waitForSave();
     submitEditors();
     emit aboutToClose();
 

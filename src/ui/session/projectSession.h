@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 class QWidget;
@@ -65,6 +66,12 @@ public:
     // Saves the project; with a name, under that path, which becomes the
     // project's path once written ("save as"). False when nothing was saved.
     bool saveDatas(const QString &projectName = QString());
+    // Saves the project over itself without waiting (File › Save and the
+    // automatic saves): the questions are asked first, then the snapshot is
+    // taken and the rest runs on a worker thread; the outcome shows in the
+    // status bar (and the "Not saved" mark) when it ends. A request while a
+    // save runs is carried out once it is done.
+    void saveInBackground();
     // Save as, under the name the writer typed: ".tvr" is added, and an
     // existing file of the final name is replaced only after a question.
     bool saveAs(const QString &chosenName);
@@ -118,6 +125,9 @@ signals:
     void saveStateChanged();
     // Another program of ours asked to open the project open here.
     void raiseRequested();
+    // A save running in the background has taken longer than half a second
+    // (shown true, with the project's file name), or ended (false).
+    void saveProgressShown(bool shown, const QString &name);
 
 private:
     enum class saveKind { automatic, interactive, closing };
@@ -125,7 +135,14 @@ private:
     // now the project's path; discarded: to close without saving.
     enum class saveOutcome { saved, savedAs, failed, cancelled, discarded };
 
-    saveOutcome save(const QString &target, saveKind kind);
+    // With `background`, a save over the project itself is only started
+    // (saved means started); the outcome comes to backgroundSaveEnded.
+    saveOutcome save(const QString &target, saveKind kind, bool background = false);
+    void backgroundSaveEnded(bool ok);
+    // After a background save found another program's changes: the
+    // question of a save over them (an automatic save only says why it stopped).
+    void askAboutOutsideChanges(saveKind kind);
+    void reportSave(const QString &name, bool ok);
     // The writer's choice for a project read with problems; `saved` means
     // saving over it was allowed.
     saveOutcome askConsent(saveKind kind);
@@ -146,4 +163,12 @@ private:
     QTimer *_saveTimer = nullptr;
     QTimer *_saveTimerNoChanges = nullptr;
     projectGuard *_guard = nullptr;
+    // A save started in the background and not yet reported; a request
+    // that came meanwhile (the strongest kind asked).
+    bool _backgroundRunning = false;
+    saveKind _backgroundKind = saveKind::automatic;
+    // The next background save asks about outside changes before it starts.
+    bool _askFirst = false;
+    std::optional<saveKind> _saveAgain;
+    QTimer *_progressDelay = nullptr;
 };

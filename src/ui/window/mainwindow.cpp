@@ -30,6 +30,7 @@
 #include "ui/panels/revisionsPanel.h"
 #include "ui/panels/searchPanel.h"
 #include "ui/views/treeView.h"
+#include "ui/widgets/saveProgress.h"
 #include "ui/widgets/statusLabel.h"
 #include "ui/base/style.h"
 #include "ui/views/corkDelegate.h"
@@ -192,6 +193,7 @@ void MainWindow::setupUi()
     _saveFailureMark->setText(tr("Not saved"));
     _saveFailureMark->hide();
     menuBar()->setCornerWidget(_saveFailureMark, Qt::TopRightCorner);
+    _saveProgress = new saveProgress(this);
 }
 
 void MainWindow::setupStoryPages()
@@ -476,6 +478,7 @@ void MainWindow::connectSession()
     connect(_session, &projectSession::projectPathChanged, this,
             [this](const QString &path) { setWindowTitle(titleFor(path)); });
     connect(_session, &projectSession::saveStateChanged, this, &MainWindow::showSaveState);
+    connect(_session, &projectSession::saveProgressShown, _saveProgress, &saveProgress::showSaving);
     _session->setSaveAsChooser([this] { return _welcome->saveAsFile(); });
     connect(this, &MainWindow::itemOpenRequested, _editorTab->mainEditor(),
             [this](const QModelIndex &index, bool newTab) { _editorTab->mainEditor()->setCurrentModelIndex(index, newTab); });

@@ -47,6 +47,7 @@ class searchPanel;
 class statusLabel;
 class welcomeWidget;
 class worldPanel;
+class saveProgress;
 
 class MainWindow : public QMainWindow, public navigator
 {
@@ -91,6 +92,8 @@ public:
     QWidget *compileDialog() const { return _compileDialog; }
     // The lasting mark shown while the project could not be saved.
     QLabel *saveFailureMark() const { return _saveFailureMark; }
+    // Shown while a save that takes long runs in the background.
+    saveProgress *saveProgressMark() const { return _saveProgress; }
     readOnlyBanner *readOnlyMark() const { return _readOnlyBanner; }
     // Dock visibility kept while the welcome page hides the docks; the key
     // "LOCK" makes the first hiding keep what was read from the store.
@@ -205,6 +208,7 @@ private:
     QTabWidget *_tabMain = nullptr;
     statusLabel *_statusLabel = nullptr;
     QLabel *_saveFailureMark = nullptr;
+    saveProgress *_saveProgress = nullptr;
     readOnlyBanner *_readOnlyBanner = nullptr;
     readOnlyGuard *_readOnlyGuard = nullptr;
     generalPage *_general = nullptr;

@@ -130,7 +130,7 @@ void MainWindow::setupFileMenu()
     file->addAction(quit);
 
     connect(open, &QAction::triggered, this, [this] { _welcome->openFile(); });
-    connect(save, &QAction::triggered, this, [this] { _session->saveDatas(); });
+    connect(save, &QAction::triggered, this, [this] { _session->saveInBackground(); });
     connect(saveAs, &QAction::triggered, this, [this] { _welcome->saveAsFile(); });
     connect(close, &QAction::triggered, this, [this] { _session->closeProject(); });
     connect(restore, &QAction::triggered, this, [this] { restoreBackupDialog::run(_session, this); });
