@@ -675,7 +675,8 @@ void tst_abstractModel::headerData_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QSize>("size");
     QTest::newRow("title") << int(Outline::title) << "Title" << QSize();
-    QTest::newRow("compile") << int(Outline::compile) << "Compile" << QSize(40, 30);
+    // The header's own width: "Compile" shows whole in every language.
+    QTest::newRow("compile") << int(Outline::compile) << "Compile" << QSize();
     QTest::newRow("wordCount") << int(Outline::wordCount) << "Word count" << QSize();
     QTest::newRow("goalPercentage") << int(Outline::goalPercentage) << "%" << QSize(100, 30);
     QTest::newRow("member name") << int(Outline::summarySentence) << "summarySentence" << QSize();

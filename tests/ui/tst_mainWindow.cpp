@@ -567,7 +567,7 @@ private slots:
             << settingChange([](projectSettings *s) { s->setColouring(view::tree, part::icon, "POV"); }) << true;
         QTest::newRow("revision rules")
             << settingChange([](projectSettings *s) { s->setRevisionRules({{600, 30}}); }) << true;
-        QTest::newRow("spell check") << settingChange([](projectSettings *s) { s->setSpellcheck(true); }) << true;
+        QTest::newRow("spell check") << settingChange([](projectSettings *s) { s->setSpellcheck(false); }) << true;
         QTest::newRow("one file") << settingChange([](projectSettings *s) { s->setSaveToZip(false); }) << true;
         QTest::newRow("page recorded") << settingChange([](projectSettings *s) { s->setLastTab(3); }) << false;
         QTest::newRow("tabs recorded")

@@ -528,9 +528,12 @@ private slots:
         QTest::addColumn<bool>("clipboard");
         QTest::addColumn<int>("offered");
         using D = documentActions;
-        const int any = D::Copy | D::Cut | D::Delete | D::Duplicate | D::MoveUp | D::MoveDown | D::Merge | D::SplitDialog;
-        QTest::newRow("nothing") << QStringList{} << false << int(D::SplitDialog);
-        QTest::newRow("nothing, outline items to paste") << QStringList{} << true << int(D::SplitDialog | D::Paste);
+        // New items can always be made; the rest needs a selection.
+        const int always = D::SplitDialog | D::AddFolder | D::AddText;
+        const int any = always | D::Copy | D::Cut | D::Delete | D::Duplicate | D::MoveUp | D::MoveDown | D::MoveTo
+                        | D::Merge;
+        QTest::newRow("nothing") << QStringList{} << false << always;
+        QTest::newRow("nothing, outline items to paste") << QStringList{} << true << int(always | D::Paste);
         QTest::newRow("one") << QStringList{"Scene 1"} << false << int(any | D::Rename);
         QTest::newRow("two") << QStringList{"Scene 1", "Scene 2"} << true << int(any | D::Paste);
     }
@@ -622,6 +625,9 @@ private slots:
     {
         // A drag of another program instance has no source in this one.
         const QScopedPointer<QMimeData> data(p->m.mdlOutline->mimeData({p->s1->index()}));
+        // Room for the title beside the columns fitted to their contents.
+        table->resize(1000, 400);
+        QCoreApplication::processEvents();
         const QPoint at = table->visualRect(p->ch2->index()).center();
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table->viewport(), &enter);
