@@ -12,6 +12,7 @@
 // (formats by pandoc's name: docx odt pdf epub; run on a Release build).
 
 #include "../tests/common/projectGenerator.h"
+#include "benchPandoc.h"
 #include "benchTiming.h"
 #include "core/compile/compilePresets.h"
 #include "core/compile/exporters.h"
@@ -24,16 +25,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-static bool pandocAlone(const QString &program, const QStringList &args, const QByteArray &source)
-{
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, args);
-    process.write(source);
-    process.closeWriteChannel();
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 int main(int argc, char **argv)
 {

@@ -11,6 +11,7 @@
 // (runs default to 1, chapters to 100; run on a Release build).
 
 #include "../tests/common/projectGenerator.h"
+#include "benchPandoc.h"
 #include "benchTiming.h"
 #include "core/compile/engine/compileSettings.h"
 #include "core/compile/exporters.h"
@@ -23,16 +24,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-static bool pandocAlone(const QString &program, const QStringList &args, const QByteArray &source)
-{
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, args);
-    process.write(source);
-    process.closeWriteChannel();
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 int main(int argc, char **argv)
 {
