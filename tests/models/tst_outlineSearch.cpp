@@ -101,6 +101,30 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().ID, m.mdlOutline->rootItem->child(0)->child(1)->ID());
         QCOMPARE(found.first().path, QString("Part One > Harbour"));
+        QCOMPARE(found.first().snippet, QString("anna waits"));
+    }
+
+    void snippets_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("snippet");
+        const QString longText = "The first line of a long paragraph\nwhere the harbour lights came on one by one and nobody watched them";
+        QTest::newRow("short text whole") << "anna waits" << "waits" << true << "anna waits";
+        QTest::newRow("cut at words") << longText << "lights" << true << "…the harbour lights came on one by one…";
+        QTest::newRow("on one line") << "one\ntwo lights\n\nthree" << "lights" << true << "one two lights three";
+        QTest::newRow("case ignored") << "Anna came home." << "anna" << false << "Anna came home.";
+        QTest::newRow("case kept: no hit") << "Anna came home." << "anna" << true << "";
+        QTest::newRow("empty search") << "Anna" << "" << false << "";
+    }
+    void snippets()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, text);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, snippet);
+        QCOMPARE(outlineSearch::snippetOf(body, text, caseSensitive, 20), snippet);
     }
 
     void defaults()

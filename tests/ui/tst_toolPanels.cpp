@@ -107,7 +107,8 @@ private slots:
         panel->searchField()->setText("lighthouse");
         QTest::keyClick(panel->searchField(), Qt::Key_Return);
         QCOMPARE(panel->results()->count(), 1);
-        QCOMPARE(panel->results()->item(0)->text(), QString("Dawn"));
+        // The title, and the words around the hit.
+        QCOMPARE(panel->results()->item(0)->text(), QString("Dawn\nThe lighthouse at dawn."));
 
         QSignalSpy opened(mw, &MainWindow::itemOpenRequested);
         QListWidget *list = panel->results();
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(analyzer->wordTable()->model()->index(0, 1).data().toInt(), 3);
         panel->search();
         QCOMPARE(panel->results()->count(), 1);
-        QCOMPARE(panel->results()->item(0)->text(), QString("Two"));
+        QVERIFY(panel->results()->item(0)->text().startsWith("Two\n"));
     }
 
     // The analyzer reads its options from the project and writes them back;

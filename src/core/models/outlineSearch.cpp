@@ -62,13 +62,39 @@ QList<int> outlineSearch::columns(const QMap<QString, bool> &options)
     return cols;
 }
 
+QString outlineSearch::snippetOf(const QString &body, const QString &text, bool caseSensitive, int reach)
+{
+    const int at = text.isEmpty() ? -1 : body.indexOf(text, 0, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    int from = qMax(0, at - reach);
+    int to = qMin(body.size(), at + text.size() + reach);
+    // Whole words at both ends.
+    if (from > 0) {
+        const int space = body.indexOf(QLatin1Char(' '), from);
+        from = space >= 0 && space < at ? space + 1 : from;
+    }
+    if (to < body.size()) {
+        const int space = body.lastIndexOf(QLatin1Char(' '), to);
+        to = space > at + text.size() ? space : to;
+    }
+    QString snippet = body.mid(from, to - from).simplified();
+    if (from > 0)
+        snippet.prepend(QChar(0x2026));
+    if (to < body.size())
+        snippet.append(QChar(0x2026));
+    return snippet;
+}
+
 static void collect(const outlineItem *item, const projectModels &models, const QString &text,
                     const QList<int> &columns, bool caseSensitive, QList<outlineSearch::result> &out)
 {
     for (int row = 0; row < item->childCount(); ++row) {
         const outlineItem *child = item->childItem(row);
         if (!child->itemContains(text, columns, &models, caseSensitive).isEmpty())
-            out.append({child->ID(), child->title(), child->path()});
+            out.append({child->ID(), child->title(), child->path(),
+                        columns.contains(Outline::text) ? outlineSearch::snippetOf(child->text(), text, caseSensitive)
+                                                        : QString()});
         collect(child, models, text, columns, caseSensitive, out);
     }
 }

@@ -17,7 +17,14 @@ public:
         QString ID;
         QString title;
         QString path;
+        // The words around the first hit in the text, on one line; empty
+        // when the text does not hold it (the hit is elsewhere).
+        QString snippet;
     };
+
+    // About `reach` characters on each side of the first `text` in `body`,
+    // cut at spaces, on one line, with "…" where it was cut.
+    static QString snippetOf(const QString &body, const QString &text, bool caseSensitive, int reach = 40);
 
     // The keys of the searchable columns, in the order of the panel's menu:
     // "All", "Title", "Text", "Summary", "Notes", "POV", "Status", "Label".

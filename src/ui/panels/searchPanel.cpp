@@ -85,9 +85,12 @@ void searchPanel::search()
         _models, _text->text(), outlineSearch::columns(_options), _options.value(QStringLiteral("CS")));
     _result->clear();
     for (const outlineSearch::result &r : found) {
-        auto *row = new QListWidgetItem(r.title, _result);
+        // The title, and under it the words around the hit, so the writer
+        // sees which place it is before opening it.
+        auto *row = new QListWidgetItem(r.snippet.isEmpty() ? r.title : r.title + QLatin1Char('\n') + r.snippet, _result);
         row->setData(IDRole, r.ID);
         row->setData(pathRole, r.path);
+        row->setToolTip(r.path.toHtmlEscaped());
     }
     QApplication::restoreOverrideCursor();
 }
