@@ -31,16 +31,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 1;
-    const int chapters = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 100;
-    const QStringList only = args.mid(3);
+    const pandocBenchArgs args(app.arguments());
+    const int runs = args.runs;
+    const int chapters = args.chapters;
+    const QStringList &only = args.formats;
 
-    auto *pandoc = static_cast<pandocExporter *>(getExporterByName(QStringLiteral("Pandoc")));
-    if (!pandoc || pandoc->isValid() == 0) {
-        std::fprintf(stderr, "pandoc is not installed\n");
+    pandocExporter *pandoc = installedPandoc();
+    if (!pandoc)
         return 1;
-    }
     project p;
     setCurrentModels(&p.m);
     projectGenerator::size size;

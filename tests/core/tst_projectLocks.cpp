@@ -94,6 +94,9 @@ private slots:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString copyFixture(const QString &name);
+    // The novel fixture in the folder layout, or saved as a zip; empty when
+    // it could not be made.
+    QString novelIn(bool zip);
 
     QScopedPointer<QTemporaryDir> m_dir;
 };
@@ -111,6 +114,18 @@ void tst_projectLocks::cleanup()
     safeFile::setFaultHook(nullptr);
     projectAccess::setWritableHook(nullptr);
     clearSaveCache();
+}
+
+QString tst_projectLocks::novelIn(bool zip)
+{
+    const QString project = copyFixture("novel");
+    if (!zip)
+        return project;
+    projectDocument maker;
+    if (!maker.open(project).ok())
+        return QString();
+    projectSettings::instance()->setSaveToZip(true);
+    return maker.saveAs(path("Zipped.tvr")) ? path("Zipped.tvr") : QString();
 }
 
 QString tst_projectLocks::copyFixture(const QString &name)
@@ -259,14 +274,8 @@ void tst_projectLocks::twoWriters()
 {
     QFETCH(bool, zip);
     QFETCH(QString, outside);
-    QString project = copyFixture("novel");
-    if (zip) {
-        projectDocument maker;
-        QVERIFY(maker.open(project).ok());
-        projectSettings::instance()->setSaveToZip(true);
-        QVERIFY(maker.saveAs(path("Zipped.tvr")));
-        project = path("Zipped.tvr");
-    }
+    const QString project = novelIn(zip);
+    QVERIFY(!project.isEmpty());
     projectDocument mine;
     mine.setUsesLock(true);
     QVERIFY(mine.open(project).ok());
@@ -397,14 +406,8 @@ void tst_projectLocks::failedWrites()
 {
     QFETCH(bool, zip);
     QFETCH(QString, fault);
-    QString project = copyFixture("novel");
-    if (zip) {
-        projectDocument maker;
-        QVERIFY(maker.open(project).ok());
-        projectSettings::instance()->setSaveToZip(true);
-        QVERIFY(maker.saveAs(path("Zipped.tvr")));
-        project = path("Zipped.tvr");
-    }
+    const QString project = novelIn(zip);
+    QVERIFY(!project.isEmpty());
     projectDocument doc;
     doc.setUsesLock(true);
     QVERIFY(doc.open(project).ok());
