@@ -5650,6 +5650,10 @@ Les modifications faites depuis le dernier enregistrement sont perdues. Un rappo
         <source>Export failed</source>
         <translation>Échec de l’exportation</translation>
     </message>
+    <message>
+        <source>Writing goals</source>
+        <translation>Objectifs d’écriture</translation>
+    </message>
 </context>
 <context>
     <name>writingStatus</name>

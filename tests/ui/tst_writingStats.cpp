@@ -15,6 +15,7 @@
 #include "ui/editors/editorWidget.h"
 #include "ui/editors/mainEditor.h"
 #include "ui/pages/editorPage.h"
+#include "ui/session/projectHistory.h"
 #include "ui/session/projectSession.h"
 #include "ui/tools/writingStatsWindow.h"
 #include "ui/tools/writingStatus.h"
@@ -28,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 class tst_writingStats : public QObject
@@ -154,9 +156,19 @@ private slots:
 
         // A daily goal of 5: reached with three more words, told once.
         auto *daily = window->findChild<QSpinBox *>("spnDailyGoal");
+        QTest::qWait(0); // what was typed before is an entry of its own
         daily->setValue(5);
         QCOMPARE(mw->session()->models().history->goals().daily, 5);
         QVERIFY(mw->session()->document()->isModified());
+        // One step of the project's history: Undo takes the goal back, Redo puts it again.
+        QTest::qWait(0);
+        QCOMPARE(mw->session()->history()->stack()->undoText(), QString("Writing goals"));
+        mw->session()->history()->undo();
+        QCOMPARE(mw->session()->models().history->goals().daily, 0);
+        QTRY_COMPARE(daily->value(), 0);
+        mw->session()->history()->redo();
+        QCOMPARE(mw->session()->models().history->goals().daily, 5);
+        QTRY_COMPARE(daily->value(), 5);
         QTRY_VERIFY(status().contains("Today: 2 / 5"));
         writingClock()->advance(30);
         QTest::keyClicks(editor, " over the water");

@@ -9,6 +9,8 @@
 #include "core/models/outlineItem.h"
 #include "core/models/outlineModel.h"
 #include "core/models/projectLookups.h"
+#include "core/models/settingChange.h"
+#include "core/project/projectDocument.h"
 #include "ui/base/dialogs.h"
 #include "ui/session/projectSession.h"
 #include "ui/tools/dailyChart.h"
@@ -23,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -286,6 +289,26 @@ void writingStatsWindow::showGoals()
                                    : QString());
 }
 
+namespace {
+
+QVariant goalsAsVariant(const writingGoals &goals)
+{
+    return QVariantList{goals.project, goals.deadline, goals.daily, goals.session};
+}
+
+writingGoals goalsFrom(const QVariant &value)
+{
+    const QVariantList list = value.toList();
+    writingGoals goals;
+    goals.project = list.value(0).toInt();
+    goals.deadline = list.value(1).toDate();
+    goals.daily = list.value(2).toInt();
+    goals.session = list.value(3).toInt();
+    return goals;
+}
+
+} // namespace
+
 void writingStatsWindow::goalsEdited()
 {
     if (_showingGoals || !_history || !_session->document()->isOpen())
@@ -297,9 +320,19 @@ void writingStatsWindow::goalsEdited()
     goals.session = _spnSession->value();
     if (goals == _history->goals())
         return;
-    _history->setGoals(goals);
-    // The goals are saved with the project.
-    _session->document()->markModified();
+    // One step of the project's history: Edit › Undo takes the goals back.
+    // They are saved with the project, so either way it is modified.
+    const QPointer<writingHistory> history = _history;
+    const QPointer<projectDocument> document = _session->document();
+    settingChange::make(
+        tr("Writing goals"),
+        [history, document](const QVariant &value) {
+            if (history)
+                history->setGoals(goalsFrom(value));
+            if (document)
+                document->markModified();
+        },
+        goalsAsVariant(_history->goals()), goalsAsVariant(goals));
 }
 
 bool writingStatsWindow::exportCsv(const QString &path, QString *error) const
